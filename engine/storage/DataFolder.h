@@ -1,0 +1,74 @@
+// DataFolder: a folder of the user's own files (saves, preferences) and the few operations the
+// game performs on them.
+//
+// Where the folder is:
+//   - an explicit path given to the constructor (the app's command-line option);
+//   - DataFolder::UserData(org, app): $GAME_DATA_DIR if set (tests), else
+//     $XDG_DATA_HOME/<org>/<app>, else ~/.local/share/<org>/<app>;
+//   - DataFolder::UserConfig(org, app): $GAME_CONFIG_DIR if set, else
+//     $XDG_CONFIG_HOME/<org>/<app>, else ~/.config/<org>/<app>.
+// The folder is created (with its parents) the first time something is written into it.
+//
+// File names are relative to the folder; a leading '/' is ignored, so "/datos.dat" and
+// "datos.dat" name the same file.
+//
+// Writes are atomic: the bytes go to a temporary file in the same folder, which is flushed to
+// the device and then renamed over the target. A crash or power loss mid-write leaves either
+// the old file or the new one, never a mix.
+//
+// Every failing operation returns a Result whose message names the file and the OS reason,
+// e.g. "cannot write '/home/u/.local/share/o/a/datos.dat': No space left on device".
+// Nothing here throws. Not thread-safe: use from one thread (the game's main thread).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/Result.h"
+
+namespace engine {
+
+class DataFolder {
+ public:
+  explicit DataFolder(std::filesystem::path root);
+
+  // The per-user data folder (saves) for an organisation and an application name.
+  static DataFolder UserData(std::string_view organization, std::string_view application);
+  // The per-user configuration folder (preferences).
+  static DataFolder UserConfig(std::string_view organization, std::string_view application);
+
+  const std::filesystem::path& Root() const { return root_; }
+  std::filesystem::path PathOf(std::string_view fileName) const;
+
+  // True when the file exists (as anything: a damaged file still counts).
+  bool Exists(std::string_view fileName) const;
+
+  // The whole content of the file.
+  Result<std::vector<std::uint8_t>> ReadAll(std::string_view fileName) const;
+
+  // Replaces the file with `bytes` atomically, creating the folder if needed.
+  Result<void> WriteAtomically(std::string_view fileName, std::span<const std::uint8_t> bytes);
+  Result<void> WriteAtomically(std::string_view fileName, std::string_view text);
+
+  // Renames the file to "<name>.<reason>-YYYYMMDD-HHMMSS" (local time; "-2", "-3", ... added
+  // if that name is taken) so that a damaged file is kept for inspection while the game goes
+  // on without it. Returns the new path.
+  Result<std::filesystem::path> MoveAside(std::string_view fileName,
+                                          std::string_view reason = "damaged");
+
+  // Removes the file; a file that does not exist is not an error.
+  Result<void> Delete(std::string_view fileName);
+
+ private:
+  static DataFolder FromEnvironment(const char* overrideVariable, const char* xdgVariable,
+                                    std::string_view homeRelative, std::string_view organization,
+                                    std::string_view application);
+
+  std::filesystem::path root_;
+};
+
+}  // namespace engine

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <thread>
+
+#include "engine/storage/DataFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> Bytes(std::string_view text) {
+  return {text.begin(), text.end()};
+}
+
+// A fresh, empty folder per test under the suite's scratch folder.
+fs::path ScratchFolder() {
+  const char* base = std::getenv("GAME_DATA_DIR");
+  const fs::path root = base != nullptr ? fs::path(base) : fs::temp_directory_path() / "storage";
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const fs::path folder = root / (std::string(info->test_suite_name()) + "." + info->name());
+  fs::remove_all(folder);
+  return folder;
+}
+
+std::vector<std::string> FileNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Sets environment variables for one scope and puts the old values back afterwards.
+class ScopedEnvironment {
+ public:
+  void Set(const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+    if (value != nullptr) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      if (it->second) {
+        ::setenv(it->first.c_str(), it->second->c_str(), 1);
+      } else {
+        ::unsetenv(it->first.c_str());
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(DataFolderTest, ChoosesFolderFromOverrideXdgOrHome) {
+  struct Case {
+    const char* overridePath;
+    const char* xdg;
+    const char* expectedData;
+    const char* expectedConfig;
+  };
+  const Case cases[] = {
+      {"/tmp/override", "/xdg", "/tmp/override", "/tmp/override"},
+      {nullptr, "/xdg", "/xdg/Org/App", "/xdg/Org/App"},
+      {"", "/xdg", "/xdg/Org/App", "/xdg/Org/App"},
+      {nullptr, "relative/xdg", "/home/u/.local/share/Org/App", "/home/u/.config/Org/App"},
+      {nullptr, nullptr, "/home/u/.local/share/Org/App", "/home/u/.config/Org/App"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.overridePath ? c.overridePath : "-") + " " + (c.xdg ? c.xdg : "-"));
+    ScopedEnvironment environment;
+    environment.Set("HOME", "/home/u");
+    environment.Set("GAME_DATA_DIR", c.overridePath);
+    environment.Set("GAME_CONFIG_DIR", c.overridePath);
+    environment.Set("XDG_DATA_HOME", c.xdg);
+    environment.Set("XDG_CONFIG_HOME", c.xdg);
+    EXPECT_EQ(DataFolder::UserData("Org", "App").Root(), c.expectedData);
+    EXPECT_EQ(DataFolder::UserConfig("Org", "App").Root(), c.expectedConfig);
+  }
+}
+
+TEST(DataFolderTest, LeadingSlashOfAFileNameIsIgnored) {
+  const DataFolder folder("/data");
+  EXPECT_EQ(folder.PathOf("/datos.dat"), "/data/datos.dat");
+  EXPECT_EQ(folder.PathOf("datos.dat"), "/data/datos.dat");
+}
+
+TEST(DataFolderTest, WritesIntoAMissingFolderAndReadsBack) {
+  const fs::path root = ScratchFolder() / "nested" / "deeper";
+  DataFolder folder(root);
+  EXPECT_FALSE(folder.Exists("a.dat"));
+  ASSERT_TRUE(folder.WriteAtomically("a.dat", Bytes("first")));
+  ASSERT_TRUE(folder.WriteAtomically("/a.dat", Bytes("second, longer")));
+  EXPECT_TRUE(folder.Exists("a.dat"));
+  const auto read = folder.ReadAll("a.dat");
+  ASSERT_TRUE(read) << read.ErrorMessage();
+  EXPECT_EQ(read.Value(), Bytes("second, longer"));
+  EXPECT_EQ(FileNames(root), std::vector<std::string>{"a.dat"});  // no temporary left behind
+}
+
+TEST(DataFolderTest, EmptyFileReadsAsNoBytes) {
+  DataFolder folder(ScratchFolder());
+  ASSERT_TRUE(folder.WriteAtomically("empty", std::string_view()));
+  const auto read = folder.ReadAll("empty");
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(read.Value().empty());
+}
+
+TEST(DataFolderTest, FailuresNameTheFileAndTheReason) {
+  const fs::path scratch = ScratchFolder();
+  fs::create_directories(scratch);
+  std::ofstream(scratch / "plain-file") << "x";
+  DataFolder underFile(scratch / "plain-file" / "sub");
+  DataFolder folder(scratch);
+
+  const auto missing = folder.ReadAll("missing.dat");
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.ErrorMessage(),
+            "cannot read '" + (scratch / "missing.dat").string() + "': No such file or directory");
+
+  const auto blocked = underFile.WriteAtomically("a.dat", Bytes("x"));
+  ASSERT_FALSE(blocked);
+  EXPECT_NE(blocked.ErrorMessage().find((scratch / "plain-file" / "sub" / "a.dat").string()),
+            std::string::npos);
+  EXPECT_NE(blocked.ErrorMessage().find("Not a directory"), std::string::npos)
+      << blocked.ErrorMessage();
+
+  const auto aside = folder.MoveAside("missing.dat");
+  ASSERT_FALSE(aside);
+  EXPECT_NE(aside.ErrorMessage().find("No such file or directory"), std::string::npos);
+}
+
+TEST(DataFolderTest, FailedReplaceKeepsTheOldContentAndLeavesNoTemporary) {
+  const fs::path scratch = ScratchFolder();
+  DataFolder folder(scratch);
+  // A non-empty folder in the target's place cannot be renamed over.
+  fs::create_directories(scratch / "target" / "inside");
+  const auto result = folder.WriteAtomically("target", Bytes("new"));
+  ASSERT_FALSE(result);
+  EXPECT_NE(result.ErrorMessage().find("cannot write '" + (scratch / "target").string() + "'"),
+            std::string::npos)
+      << result.ErrorMessage();
+  EXPECT_EQ(FileNames(scratch), std::vector<std::string>{"target"});
+  EXPECT_TRUE(fs::is_directory(scratch / "target" / "inside"));
+}
+
+TEST(DataFolderTest, KilledWriterLeavesOldOrNewContentNeverAMix) {
+  const fs::path scratch = ScratchFolder();
+  DataFolder folder(scratch);
+  const std::vector<std::uint8_t> first(1 << 20, 'a');
+  const std::vector<std::uint8_t> second(1 << 19, 'b');
+  ASSERT_TRUE(folder.WriteAtomically("save.dat", first));
+  for (int round = 0; round < 10; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0;; ++i) folder.WriteAtomically("save.dat", i % 2 ? first : second);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * round));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    const auto read = folder.ReadAll("save.dat");
+    ASSERT_TRUE(read) << read.ErrorMessage();
+    EXPECT_TRUE(read.Value() == first || read.Value() == second) << "size " << read.Value().size();
+  }
+}
+
+TEST(DataFolderTest, MovesADamagedFileAsideUnderANewName) {
+  const fs::path scratch = ScratchFolder();
+  DataFolder folder(scratch);
+  ASSERT_TRUE(folder.WriteAtomically("datos.dat", Bytes("broken")));
+  const auto first = folder.MoveAside("datos.dat");
+  ASSERT_TRUE(first) << first.ErrorMessage();
+  EXPECT_FALSE(folder.Exists("datos.dat"));
+  EXPECT_TRUE(std::regex_match(first.Value().filename().string(),
+                               std::regex(R"(datos\.dat\.damaged-\d{8}-\d{6})")))
+      << first.Value();
+  EXPECT_EQ(first.Value().parent_path(), scratch);
+
+  // A second damaged file within the same second must not overwrite the first.
+  ASSERT_TRUE(folder.WriteAtomically("datos.dat", Bytes("broken again")));
+  const auto second = folder.MoveAside("datos.dat");
+  ASSERT_TRUE(second);
+  EXPECT_NE(second.Value(), first.Value());
+  EXPECT_EQ(DataFolder(scratch).ReadAll(first.Value().filename().string()).Value(),
+            Bytes("broken"));
+  EXPECT_EQ(DataFolder(scratch).ReadAll(second.Value().filename().string()).Value(),
+            Bytes("broken again"));
+}
+
+TEST(DataFolderTest, DeleteRemovesAndToleratesAMissingFile) {
+  DataFolder folder(ScratchFolder());
+  ASSERT_TRUE(folder.WriteAtomically("a", Bytes("x")));
+  EXPECT_TRUE(folder.Delete("a"));
+  EXPECT_FALSE(folder.Exists("a"));
+  EXPECT_TRUE(folder.Delete("a"));
+}
+
+}  // namespace
+}  // namespace engine
