@@ -1,0 +1,236 @@
+// Engine is the world the game's scripts run in: the scene graph of the active scene and of the
+// nodes kept alive across loads, the clocks, the random source, the sequence scheduler, the
+// asset cache and the engine systems (physics, input, audio, rendering...) that modules install.
+//
+// One frame, in order:
+//   1. systems' BeginFrame (input), then OnBegin of scripts that went live during the last frame
+//   2. fixed steps due (0.02 s of scaled time each): OnPhysicsTick, then systems' FixedStep
+//      (the physics step, zone and contact events)
+//   3. OnTick
+//   4. timed sequences, then delayed calls (CallLater)
+//   5. systems' Animate (animation and its events)
+//   6. OnLateTick
+//   7. systems' Render, which calls DrawOverlays for OnDrawOverlay
+//   8. end of frame: destroys that are due, then a requested scene load
+//
+// Loading a scene, in order:
+//   1. scripts of the old scene that are not kept alive get OnDeactivated, then OnDestroyed
+//   2. the new scene becomes the active scene (its name and build index can be read)
+//   3. all its nodes and components are built and references bound (a broken file is refused
+//      before step 1 and nothing changes)
+//   4. for each script in creation order: OnCreate, then OnActivated when it is live
+//   5. destroys requested so far are carried out
+//   6. the scene-loaded notification goes to every subscriber, kept-alive nodes included
+//   7. OnBegin of the live scripts at the start of the next frame; then that frame
+// Creation order: nodes in file order, depth first, parent before children; a node's components
+// in the order they are attached. Per-frame hooks run by class tick order, then creation order.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/AssetCache.h"
+#include "engine/core/Contact.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameTime.h"
+#include "engine/core/LayerTable.h"
+#include "engine/core/NodeTemplate.h"
+#include "engine/core/RandomSource.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/SequenceScheduler.h"
+
+namespace engine {
+
+class Component;
+class GameScript;
+class OverlayPainter;
+class SceneNode;
+
+struct EngineOptions {
+  std::filesystem::path contentRoot = "content";
+  uint64_t seed = 0x5eed;
+};
+
+enum class ZoneEvent { Enter, Exit, Enter2D };
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // --- services
+  GameTime& Time() { return time_; }
+  const GameTime& Time() const { return time_; }
+  RandomSource& Random() { return random_; }
+  SceneLoader& Scenes() { return sceneLoader_; }
+  LayerTable& Layers() { return layers_; }
+  AssetCache& Assets() { return assets_; }
+  SequenceScheduler& Sequences() { return scheduler_; }
+  const EngineOptions& Options() const { return options_; }
+
+  // --- systems installed by engine modules, one per type
+  template <class S>
+  S& AddSystem(std::unique_ptr<S> system);
+  template <class S>
+  S* FindSystem() const;
+  template <class S>
+  S& System() const;
+
+  // --- frames
+  // Runs one frame of unscaledSeconds (headless: exactly 1/60 s).
+  void RunFrame(double unscaledSeconds);
+  uint64_t FrameNumber() const { return time_.FrameCount(); }
+  // Called by the render system inside its Render step.
+  void DrawOverlays(OverlayPainter& painter);
+
+  // --- scenes
+  // Loads at once, outside any frame (start-up, tests); returns false after logging an error.
+  bool LoadSceneNow(std::string_view name);
+  bool LoadSceneFileNow(const std::filesystem::path& file, std::string name, int buildIndex = -1);
+  const nlohmann::json& ActiveSceneSettings() const { return *sceneSettings_; }
+  const std::vector<std::unique_ptr<SceneNode>>& SceneRoots() const { return sceneRoots_; }
+  const std::vector<std::unique_ptr<SceneNode>>& KeptAliveRoots() const { return keptAlive_; }
+
+  // --- nodes
+  SceneNode& CreateNode(std::string name, SceneNode* parent = nullptr);
+  SceneNode* Instantiate(const NodeTemplate& nodeTemplate, SceneNode* parent = nullptr);
+  void Destroy(SceneNode& node, double delaySeconds = 0.0);
+  void Destroy(Component& component);
+  void KeepAlive(SceneNode& node);
+  // By name (first match, depth first over scene then kept-alive roots) or by "/A/B" path.
+  SceneNode* FindNode(std::string_view nameOrPath, bool includeInactive = false) const;
+  SceneNode* FindWithTag(std::string_view tag) const;
+  std::vector<SceneNode*> FindAllWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindComponent(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindAllComponents(bool includeInactive = false) const;
+
+  // --- events from engine systems
+  void DispatchZone(ZoneEvent event, SceneNode& self, SceneNode& other);
+  void DispatchContact(SceneNode& self, const Contact& contact);
+
+ private:
+  friend class SceneNode;
+  friend class Component;
+  friend class SceneLoader;
+
+  struct HookList {
+    struct Entry {
+      int order;
+      uint64_t serial;
+      GameScript* script;
+    };
+    std::vector<Entry> entries;
+    bool unsorted = false;
+    void Add(GameScript* script, int order, uint64_t serial);
+    void Remove(GameScript* script);
+    template <class F>
+    void Run(F&& call);
+  };
+
+  void AttachTree(SceneNode& root, bool keptAlive, std::vector<SceneNode*>* creationOrder);
+  void AttachComponent(Component& component);
+  void CreateComponents(const std::vector<SceneNode*>& creationOrder);
+  void CreateComponent(Component& component);
+  void OnNodeActiveChanged(SceneNode& node);
+  void PropagateActive(SceneNode& node);
+  void UpdateLiveness(Component& component);
+  void UpdateTicking(GameScript& script);
+  void RunPendingBegins();
+  void RequestDestroy(SceneNode& node);
+  void MarkDestroyRequested(SceneNode& node);
+  void CarryOutDestroys();
+  void DestroyNow(SceneNode& node);
+  void DestroyComponentNow(Component& component);
+  void ReleaseComponent(Component& component);
+  void EndFrame();
+  bool PerformLoad(const std::filesystem::path& file, std::string name, int buildIndex);
+  void UnloadScene();
+  std::unique_ptr<SceneNode> Detach(SceneNode& node);
+  static void CollectSubtree(SceneNode& node, std::vector<SceneNode*>& out);
+  SceneNode* FindByPath(std::string_view path) const;
+  void LoadProjectSettings();
+
+  EngineOptions options_;
+  GameTime time_;
+  RandomSource random_;
+  LayerTable layers_;
+  AssetCache assets_;
+  SequenceScheduler scheduler_;
+  SceneLoader sceneLoader_;
+
+  std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+  std::vector<std::unique_ptr<SceneNode>> sceneRoots_;
+  std::vector<std::unique_ptr<SceneNode>> keptAlive_;
+  std::unique_ptr<nlohmann::json> sceneSettings_;
+
+  HookList tick_, lateTick_, physicsTick_, drawOverlay_;
+  std::vector<Ref<GameScript>> pendingBegins_;
+  std::vector<Ref<Object>> pendingDestroys_;
+  struct DelayedDestroy {
+    Ref<SceneNode> node;
+    double due;
+  };
+  std::vector<DelayedDestroy> delayedDestroys_;
+  uint64_t nextSerial_ = 1;
+};
+
+// ----------------------------------------------------------------------------------------------
+template <class S>
+S& Engine::AddSystem(std::unique_ptr<S> system) {
+  S& added = *system;
+  systems_.emplace_back(std::type_index(typeid(S)), std::move(system));
+  std::stable_sort(systems_.begin(), systems_.end(), [](const auto& a, const auto& b) {
+    return a.second->Order() < b.second->Order();
+  });
+  added.Installed(*this);
+  return added;
+}
+
+template <class S>
+S* Engine::FindSystem() const {
+  for (const auto& [type, system] : systems_)
+    if (type == std::type_index(typeid(S))) return static_cast<S*>(system.get());
+  return nullptr;
+}
+
+template <class S>
+S& Engine::System() const {
+  S* system = FindSystem<S>();
+  if (!system)
+    throw std::logic_error(std::string("engine system not installed: ") + typeid(S).name());
+  return *system;
+}
+
+template <class T>
+T* Engine::FindComponent(bool includeInactive) const {
+  for (const auto* roots : {&sceneRoots_, &keptAlive_})
+    for (const auto& root : *roots)
+      if (T* found = root->template GetInChildren<T>(includeInactive)) return found;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::FindAllComponents(bool includeInactive) const {
+  std::vector<T*> found;
+  for (const auto* roots : {&sceneRoots_, &keptAlive_})
+    for (const auto& root : *roots) {
+      auto more = root->template GetAllInChildren<T>(includeInactive);
+      found.insert(found.end(), more.begin(), more.end());
+    }
+  return found;
+}
+
+}  // namespace engine
+
+#include "engine/core/SceneNode.h"

@@ -1,0 +1,104 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/sinks/base_sink.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace engine::log {
+namespace {
+
+std::shared_ptr<spdlog::logger>& GameLogger() {
+  static std::shared_ptr<spdlog::logger> logger = [] {
+    auto created = std::make_shared<spdlog::logger>(
+        "game", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    created->set_pattern("[%l] %v");
+    created->set_level(spdlog::level::info);
+    spdlog::set_default_logger(created);  // engine modules that log through spdlog land here too
+    return created;
+  }();
+  return logger;
+}
+
+}  // namespace
+
+void Info(std::string_view line) {
+  GameLogger()->info("{}", line);
+}
+void Warning(std::string_view line) {
+  GameLogger()->warn("{}", line);
+}
+void Error(std::string_view line) {
+  GameLogger()->error("{}", line);
+}
+void Diagnostic(std::string_view line) {
+  GameLogger()->debug("{}", line);
+}
+
+void Configure(const LogOptions& options) {
+  auto& logger = GameLogger();
+  std::vector<spdlog::sink_ptr> sinks;
+  if (options.console) sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+  if (!options.filePath.empty()) {
+    try {
+      sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(options.filePath, true));
+    } catch (const spdlog::spdlog_ex& failure) {
+      logger->error("cannot open log file {}: {}", options.filePath, failure.what());
+    }
+  }
+  logger->sinks() = std::move(sinks);
+  logger->set_pattern("[%l] %v");
+  EnableDiagnostics(options.diagnostics);
+}
+
+void EnableDiagnostics(bool enabled) {
+  GameLogger()->set_level(enabled ? spdlog::level::debug : spdlog::level::info);
+}
+
+struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {
+  std::vector<std::string> lines;
+  std::mutex& Mutex() { return mutex_; }
+
+ protected:
+  void sink_it_(const spdlog::details::log_msg& message) override {
+    std::string level(spdlog::level::to_string_view(message.level).data(),
+                      spdlog::level::to_string_view(message.level).size());
+    lines.push_back(level + ": " + std::string(message.payload.data(), message.payload.size()));
+  }
+  void flush_() override {}
+};
+
+LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {
+  GameLogger()->sinks().push_back(sink_);
+}
+
+LogCapture::~LogCapture() {
+  auto& sinks = GameLogger()->sinks();
+  sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
+}
+
+std::vector<std::string> LogCapture::Lines() const {
+  std::lock_guard lock(sink_->Mutex());
+  return sink_->lines;
+}
+
+bool LogCapture::Contains(std::string_view fragment) const {
+  return Count(fragment) > 0;
+}
+
+size_t LogCapture::Count(std::string_view fragment) const {
+  std::lock_guard lock(sink_->Mutex());
+  return std::count_if(sink_->lines.begin(), sink_->lines.end(), [&](const std::string& line) {
+    return line.find(fragment) != std::string::npos;
+  });
+}
+
+void LogCapture::Clear() {
+  std::lock_guard lock(sink_->Mutex());
+  sink_->lines.clear();
+}
+
+}  // namespace engine::log

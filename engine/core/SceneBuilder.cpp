@@ -1,0 +1,316 @@
+#include "engine/core/SceneBuilder.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldReadContext.h"
+#include "engine/core/LoadError.h"
+#include "engine/core/NodeTemplate.h"
+#include "engine/core/SceneNode.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxTemplateDepth = 16;
+
+const std::set<std::string, std::less<>> kNodeKeys = {
+    "name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"};
+
+std::string ChildPath(const std::string& parentPath, const std::string& name) {
+  return parentPath + "/" + name;
+}
+
+}  // namespace
+
+class SceneBuilder::Context final : public FieldReadContext {
+ public:
+  Context(SceneBuilder& builder, Document& document, SceneNode& holder, std::string holderPath,
+          std::string where)
+      : builder_(builder),
+        document_(document),
+        holder_(holder),
+        holderPath_(std::move(holderPath)),
+        where_(std::move(where)) {}
+
+  AssetCache& Assets() override { return builder_.engine_.Assets(); }
+  const LayerTable& Layers() override { return builder_.engine_.Layers(); }
+  void BindNode(std::string path, std::function<void(SceneNode&)> bind) override {
+    builder_.bindings_.push_back(
+        {&document_, &holder_, holderPath_, where_, std::move(path), std::move(bind)});
+  }
+
+ private:
+  SceneBuilder& builder_;
+  Document& document_;
+  SceneNode& holder_;
+  std::string holderPath_;
+  std::string where_;
+};
+
+nlohmann::json SceneBuilder::ReadJsonFile(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) throw LoadError(file.string(), "", "cannot open the file");
+  std::stringstream text;
+  text << stream.rdbuf();
+  try {
+    return nlohmann::json::parse(text.str(), nullptr, true, true);
+  } catch (const nlohmann::json::parse_error& failure) {
+    throw LoadError(file.string(), "", failure.what());
+  }
+}
+
+void SceneBuilder::Fail(const Document& document, const std::string& nodePath,
+                        const std::string& message) const {
+  throw LoadError(document.file, nodePath, message);
+}
+
+SceneBuilder::BuiltScene SceneBuilder::BuildScene(const std::filesystem::path& file) {
+  nlohmann::json scene = ReadJsonFile(file);
+  BuiltScene built;
+  Document& document = documents_.emplace_back(Document{file.string(), &built.roots, nullptr});
+  if (!scene.is_object()) Fail(document, "", "a scene file is a JSON object");
+  for (const auto& [key, _] : scene.items())
+    if (key != "layers" && key != "settings" && key != "nodes")
+      Fail(document, "", "unknown key '" + key + "' (expected layers, settings, nodes)");
+
+  if (scene.contains("layers")) {
+    if (!scene["layers"].is_object()) Fail(document, "", "layers is an object {\"8\": \"Name\"}");
+    for (const auto& [number, name] : scene["layers"].items()) {
+      int layer = -1;
+      try {
+        layer = std::stoi(number);
+      } catch (const std::exception&) {
+      }
+      if (layer < 0 || layer > 31 || !name.is_string())
+        Fail(document, "", "layer '" + number + "' must be 0..31 with a name");
+      engine_.Layers().SetName(layer, name.get<std::string>());
+    }
+  }
+  if (scene.contains("settings")) built.settings = scene["settings"];
+
+  creationOrder_ = &built.creationOrder;
+  const nlohmann::json nodes = scene.value("nodes", nlohmann::json::array());
+  if (!nodes.is_array()) Fail(document, "", "nodes is an array");
+  for (const nlohmann::json& node : nodes) built.roots.push_back(BuildNode(node, document, ""));
+  ResolveBindings();
+  return built;
+}
+
+std::unique_ptr<SceneNode> SceneBuilder::BuildTemplate(const NodeTemplate& nodeTemplate,
+                                                       std::vector<SceneNode*>& creationOrder) {
+  creationOrder_ = &creationOrder;
+  Document& document =
+      documents_.emplace_back(Document{nodeTemplate.SourceFile(), nullptr, nullptr});
+  std::unique_ptr<SceneNode> root = BuildNode(nodeTemplate.NodeDescription(), document, "");
+  document.root = root.get();
+  ResolveBindings();
+  return root;
+}
+
+std::unique_ptr<SceneNode> SceneBuilder::BuildNode(const nlohmann::json& description,
+                                                   Document& document,
+                                                   const std::string& parentPath) {
+  if (!description.is_object()) Fail(document, parentPath, "a node is a JSON object");
+  if (description.contains("template"))
+    return BuildTemplateInstance(description, document, parentPath);
+
+  std::string name = description.value("name", std::string("Node"));
+  std::string nodePath = ChildPath(parentPath, name);
+  for (const auto& [key, _] : description.items())
+    if (!kNodeKeys.contains(key)) Fail(document, nodePath, "unknown node key '" + key + "'");
+
+  auto node = std::make_unique<SceneNode>(name);
+  creationOrder_->push_back(node.get());
+  ApplyNodeKeys(*node, description, document, nodePath);
+  if (description.contains("components"))
+    BuildComponents(*node, description["components"], document, nodePath, false);
+  if (description.contains("children"))
+    BuildChildren(*node, description["children"], document, nodePath);
+  return node;
+}
+
+std::unique_ptr<SceneNode> SceneBuilder::BuildTemplateInstance(const nlohmann::json& description,
+                                                               Document& document,
+                                                               const std::string& parentPath) {
+  const nlohmann::json& reference = description["template"];
+  if (!reference.is_string()) Fail(document, parentPath, "template is a template path");
+  std::string templatePath = reference.get<std::string>();
+  std::string nodePath = ChildPath(parentPath, description.value("name", templatePath));
+  if (++templateDepth_ > kMaxTemplateDepth)
+    Fail(document, nodePath,
+         "templates nest too deep (does '" + templatePath + "' include itself?)");
+
+  std::shared_ptr<const NodeTemplate> nodeTemplate;
+  try {
+    nodeTemplate = engine_.Assets().Load<NodeTemplate>(templatePath);
+  } catch (const LoadError& failure) {
+    Fail(document, nodePath, std::string("template '") + templatePath + "': " + failure.what());
+  }
+  Document& templateDocument =
+      documents_.emplace_back(Document{nodeTemplate->SourceFile(), nullptr, nullptr});
+  std::unique_ptr<SceneNode> root =
+      BuildNode(nodeTemplate->NodeDescription(), templateDocument, parentPath);
+  templateDocument.root = root.get();
+  --templateDepth_;
+
+  for (const auto& [key, _] : description.items())
+    if (key != "template" && key != "override" && !kNodeKeys.contains(key))
+      Fail(document, nodePath, "unknown node key '" + key + "'");
+  if (description.contains("name")) root->SetName(description["name"].get<std::string>());
+  nodePath = ChildPath(parentPath, root->Name());
+  ApplyNodeKeys(*root, description, document, nodePath);
+  if (description.contains("components"))
+    BuildComponents(*root, description["components"], document, nodePath, false);
+  if (description.contains("children"))
+    BuildChildren(*root, description["children"], document, nodePath);
+  if (description.contains("override"))
+    ApplyOverrides(*root, description["override"], document, nodePath);
+  return root;
+}
+
+void SceneBuilder::ApplyNodeKeys(SceneNode& node, const nlohmann::json& description,
+                                 Document& document, const std::string& nodePath) {
+  try {
+    if (description.contains("name"))
+      FieldCodec<std::string>::Read(description["name"], node.name_, nullptr);
+    if (description.contains("tag"))
+      FieldCodec<std::string>::Read(description["tag"], node.tag_, nullptr);
+    if (description.contains("active"))
+      FieldCodec<bool>::Read(description["active"], node.activeSelf_, nullptr);
+    if (description.contains("position"))
+      FieldCodec<Vec3>::Read(description["position"], node.localPosition_, nullptr);
+    if (description.contains("rotation"))
+      FieldCodec<Quat>::Read(description["rotation"], node.localRotation_, nullptr);
+    if (description.contains("scale"))
+      FieldCodec<Vec3>::Read(description["scale"], node.localScale_, nullptr);
+  } catch (const FieldError& failure) {
+    Fail(document, nodePath, failure.what());
+  }
+  node.worldDirty_ = true;
+  if (description.contains("layer")) {
+    const nlohmann::json& layer = description["layer"];
+    if (layer.is_number_integer() && layer.get<int>() >= 0 && layer.get<int>() < 32) {
+      node.layer_ = layer.get<int>();
+    } else if (layer.is_string() && engine_.Layers().LayerOf(layer.get<std::string>())) {
+      node.layer_ = *engine_.Layers().LayerOf(layer.get<std::string>());
+    } else {
+      Fail(document, nodePath, "unknown layer " + layer.dump());
+    }
+  }
+}
+
+void SceneBuilder::BuildComponents(SceneNode& node, const nlohmann::json& list, Document& document,
+                                   const std::string& nodePath, bool patchExisting) {
+  if (!list.is_array()) Fail(document, nodePath, "components is an array");
+  for (const nlohmann::json& description : list) {
+    if (!description.is_object() || !description.contains("type") ||
+        !description["type"].is_string())
+      Fail(document, nodePath, "a component is an object with a \"type\"");
+    std::string type = description["type"].get<std::string>();
+    const ClassInfo* info = ClassRegistry::Global().Find(type);
+    if (!info || !info->create)
+      Fail(document, nodePath, "unknown component or script '" + type + "'");
+
+    Component* component = nullptr;
+    if (patchExisting)
+      for (const auto& existing : node.components_)
+        if (existing->class_ == info) {
+          component = existing.get();
+          break;
+        }
+    if (!component) {
+      std::unique_ptr<Component> created = info->create();
+      created->node_ = &node;
+      created->class_ = info;
+      component = created.get();
+      node.components_.push_back(std::move(created));
+    }
+    SetFields(*component, description, document, nodePath);
+  }
+}
+
+void SceneBuilder::SetFields(Component& component, const nlohmann::json& description,
+                             Document& document, const std::string& nodePath) {
+  const ClassInfo& info = *component.class_;
+  for (const auto& [key, value] : description.items()) {
+    if (key == "type") continue;
+    if (key == "enabled") {
+      if (!value.is_boolean())
+        Fail(document, nodePath, info.name + ".enabled: expected true or false");
+      component.enabled_ = value.get<bool>();
+      continue;
+    }
+    const FieldInfo* field = info.FindField(key);
+    if (!field) Fail(document, nodePath, "unknown field '" + key + "' on " + info.name);
+    Context context(*this, document, component.Node(), nodePath, info.name + "." + key);
+    try {
+      field->read(component, value, context);
+    } catch (const FieldError& failure) {
+      Fail(document, nodePath, info.name + "." + key + ": " + failure.what());
+    }
+  }
+}
+
+void SceneBuilder::BuildChildren(SceneNode& node, const nlohmann::json& list, Document& document,
+                                 const std::string& nodePath) {
+  if (!list.is_array()) Fail(document, nodePath, "children is an array");
+  for (const nlohmann::json& childDescription : list) {
+    std::unique_ptr<SceneNode> child = BuildNode(childDescription, document, nodePath);
+    child->parent_ = &node;
+    node.children_.push_back(std::move(child));
+  }
+}
+
+void SceneBuilder::ApplyOverrides(SceneNode& root, const nlohmann::json& overrides,
+                                  Document& document, const std::string& rootPath) {
+  if (!overrides.is_object())
+    Fail(document, rootPath, "override is an object {\"Child/Path\": {...}}");
+  for (const auto& [path, patch] : overrides.items()) {
+    SceneNode* target = root.FindChild(path);
+    std::string targetPath = path.empty() || path == "." ? rootPath : rootPath + "/" + path;
+    if (!target) Fail(document, rootPath, "override names no node at '" + path + "'");
+    if (!patch.is_object()) Fail(document, targetPath, "an override is a node object");
+    for (const auto& [key, _] : patch.items())
+      if (!kNodeKeys.contains(key) || key == "children")
+        Fail(document, targetPath, "an override cannot set '" + key + "'");
+    ApplyNodeKeys(*target, patch, document, targetPath);
+    if (patch.contains("components"))
+      BuildComponents(*target, patch["components"], document, targetPath, true);
+  }
+}
+
+SceneNode* SceneBuilder::Resolve(const Binding& binding) const {
+  const std::string& path = binding.path;
+  if (path.empty() || path[0] != '/') return binding.holder->FindChild(path.empty() ? "." : path);
+  std::string_view rest = std::string_view(path).substr(1);
+  if (binding.document->root) return binding.document->root->FindChild(rest);
+  size_t slash = rest.find('/');
+  std::string_view rootName = rest.substr(0, slash);
+  for (const auto& root : *binding.document->roots)
+    if (root->Name() == rootName)
+      return slash == std::string_view::npos ? root.get() : root->FindChild(rest.substr(slash + 1));
+  return nullptr;
+}
+
+void SceneBuilder::ResolveBindings() {
+  std::vector<Binding> pending = std::move(bindings_);
+  bindings_.clear();
+  for (const Binding& binding : pending) {
+    SceneNode* target = Resolve(binding);
+    if (!target)
+      Fail(*binding.document, binding.holderPath,
+           binding.where + ": no node at '" + binding.path + "'");
+    try {
+      binding.bind(*target);
+    } catch (const FieldError& failure) {
+      Fail(*binding.document, binding.holderPath, binding.where + ": " + failure.what());
+    }
+  }
+}
+
+}  // namespace engine
