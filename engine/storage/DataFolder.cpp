@@ -46,8 +46,10 @@ bool WriteFully(int fd, std::span<const std::uint8_t> bytes) {
 // A name in the target's folder that no other writer (not even another process) is using.
 std::filesystem::path TemporarySibling(const std::filesystem::path& target) {
   static std::atomic<unsigned> counter{0};
-  return target.parent_path() / ("." + target.filename().string() + ".tmp-" +
-                                 std::to_string(getpid()) + "-" + std::to_string(++counter));
+  std::string name(1, '.');
+  name.append(target.filename().string()).append(".tmp-").append(std::to_string(getpid()));
+  name.append("-").append(std::to_string(++counter));
+  return target.parent_path() / name;
 }
 
 // Makes the rename itself durable. Some file systems cannot sync a folder; the file's own

@@ -1,5 +1,6 @@
 #include "engine/storage/NrbfReader.h"
 
+#include <algorithm>
 #include <bit>
 #include <memory>
 #include <optional>
@@ -18,16 +19,18 @@ using nrbf::BinaryType;
 using nrbf::PrimitiveType;
 using nrbf::RecordType;
 
+// Names and texts are views of the input, which outlives the parse; only the root object's
+// strings are copied out.
 struct MemberLayout {
-  std::string name;
+  std::string_view name;
   BinaryType binary = BinaryType::Object;
   PrimitiveType primitive = PrimitiveType::Null;
 };
 
 // What a class record says about its objects; ClassWithId records share an earlier one.
 struct ClassLayout {
-  std::string name;
-  std::string library;
+  std::string_view name;
+  std::string_view library;
   bool typed = false;  // members carry BinaryTypeEnum info; primitives are then written inline
   std::vector<MemberLayout> members;
 };
@@ -60,7 +63,9 @@ bool IsSupportedPrimitive(PrimitiveType type) {
 }
 
 std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
+  std::string quoted(1, '\'');
+  quoted.append(text).push_back('\'');
+  return quoted;
 }
 
 // Names what is being read, for error messages; turned into text only when reading fails, so
@@ -93,7 +98,8 @@ class StreamParser {
       Fail("no object has the root id " + std::to_string(rootId_) + " given", kRootIdOffset);
       return Failure{std::move(error_)};
     }
-    return NrbfObject(rootLayout_->name, rootLayout_->library, std::move(rootMembers_));
+    return NrbfObject(std::string(rootLayout_->name), std::string(rootLayout_->library),
+                      std::move(rootMembers_));
   }
 
  private:
@@ -154,7 +160,7 @@ class StreamParser {
   }
 
   // LengthPrefixedString: 1 to 5 bytes of length, 7 bits each, lowest group first.
-  bool ReadString(std::string& text, const Label& what) {
+  bool ReadString(std::string_view& text, const Label& what) {
     const std::size_t offset = position_;
     std::uint32_t length = 0;
     for (int group = 0;; ++group) {
@@ -171,7 +177,7 @@ class StreamParser {
                       std::to_string(BytesLeft()) + " bytes left",
                   offset);
     }
-    text.assign(reinterpret_cast<const char*>(data_.data() + position_), length);
+    text = std::string_view(reinterpret_cast<const char*>(data_.data() + position_), length);
     position_ += length;
     return true;
   }
@@ -254,9 +260,9 @@ class StreamParser {
   bool ReadLibrary() {
     const std::size_t offset = position_;
     std::int32_t id = 0;
-    std::string name;
+    std::string_view name;
     if (!ReadInt32(id, "LibraryId") || !ReadString(name, "LibraryName")) return false;
-    if (!libraries_.emplace(id, std::move(name)).second) {
+    if (!libraries_.emplace(id, name).second) {
       return Fail("library id " + std::to_string(id) + " is defined twice", offset);
     }
     return true;
@@ -265,13 +271,13 @@ class StreamParser {
   // BinaryObjectString after its record byte; the text is also kept for MemberReference.
   bool ReadStringObject(std::int32_t& id, NrbfString* value) {
     const std::size_t offset = position_;
-    std::string text;
+    std::string_view text;
     if (!ReadInt32(id, "ObjectId of BinaryObjectString") || !ClaimObjectId(id, offset) ||
         !ReadString(text, "BinaryObjectString value")) {
       return false;
     }
-    if (value != nullptr) *value = text;
-    strings_.emplace(id, std::move(text));
+    if (value != nullptr) *value = std::string(text);
+    strings_.emplace(id, text);
     return true;
   }
 
@@ -303,7 +309,9 @@ class StreamParser {
       if (!ReadMemberValue(layout->members[index], isRoot ? index : kNotRoot, value)) {
         return false;
       }
-      if (isRoot) members.push_back(NrbfMember{layout->members[index].name, std::move(value)});
+      if (isRoot) {
+        members.push_back(NrbfMember{std::string(layout->members[index].name), std::move(value)});
+      }
     }
     if (isRoot) {
       root_ = true;
@@ -336,14 +344,31 @@ class StreamParser {
       return false;
     }
     layout.members.resize(static_cast<std::size_t>(count));
-    std::unordered_set<std::string_view> names;
-    for (MemberLayout& member : layout.members) {
-      const std::size_t offset = position_;
-      if (!ReadString(member.name, "member name")) return false;
-      if (!names.insert(member.name).second) {
-        return Fail(
-            "member name " + Quoted(member.name) + " appears twice in class " + Quoted(layout.name),
-            offset);
+    std::vector<std::size_t> offsets(layout.members.size());
+    for (std::size_t index = 0; index < layout.members.size(); ++index) {
+      offsets[index] = position_;
+      if (!ReadString(layout.members[index].name, "member name")) return false;
+    }
+    return CheckDistinctNames(layout, offsets);
+  }
+
+  // Sorts the names, by length first since member names often share long prefixes, and
+  // compares neighbours; the later of two equal names is the one reported.
+  bool CheckDistinctNames(const ClassLayout& layout, const std::vector<std::size_t>& offsets) {
+    std::vector<std::size_t> order(layout.members.size());
+    for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
+    const auto nameOf = [&layout](std::size_t index) { return layout.members[index].name; };
+    std::sort(order.begin(), order.end(), [&nameOf](std::size_t a, std::size_t b) {
+      const std::string_view left = nameOf(a), right = nameOf(b);
+      if (left.size() != right.size()) return left.size() < right.size();
+      const int order = left.compare(right);
+      return order != 0 ? order < 0 : a < b;
+    });
+    for (std::size_t i = 1; i < order.size(); ++i) {
+      if (nameOf(order[i]) == nameOf(order[i - 1])) {
+        return Fail("member name " + Quoted(nameOf(order[i])) + " appears twice in class " +
+                        Quoted(layout.name),
+                    offsets[order[i]]);
       }
     }
     return true;
@@ -513,7 +538,7 @@ class StreamParser {
             "string references expand to more than " + std::to_string(copyBudget) + " bytes",
             reference.offset);
       }
-      rootMembers_[reference.memberIndex].value = NrbfString(found->second);
+      rootMembers_[reference.memberIndex].value = NrbfString(std::string(found->second));
     }
     return true;
   }
@@ -521,10 +546,10 @@ class StreamParser {
   std::span<const std::uint8_t> data_;
   std::size_t position_ = 0;
   std::int32_t rootId_ = 0;
-  std::unordered_map<std::int32_t, std::string> libraries_;
+  std::unordered_map<std::int32_t, std::string_view> libraries_;
   std::unordered_map<std::int32_t, std::shared_ptr<const ClassLayout>> layouts_;
   std::unordered_set<std::int32_t> objectIds_;
-  std::unordered_map<std::int32_t, std::string> strings_;
+  std::unordered_map<std::int32_t, std::string_view> strings_;
   std::vector<PendingReference> references_;
   bool root_ = false;
   std::shared_ptr<const ClassLayout> rootLayout_;
