@@ -197,11 +197,15 @@ void InputState::OnGamepadButtonUp(GamepadButton button) {
   pad_.Release(Index(button));
 }
 
+void InputState::OnGamepadDisconnected() {
+  pad_.ReleaseAll();
+  padAxes_.fill(0.0f);
+}
+
 void InputState::OnFocusLost() {
   keys_.ReleaseAll();
   mouse_.ReleaseAll();
-  pad_.ReleaseAll();
-  padAxes_.fill(0.0f);
+  OnGamepadDisconnected();
   std::vector<int> live;
   for (const Touch& touch : touches_) live.push_back(touch.id);
   for (const int id : live) EndTouch(id, TouchPhase::Canceled);

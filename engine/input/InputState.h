@@ -71,6 +71,8 @@ class InputState {
   void OnGamepadAxis(GamepadAxis axis, float value);
   void OnGamepadButtonDown(GamepadButton button);
   void OnGamepadButtonUp(GamepadButton button);
+  // Releases the pad's buttons and centres its axes, as if the player let go.
+  void OnGamepadDisconnected();
   void OnFocusLost();
 
   // --- Keys and buttons: went down this frame / held / went up this frame ---------------------

@@ -167,6 +167,19 @@ TEST(InputState, FocusLostReleasesEverything) {
   EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Canceled);
 }
 
+TEST(InputState, PadDisconnectReleasesOnlyThePad) {
+  InputState input;
+  input.BeginFrame(kFrame);
+  input.OnKeyDown(Key::W);
+  input.OnGamepadButtonDown(GamepadButton::East);
+  input.OnGamepadAxis(GamepadAxis::RightTrigger, 1.0f);
+  input.BeginFrame(kFrame);
+  input.OnGamepadDisconnected();
+  EXPECT_TRUE(input.GetKey(Key::W));
+  EXPECT_TRUE(input.GetGamepadButtonUp(GamepadButton::East));
+  EXPECT_EQ(input.GamepadAxisValue(GamepadAxis::RightTrigger), 0.0f);
+}
+
 TEST(InputState, CursorStateIsKept) {
   InputState input;
   EXPECT_TRUE(input.CursorVisible());
