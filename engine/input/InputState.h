@@ -10,7 +10,7 @@
 //
 // Coordinates: pixels from the bottom-left corner of the window, y up (the platform converts).
 //
-// Mouse and touch: the first finger down while no other is down is the primary touch; it moves
+// Mouse and touch: a finger that comes down while there is no primary touch becomes it; it moves
 // the mouse position and holds the left mouse button, so a tap reads as a click (down then up).
 // It does not feed pointer motion ("Mouse X"/"Mouse Y"), so a finger on the on-screen joystick
 // does not turn a camera. Touches are listed in the order they began. A touch that ends in the
