@@ -9,9 +9,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <utility>
+
+#include "engine/core/LoadError.h"
 
 namespace engine {
 
@@ -30,10 +33,20 @@ class AssetCache {
 
   template <class T>
   std::shared_ptr<const T> Load(const std::string& assetPath) {
-    auto key = std::make_pair(std::type_index(typeid(T)), assetPath);
+    Key key{std::type_index(typeid(T)), assetPath};
     if (auto found = cache_.find(key); found != cache_.end())
       return std::static_pointer_cast<const T>(found->second);
-    std::shared_ptr<const T> loaded = T::LoadAsset(*this, assetPath);
+    // An asset that needs itself while loading (a template including itself) is an error.
+    if (!loading_.insert(key).second)
+      throw LoadError(assetPath, "", "'" + assetPath + "' includes itself");
+    std::shared_ptr<const T> loaded;
+    try {
+      loaded = T::LoadAsset(*this, assetPath);
+    } catch (...) {
+      loading_.erase(key);
+      throw;
+    }
+    loading_.erase(key);
     cache_[key] = loaded;
     return loaded;
   }
@@ -43,7 +56,9 @@ class AssetCache {
  private:
   Engine& engine_;
   std::filesystem::path contentRoot_;
-  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache_;
+  using Key = std::pair<std::type_index, std::string>;
+  std::map<Key, std::shared_ptr<const void>> cache_;
+  std::set<Key> loading_;
 };
 
 }  // namespace engine

@@ -66,10 +66,11 @@ void Engine::LoadProjectSettings() {
   try {
     nlohmann::json project = SceneBuilder::ReadJsonFile(file);
     std::vector<std::string> buildList;
-    for (const auto& name : project.value("buildList", nlohmann::json::array()))
-      buildList.push_back(name.get<std::string>());
+    const nlohmann::json names = project.value("buildList", nlohmann::json::array());
+    for (const auto& name : names) buildList.push_back(name.get<std::string>());
     sceneLoader_.SetBuildList(std::move(buildList));
-    for (const auto& [number, name] : project.value("layers", nlohmann::json::object()).items())
+    const nlohmann::json layers = project.value("layers", nlohmann::json::object());
+    for (const auto& [number, name] : layers.items())
       layers_.SetName(std::stoi(number), name.get<std::string>());
   } catch (const std::exception& failure) {
     log::Error(file.string() + ": " + failure.what());
