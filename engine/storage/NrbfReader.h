@@ -15,8 +15,10 @@
 // (look them up by name). A system class has an empty library name. Any other record, an
 // unsupported member type, a length or count that does not fit in the bytes left, a duplicate
 // id or name, a dangling reference or trailing bytes gives a Failure whose message says what
-// is wrong and at which byte offset. Memory use is bounded by a small multiple of the input
-// size whatever the input.
+// is wrong and at which byte offset. Whatever the input, memory use stays within a fixed
+// multiple of its size: counts and lengths are checked against the bytes left before anything
+// is allocated, and strings shared through MemberReference may expand to at most four times
+// the input.
 #pragma once
 
 #include <cstdint>
