@@ -139,6 +139,7 @@ Sound firings(const Firing& f) {
   BandPassFilter body(f.bodyHz, 1.4, R);
   OnePoleFilter warmth(OnePoleFilter::Mode::LowPass, f.bodyHz * 6.0, R);
   s.transform([&](double x, double) { return body.process(x) * 1.5 + warmth.process(x); });
+  highPass(s, 25.0);
   return s;
 }
 
@@ -155,6 +156,7 @@ Sound engineLoop(double rateHz, double seconds, double bodyHz, double pulseDecay
   highPass(clatter, 2500.0);
   applyCurve(clatter, [=](double t) { return std::pow(std::abs(std::sin(kPi * rateHz * t)), 6); });
   s.mix(clatter, 0.0, 0.08);
+  highPass(s, 25.0);
   s.normalize(1.0);
   s.crossfadeLoop(fade);
   return s;
@@ -188,6 +190,7 @@ Sound rotor(const Curve& bladeHz, const Curve& level, double seconds, std::uint3
   lowPass(wind, 400.0);
   applyCurve(wind, level);
   s.mix(wind, 0.0, 0.25);
+  highPass(s, 25.0);
   return s;
 }
 
@@ -392,8 +395,11 @@ Sound sonidoPuertaPrefab() {
   wood.transform(
       [&](double x, double) { return r1.process(x) + 0.8 * r2.process(x) + 0.4 * r3.process(x); });
   applyEnvelope(wood, Envelope(0.06, 0.2, 0.8, 0.12), 0.68);
+  wood.normalize(0.6);
   s.mix(wood, 0.0, 1.0);
-  s.mix(thud(95.0, 45.0, 0.28, 82), 0.86, 1.2);
+  Sound slam = thud(95.0, 45.0, 0.28, 82);
+  slam.normalize(1.0);
+  s.mix(slam, 0.86, 1.0);
   s.mix(tick(83, 2500.0, 0.006), 0.86, 0.4);
   return s;
 }
@@ -664,7 +670,7 @@ Sound sonidoHelicoptero() {
 }
 
 Sound sonidoHelicopteroRetirada() {
-  const double seconds = 4.5;
+  const double seconds = 4.0;
   const Curve level = [=](double t) {
     return std::exp(-t / 1.3) * std::min(1.0, (seconds - t) / 0.5);
   };
@@ -674,7 +680,7 @@ Sound sonidoHelicopteroRetirada() {
 }
 
 Sound sonidoAvion() {
-  const double fade = 0.3, seconds = 6.0 + fade;
+  const double fade = 0.3, seconds = 4.0 + fade;
   Sound s = silence(seconds);
   Oscillator left(Waveform::Saw, R), right(Waveform::Saw, R), turbine(Waveform::Sine, R);
   s.transform([&](double, double t) {
@@ -734,16 +740,16 @@ Sound sonidoAlarma() {
 }
 
 Sound sonidoAlarmaBanco() {
-  Sound s = silence(3.5);
+  Sound s = silence(3.2);
   // An electric bell: a hammer striking the gong about eighteen times a second.
-  for (double t = 0.0; t < 3.0; t += 1.0 / 18.0) {
+  for (double t = 0.0; t < 2.75; t += 1.0 / 18.0) {
     Sound strike = ping(1180.0, 0.35);
     strike.mix(ping(1180.0 * 2.32, 0.2), 0.0, 0.5);
     strike.mix(ping(1180.0 * 4.25, 0.1), 0.0, 0.3);
     strike.mix(tick(331, 3000.0, 0.002), 0.0, 0.2);
     s.mix(strike, t, 0.3);
   }
-  s.resize(3.5);
+  s.resize(3.2);
   return s;
 }
 
@@ -917,8 +923,8 @@ constexpr std::array kEffects{
     Recipe{"SonidoMotorAuto", S, 0.7, true, sonidoMotorAuto},
     Recipe{"SonidoTakeItem", S, 0.7, false, sonidoTakeItem},
     Recipe{"SonidoTakeItem2", S, 0.7, false, sonidoTakeItem2},
-    Recipe{"SonidoBip", S, 0.6, false, sonidoBip},
-    Recipe{"SonidoError", S, 0.7, false, sonidoError},
+    Recipe{"SonidoBip", S, 0.45, false, sonidoBip},
+    Recipe{"SonidoError", S, 0.5, false, sonidoError},
     Recipe{"SonidoSlap", S, 0.85, false, sonidoSlap},
     Recipe{"SonidoWin", S, 0.8, false, sonidoWin},
     Recipe{"SonidoGallina", S, 0.8, false, sonidoGallina},
@@ -929,9 +935,9 @@ constexpr std::array kEffects{
     Recipe{"SonidoEspada", S, 0.75, false, sonidoEspada},
     Recipe{"SonidoSaltar9", S, 0.6, false, sonidoSaltar9},
     Recipe{"SonidoExplo9", S, 0.8, false, sonidoExplo9},
-    Recipe{"SonidoCoin", S, 0.6, false, sonidoCoin},
-    Recipe{"SonidoContador", S, 0.7, false, sonidoContador},
-    Recipe{"SonidoIniciaCarrera", S, 0.75, false, sonidoIniciaCarrera},
+    Recipe{"SonidoCoin", S, 0.5, false, sonidoCoin},
+    Recipe{"SonidoContador", S, 0.5, false, sonidoContador},
+    Recipe{"SonidoIniciaCarrera", S, 0.55, false, sonidoIniciaCarrera},
     Recipe{"SonidoDobleDisparo", S, 0.95, false, sonidoDobleDisparo},
     Recipe{"SonidoZombie", S, 0.85, false, sonidoZombie},
     Recipe{"SonidoMisil", S, 0.9, false, sonidoMisil},
@@ -939,7 +945,7 @@ constexpr std::array kEffects{
     Recipe{"SonidoHelicoptero", S, 0.75, true, sonidoHelicoptero},
     Recipe{"SonidoHelicopteroRetirada", S, 0.75, false, sonidoHelicopteroRetirada},
     Recipe{"SonidoAvion", S, 0.7, true, sonidoAvion},
-    Recipe{"SonidoAlarma", S, 0.6, true, sonidoAlarma},
+    Recipe{"SonidoAlarma", S, 0.45, true, sonidoAlarma},
     Recipe{"SonidoExplotion", S, 0.95, false, sonidoExplotion},
     Recipe{"SonidoMartillar", S, 0.85, false, sonidoMartillar},
     Recipe{"SonidoFoto", S, 0.7, false, sonidoFoto},

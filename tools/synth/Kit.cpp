@@ -168,8 +168,7 @@ Instrument flute() {
     t.startHz = hz * 2.0;
     s.mix(t.render(R), 0.0, 0.12);
     Sound breath = noise(R, s.seconds(), noteSeed(11, hz, seconds));
-    bandPassCurve(
-        breath, [=](double) { return hz * 2.0; }, 4.0);
+    bandPass(breath, hz * 2.0, 4.0);
     applyEnvelope(breath, Envelope(0.02, 0.1, 0.3, 0.08), t.seconds);
     s.mix(breath, 0.0, 0.25);
     return s;

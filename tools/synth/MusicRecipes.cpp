@@ -37,13 +37,13 @@ std::string bars(int count, std::string_view bar) {
 
 // Home and farm: a calm G major with a fingerpicked guitar and a flute.
 Sound musica1() {
-  constexpr double bpm = 84.0;
+  constexpr double bpm = 88.0;
   constexpr int length = 8;
   Sequencer band = layer(bpm, length);
   band.notes(
       "G2:2 D3:2 G3:2 B3:2 D4:2 B3:2 G3:2 D3:2 | E2:2 B2:2 E3:2 G3:2 B3:2 G3:2 E3:2 B2:2 |"
       "C3:2 G3:2 C4:2 E4:2 G4:2 E4:2 C4:2 G3:2 | D3:2 A3:2 D4:2 F#4:2 A4:2 F#4:2 D4:2 A3:2",
-      kit::pluck(0.45, 0.997, 1.6, 101), 0.5);
+      kit::pluck(0.3, 0.997, 1.6, 101), 0.4);
   band.notes("G2:16 E2:16 C2:16 D2:16", kit::bass(350.0), 0.35);
   band.hits("..x...x...x...x.", kit::shaker(), 0.08);
   band.hits("x.......x.......", kit::kick(), 0.25);
@@ -51,7 +51,7 @@ Sound musica1() {
   tune.notes(
       "B4:6 A4:2 G4:4 D4:4 | E4:4 G4:4 B4:6 A4:2 | G4:4 E4:4 C5:6 B4:2 | A4:12 r:4 |"
       "B4:4 D5:4 G5:6 F#5:2 | E5:4 D5:4 B4:8 | C5:4 B4:4 A4:4 G4:4 | F#4:8 A4:4 r:4",
-      kit::flute(), 0.45);
+      kit::flute(), 0.6);
   return mixLayers({band.loop(), withEcho(tune.loop(), 3 * tune.stepSeconds(), 0.3, 0.3)});
 }
 
@@ -142,7 +142,7 @@ Sound musica10() {
 
 // The military base and the zombies: a dark D minor ostinato, a march snare, low brass.
 Sound musica12() {
-  constexpr double bpm = 84.0;
+  constexpr double bpm = 96.0;
   constexpr int length = 8;
   Sequencer s = layer(bpm, length);
   const std::string dm = "D3 D3 A2 D3 D3 A2 D3 D3 E3 D3 A2 D3 F3 E3 D3 A2 ";
@@ -153,7 +153,7 @@ Sound musica12() {
   s.notes("D2+A2+D3:32 Bb1+F2+D3:16 A1+E2+C#3:16 D2+A2+F3:32 G1+D2+Bb2:16 A1+E2+C#3:16",
           kit::pad(500.0), 0.35);
   s.notes("r:32 D4:8 F4:4 E4:4 C#4:16 r:32 Bb4:8 A4:4 G4:4 A4:16", kit::brass(), 0.4);
-  s.hits("x.oox.o.x.oox.xo", kit::snare(21), 0.18);
+  s.hits("x..o..x.x.o.x... x..o..x.x.oox.xo", kit::snare(21), 0.14);
   s.hits("x.......x..x....", kit::tom(55.0), 0.6);
   s.hits("..x...x...x...x.", kit::hat(0.03), 0.06);
   return withEcho(s.loop(), 4 * s.stepSeconds(), 0.2, 0.15);
@@ -161,7 +161,7 @@ Sound musica12() {
 
 // The last levels: a heroic D major with brass, pads and driving drums.
 Sound musica16() {
-  constexpr double bpm = 120.0;
+  constexpr double bpm = 126.0;
   constexpr int length = 12;
   Sequencer s = layer(bpm, length);
   Sequencer lead = layer(bpm, length);

@@ -46,7 +46,9 @@ double Oscillator::next(double frequencyHz, double phaseOffset) {
       value = 2.0 * p - 1.0 - polyBlep(p, dt);
       break;
     case Waveform::Square:
-      value = (p < duty_ ? 1.0 : -1.0) + polyBlep(p, dt) - polyBlep(wrap(p - duty_), dt);
+      // A narrow pulse sits mostly low; removing its average keeps it centred on zero.
+      value = (p < duty_ ? 1.0 : -1.0) + polyBlep(p, dt) - polyBlep(wrap(p - duty_), dt) -
+              (2.0 * duty_ - 1.0);
       break;
     case Waveform::Triangle:
       value = 1.0 - 4.0 * std::abs(p - 0.5);

@@ -16,7 +16,7 @@ class Oscillator {
   Oscillator(Waveform wave, int sampleRate, std::uint32_t seed = 1);
 
   // Fraction of each cycle a square wave spends high (0.125, 0.25 and 0.5 are the classic
-  // chip-tune pulse widths).
+  // chip-tune pulse widths). The wave is shifted so that its average is zero at any width.
   void setDuty(double duty);
 
   // Next sample in [-1, 1] at frequencyHz. phaseOffset (in cycles) is added to the phase for

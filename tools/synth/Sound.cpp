@@ -65,11 +65,6 @@ void Sound::resize(double seconds) {
   samples_.resize(frameAt(seconds));
 }
 
-void Sound::fadeIn(double seconds) {
-  const std::size_t n = std::min(frameAt(seconds), samples_.size());
-  for (std::size_t i = 0; i < n; ++i) samples_[i] = static_cast<float>(samples_[i] * i / n);
-}
-
 void Sound::fadeOut(double seconds) {
   const std::size_t n = std::min(frameAt(seconds), samples_.size());
   const std::size_t start = samples_.size() - n;

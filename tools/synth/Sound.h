@@ -32,7 +32,6 @@ class Sound {
   // Scales so the loudest sample reaches targetPeak; a silent clip is left silent.
   void normalize(double targetPeak);
   void resize(double seconds);
-  void fadeIn(double seconds);
   void fadeOut(double seconds);
   // Soft clipping (tanh) with the given drive, rescaled so a full-scale input stays full.
   void saturate(double drive);

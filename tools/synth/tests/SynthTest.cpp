@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -174,13 +176,26 @@ TEST_P(SynthRecipeClip, IsAudibleUnclippedOfSensibleLengthAndDeterministic) {
   EXPECT_GT(sound.rms(), 0.01) << "nearly silent";
   for (float s : sound.samples()) ASSERT_TRUE(std::isfinite(s));
 
-  EXPECT_EQ(WavWriter::encode(sound), WavWriter::encode(RecipeBook::render(recipe)))
-      << "two renders differ";
+  const std::vector<std::uint8_t> bytes = WavWriter::encode(sound);
+  EXPECT_EQ(bytes, WavWriter::encode(RecipeBook::render(recipe))) << "two renders differ";
 }
 
-TEST_P(SynthRecipeClip, LoopsJoinWithoutAClickOrAFade) {
+TEST_P(SynthRecipeClip, CommittedFileIsWhatTheRecipeMakes) {
   const Recipe& recipe = GetParam();
-  if (!recipe.loops) GTEST_SKIP() << "one-shot";
+  const std::filesystem::path path =
+      std::filesystem::path(SYNTH_CONTENT_DIR) / RecipeBook::relativePath(recipe);
+  std::ifstream file(path, std::ios::binary);
+  ASSERT_TRUE(file) << path << " is missing: build the synth_content target";
+  const std::vector<std::uint8_t> committed((std::istreambuf_iterator<char>(file)),
+                                            std::istreambuf_iterator<char>());
+  EXPECT_TRUE(committed == WavWriter::encode(RecipeBook::render(recipe)))
+      << path << " is out of date with its recipe: build the synth_content target";
+}
+
+class SynthLoopClip : public testing::TestWithParam<Recipe> {};
+
+TEST_P(SynthLoopClip, JoinsWithoutAClickOrAFade) {
+  const Recipe& recipe = GetParam();
   const Sound sound = RecipeBook::render(recipe);
   const std::vector<float>& s = sound.samples();
 
@@ -194,10 +209,20 @@ TEST_P(SynthRecipeClip, LoopsJoinWithoutAClickOrAFade) {
   EXPECT_GT(rmsOf(s, s.size() - edge, edge), 0.2 * overall) << "the loop fades out";
 }
 
-INSTANTIATE_TEST_SUITE_P(All, SynthRecipeClip, testing::ValuesIn(RecipeBook::all()),
-                         [](const testing::TestParamInfo<Recipe>& info) {
-                           return std::string(info.param.name);
-                         });
+std::string recipeName(const testing::TestParamInfo<Recipe>& info) {
+  return std::string(info.param.name);
+}
+
+std::vector<Recipe> loopRecipes() {
+  std::vector<Recipe> loops;
+  for (const Recipe& recipe : RecipeBook::all()) {
+    if (recipe.loops) loops.push_back(recipe);
+  }
+  return loops;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SynthRecipeClip, testing::ValuesIn(RecipeBook::all()), recipeName);
+INSTANTIATE_TEST_SUITE_P(All, SynthLoopClip, testing::ValuesIn(loopRecipes()), recipeName);
 
 TEST(SynthRecipes, WriteCreatesTheShelfFolderAndAFileOfTheClipsSize) {
   const std::filesystem::path out = scratchFolder() / "out";
