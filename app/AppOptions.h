@@ -1,0 +1,23 @@
+// AppOptions is what the command line asks of one run of the game.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace app {
+
+struct AppOptions {
+  bool headless = false;
+  std::filesystem::path playScript;  // empty: none
+  std::string scene;                 // empty: the build list's first scene
+  std::filesystem::path contentRoot;
+  std::filesystem::path dataDir;
+  std::filesystem::path dumpFile;  // empty: none
+  std::filesystem::path logFile;   // empty: game.log in the data folder
+  uint64_t seed = 0x5eed;
+  bool diagnostics = false;
+  uint64_t frames = 0;  // headless: stop after this many frames (0: no limit)
+};
+
+}  // namespace app

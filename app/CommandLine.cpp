@@ -1,0 +1,47 @@
+#include "app/CommandLine.h"
+
+#include <iostream>
+
+#include "app/AppPaths.h"
+
+namespace app {
+
+CommandLine::CommandLine() : app_("Story game: plays the game's scenes, in a window or headless") {
+  options_.contentRoot = DefaultContentRoot();
+  options_.dataDir = DefaultDataDir();
+  app_.add_flag("--headless", options_.headless,
+                "Run without a window at exactly 1/60 s per frame");
+  app_.add_option("--play", options_.playScript, "Play script to replay (implies --headless)")
+      ->check(CLI::ExistingFile);
+  app_.add_option("--scene", options_.scene, "Scene to start in (default: build list's first)");
+  app_.add_option("--content", options_.contentRoot, "Content folder")
+      ->check(CLI::ExistingDirectory)
+      ->capture_default_str();
+  app_.add_option("--data-dir", options_.dataDir, "Folder of saves, preferences and the log")
+      ->capture_default_str();
+  app_.add_option("--dump", options_.dumpFile, "JSON file the play script's dump lines go to");
+  app_.add_option("--seed", options_.seed, "Seed of the random source")->capture_default_str();
+  app_.add_option("--log-file", options_.logFile,
+                  "Log file (default: game.log in the data folder)");
+  app_.add_flag("--diagnostics", options_.diagnostics, "Write a diagnostic line every frame");
+  app_.add_option("--frames", options_.frames, "Headless: stop after this many frames")
+      ->check(CLI::PositiveNumber);
+}
+
+void CommandLine::OnCommand(CLI::App* command, std::function<int()> action) {
+  commands_.emplace_back(command, std::move(action));
+}
+
+int CommandLine::Run(int argc, const char* const* argv,
+                     const std::function<int(const AppOptions&)>& runGame) {
+  try {
+    app_.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app_.exit(error);
+  }
+  for (const auto& [command, action] : commands_)
+    if (command->parsed()) return action();
+  return runGame(options_);
+}
+
+}  // namespace app

@@ -1,0 +1,134 @@
+#include "app/GameApp.h"
+
+#include <iostream>
+
+#include "app/AppPaths.h"
+#include "app/EngineModules.h"
+#include "app/PlayScriptRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace app {
+namespace {
+
+size_t CountNodes(const engine::SceneNode& node, bool activeOnly) {
+  if (activeOnly && !node.ActiveInHierarchy()) return 0;
+  size_t count = 1;
+  for (size_t i = 0; i < node.ChildCount(); ++i) count += CountNodes(*node.Child(i), activeOnly);
+  return count;
+}
+
+size_t CountSceneNodes(const engine::Engine& engine, bool activeOnly) {
+  size_t count = 0;
+  for (const auto* roots : {&engine.SceneRoots(), &engine.KeptAliveRoots()})
+    for (const auto& root : *roots) count += CountNodes(*root, activeOnly);
+  return count;
+}
+
+// The demo played when the content has no autoplay script: the first scene for a few seconds.
+std::string BuiltInDemo() {
+  return "wait " + std::to_string(GameApp::kDemoSeconds) + "\n";
+}
+
+}  // namespace
+
+GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
+GameApp::~GameApp() = default;
+
+void GameApp::ConfigureLog() const {
+  engine::log::LogOptions log;
+  log.filePath =
+      (options_.logFile.empty() ? options_.dataDir / "game.log" : options_.logFile).string();
+  log.diagnostics = options_.diagnostics;
+  engine::log::Configure(log);
+}
+
+bool GameApp::LoadFirstScene() {
+  std::string scene = options_.scene;
+  if (scene.empty()) {
+    const auto& buildList = engine_->Scenes().BuildList();
+    if (buildList.empty()) {
+      engine::log::Error("no scene to start: " + (options_.contentRoot / "project.json").string() +
+                         " has no build list, and no --scene was given");
+      return false;
+    }
+    scene = buildList.front();
+  }
+  return engine_->LoadSceneNow(scene);
+}
+
+std::optional<PlayScript> GameApp::ChooseScript(bool& isDemo) const {
+  isDemo = false;
+  if (!options_.playScript.empty()) return PlayScript::ParseFile(options_.playScript);
+  std::string reason = options_.headless ? "headless" : "no display";
+  if (!options_.headless && DisplayAvailable()) {
+    // The desktop platform is what opens the window; without it the run stays headless.
+    engine::log::Warning("this build has no desktop platform: running headless instead");
+    reason = "no window";
+  }
+  isDemo = true;
+  std::filesystem::path autoplay = options_.contentRoot / "autoplay.play";
+  if (std::filesystem::exists(autoplay)) {
+    engine::log::Info(reason + ": playing the headless autoplay demo " + autoplay.string());
+    return PlayScript::ParseFile(autoplay);
+  }
+  engine::log::Info(reason + ": playing the headless demo, the first scene for " +
+                    std::to_string(kDemoSeconds) + " s (" + autoplay.string() +
+                    " does not exist yet)");
+  return PlayScript::Parse(BuiltInDemo(), "built-in demo");
+}
+
+void GameApp::ReportFrame() const {
+  engine::log::Diagnostic("frame " + std::to_string(engine_->FrameNumber()) +
+                          " t=" + std::to_string(engine_->Time().TimeSinceStart()) +
+                          " scene=" + engine_->Scenes().ActiveName() +
+                          " activeNodes=" + std::to_string(CountSceneNodes(*engine_, true)));
+}
+
+void GameApp::ReportSecond() const {
+  engine::log::Info("t=" + std::to_string(engine_->Time().TimeSinceStart()) + " s, frame " +
+                    std::to_string(engine_->FrameNumber()) + ", scene '" +
+                    engine_->Scenes().ActiveName() + "', " +
+                    std::to_string(CountSceneNodes(*engine_, true)) + " active nodes");
+}
+
+int GameApp::Play(PlayScript script, bool echo) {
+  PlayRunOptions runOptions{options_.dumpFile, echo};
+  PlayScriptRunner runner(*engine_, std::move(script), runOptions);
+  while (runner.BeforeFrame()) {
+    if (options_.frames && engine_->FrameNumber() >= options_.frames) {
+      engine::log::Info("stopped after " + std::to_string(options_.frames) + " frames");
+      return kExitOk;
+    }
+    engine_->RunFrame(PlayScript::kFrameSeconds);
+    ReportFrame();
+    if (echo && engine_->FrameNumber() % 60 == 0) ReportSecond();
+  }
+  engine::log::Info("play script " + runner.Script().FileName() + " done at frame " +
+                    std::to_string(engine_->FrameNumber()) + " in scene '" +
+                    engine_->Scenes().ActiveName() + "'");
+  return kExitOk;
+}
+
+int GameApp::Run() {
+  ConfigureLog();
+  engine_ =
+      std::make_unique<engine::Engine>(engine::EngineOptions{options_.contentRoot, options_.seed});
+  std::string modules;
+  for (const std::string& module : InstallEngineModules(*engine_)) modules += " " + module;
+  engine::log::Info("content " + options_.contentRoot.string() + ", data " +
+                    options_.dataDir.string() + ", modules: core" + modules);
+  try {
+    bool isDemo = false;
+    std::optional<PlayScript> script = ChooseScript(isDemo);
+    if (!LoadFirstScene()) return kExitContentError;
+    engine::log::Info("scene '" + engine_->Scenes().ActiveName() + "' loaded, " +
+                      std::to_string(CountSceneNodes(*engine_, false)) + " nodes");
+    return Play(std::move(*script), isDemo);
+  } catch (const PlayScriptError& failure) {
+    engine::log::Error(std::string("play script failed: ") + failure.what());
+    return kExitPlayScriptFailed;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,52 @@
+// GameApp is one run of the game: it sets up the log (console and a file in the data folder),
+// creates the Engine with every engine module of this build, loads the first scene (--scene, or
+// the build list's first) and runs frames.
+//
+// Which frames: with a play script, headless at exactly 1/60 s per frame until the script ends
+// (or --frames). Without one, in a window when a display exists and the build has the desktop
+// platform; otherwise headless: the autoplay demo (content/autoplay.play, or the first scene for
+// a few seconds when that file does not exist), which says so on the console.
+//
+// Exit codes: 0 ok, 1 the content cannot be used (no scene, a broken scene), 3 a play script
+// failed (its file and line are in the message). Bad options exit earlier, from CommandLine.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/AppOptions.h"
+#include "app/PlayScript.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class GameApp {
+ public:
+  static constexpr int kExitOk = 0;
+  static constexpr int kExitContentError = 1;
+  static constexpr int kExitPlayScriptFailed = 3;
+  // The headless demo's length when the content has no autoplay script.
+  static constexpr int kDemoSeconds = 5;
+
+  explicit GameApp(AppOptions options);
+  ~GameApp();
+
+  int Run();
+  engine::Engine& Engine() { return *engine_; }
+
+ private:
+  void ConfigureLog() const;
+  bool LoadFirstScene();
+  std::optional<PlayScript> ChooseScript(bool& isDemo) const;
+  int Play(PlayScript script, bool echo);
+  void ReportFrame() const;
+  void ReportSecond() const;
+
+  AppOptions options_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace app

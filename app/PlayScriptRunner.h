@@ -1,0 +1,71 @@
+// PlayScriptRunner plays a PlayScript against a running Engine. The frame loop calls
+// BeforeFrame() before each frame: it carries out the commands that are due (set, call, load,
+// expect and dump act at once, between frames) until a wait or frames command asks for frames to
+// run, or the script ends. Then it prepares the input system's frame and delivers the input
+// events due in it, as the platform does in a windowed run.
+//
+//   PlayScriptRunner runner(engine, PlayScript::ParseFile("demo.play"), {.dumpFile = "out.json"});
+//   while (runner.BeforeFrame()) engine.RunFrame(PlayScript::kFrameSeconds);
+//
+// A command that fails or a check that does not hold throws PlayScriptError with the script's
+// file and line. Each dump line rewrites the dump file, so a failed run keeps the marks it made.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "app/PlayScript.h"
+#include "app/StateDump.h"
+#include "engine/core/Log.h"
+
+#if GAME_HAS_INPUT
+#include "app/ScriptedInput.h"
+#endif
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+struct PlayRunOptions {
+  std::filesystem::path dumpFile;  // empty: dump lines are recorded but not written
+  bool echo = false;               // log each command as it runs
+};
+
+class PlayScriptRunner {
+ public:
+  PlayScriptRunner(engine::Engine& engine, PlayScript script, PlayRunOptions options = {});
+
+  // Runs the commands due before the next frame; false once the script has ended (no frame is
+  // wanted then). Throws PlayScriptError.
+  bool BeforeFrame();
+  bool Finished() const;
+  const StateDump& Dump() const { return dump_; }
+  const PlayScript& Script() const { return script_; }
+
+ private:
+  void Execute(const PlayCommand& command);
+  void QueueInput(const PlayCommand& command);
+  void PrepareInputFrame();
+  void Press(const PlayCommand& command);
+  void Load(const PlayCommand& command);
+  void SetStatic(const PlayCommand& command);
+  void Call(const PlayCommand& command);
+  void Check(const PlayCommand& command);
+  void RecordDump(const PlayCommand& command);
+  [[noreturn]] void Fail(const PlayCommand& command, const std::string& message) const;
+
+  engine::Engine& engine_;
+  PlayScript script_;
+  PlayRunOptions options_;
+  StateDump dump_;
+  engine::log::LogCapture log_;
+#if GAME_HAS_INPUT
+  ScriptedInput input_;
+#endif
+  size_t next_ = 0;
+  int framesLeft_ = 0;
+};
+
+}  // namespace app
