@@ -120,7 +120,7 @@ TEST(SynthSequencer, NotesLandOnTheirStepsAndTailsWrapToTheLoopStart) {
 
 TEST(SynthSequencer, ShortTracksRepeatAndMisfitTracksAreRejected) {
   Sequencer sequencer(22050, 120.0, 2, 4);
-  sequencer.hits("x.", clicks(1).operator()(0.0, 0.0), 1.0);
+  sequencer.hits("x.", clicks(1)(0.0, 0.0), 1.0);
   const Sound loop = sequencer.loop();
   EXPECT_FLOAT_EQ(loop.samples()[0], 1.0f);
   EXPECT_FLOAT_EQ(loop.samples()[11025], 1.0f);  // step 2
@@ -159,7 +159,7 @@ double rmsOf(const std::vector<float>& s, std::size_t from, std::size_t count) {
   return std::sqrt(sum / count);
 }
 
-TEST_P(SynthRecipeClip, IsAudibleUnclippedOfSensibleLengthAndDeterministic) {
+TEST_P(SynthRecipeClip, IsAudibleUnclippedAndOfSensibleLength) {
   const Recipe& recipe = GetParam();
   const Sound sound = RecipeBook::render(recipe);
 
@@ -175,12 +175,11 @@ TEST_P(SynthRecipeClip, IsAudibleUnclippedOfSensibleLengthAndDeterministic) {
   EXPECT_LT(sound.peak(), 0.99);
   EXPECT_GT(sound.rms(), 0.01) << "nearly silent";
   for (float s : sound.samples()) ASSERT_TRUE(std::isfinite(s));
-
-  const std::vector<std::uint8_t> bytes = WavWriter::encode(sound);
-  EXPECT_EQ(bytes, WavWriter::encode(RecipeBook::render(recipe))) << "two renders differ";
 }
 
-TEST_P(SynthRecipeClip, CommittedFileIsWhatTheRecipeMakes) {
+// The committed file was written by another run of the tool, so a match shows both that the
+// content is up to date and that rendering is deterministic.
+TEST_P(SynthRecipeClip, RendersTheCommittedFileByteForByte) {
   const Recipe& recipe = GetParam();
   const std::filesystem::path path =
       std::filesystem::path(SYNTH_CONTENT_DIR) / RecipeBook::relativePath(recipe);
