@@ -217,10 +217,10 @@ Sound musicaPersecucion() {
 
 constexpr std::array kMusic{
     Recipe{"MusicaPersecucion", Shelf::Sounds, 0.8, true, musicaPersecucion},
-    Recipe{"Musica1", Shelf::Music, 0.8, true, musica1},
+    Recipe{"Musica1", Shelf::Music, 0.65, true, musica1},
     Recipe{"Musica3", Shelf::Music, 0.8, true, musica3},
     Recipe{"Musica6", Shelf::Music, 0.8, true, musica6},
-    Recipe{"Musica10", Shelf::Music, 0.75, true, musica10},
+    Recipe{"Musica10", Shelf::Music, 0.7, true, musica10},
     Recipe{"Musica12", Shelf::Music, 0.8, true, musica12},
     Recipe{"Musica16", Shelf::Music, 0.8, true, musica16},
 };
