@@ -21,11 +21,6 @@ void Engine::HookList::Add(GameScript* script, int order, uint64_t serial) {
   unsorted = true;
 }
 
-void Engine::HookList::Remove(GameScript* script) {
-  for (Entry& entry : entries)
-    if (entry.script == script) entry.script = nullptr;
-}
-
 template <class F>
 void Engine::HookList::Run(F&& call) {
   if (unsorted) {
@@ -55,8 +50,11 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
-  for (auto* roots : {&sceneRoots_, &keptAlive_})
-    while (!roots->empty()) DestroyNow(*roots->back());
+  for (auto* roots : {&sceneRoots_, &keptAlive_}) {
+    std::vector<SceneNode*> all;
+    for (const auto& root : *roots) all.push_back(root.get());
+    DestroyNow(all);
+  }
   systems_.clear();
 }
 
@@ -152,7 +150,8 @@ bool Engine::LoadSceneFileNow(const std::filesystem::path& file, std::string nam
 bool Engine::PerformLoad(const std::filesystem::path& file, std::string name, int buildIndex) {
   SceneBuilder::BuiltScene built;
   try {
-    built = SceneBuilder(*this).BuildScene(file);
+    std::shared_ptr<const nlohmann::json> document = SceneDocument(file);
+    built = SceneBuilder(*this).BuildScene(*document, file.string());
   } catch (const LoadError& failure) {
     log::Error("scene '" + name + "' not loaded: " + failure.what());
     return false;
@@ -174,8 +173,24 @@ bool Engine::PerformLoad(const std::filesystem::path& file, std::string name, in
   return true;
 }
 
+std::shared_ptr<const nlohmann::json> Engine::SceneDocument(const std::filesystem::path& file) {
+  // A scene loaded again (a retry, a return) reuses its parsed file while the file is unchanged.
+  std::error_code error;
+  auto modified = std::filesystem::last_write_time(file, error);
+  auto size = std::filesystem::file_size(file, error);
+  auto cached = sceneDocuments_.find(file.string());
+  if (!error && cached != sceneDocuments_.end() && cached->second.modified == modified &&
+      cached->second.size == size)
+    return cached->second.document;
+  auto document = std::make_shared<const nlohmann::json>(SceneBuilder::ReadJsonFile(file));
+  if (!error) sceneDocuments_[file.string()] = {modified, size, document};
+  return document;
+}
+
 void Engine::UnloadScene() {
-  while (!sceneRoots_.empty()) DestroyNow(*sceneRoots_.back());
+  std::vector<SceneNode*> roots;
+  for (const auto& root : sceneRoots_) roots.push_back(root.get());
+  DestroyNow(roots);
   pendingDestroys_.clear();
 }
 
@@ -333,13 +348,20 @@ void Engine::CarryOutDestroys() {
   while (!pendingDestroys_.empty()) {
     std::vector<Ref<Object>> due = std::move(pendingDestroys_);
     pendingDestroys_.clear();
+    std::vector<SceneNode*> nodes;
     for (const Ref<Object>& ref : due) {
       Object* object = ref.Get();
-      if (auto* node = dynamic_cast<SceneNode*>(object))
-        DestroyNow(*node);
-      else if (auto* component = dynamic_cast<Component*>(object))
+      if (auto* node = dynamic_cast<SceneNode*>(object)) {
+        nodes.push_back(node);
+      } else if (auto* component = dynamic_cast<Component*>(object)) {
         DestroyComponentNow(*component);
+      }
     }
+    // A node whose ancestor goes in the same batch goes with it.
+    // (Its parent then carries the destroy mark, set by the ancestor's request.)
+    std::erase_if(
+        nodes, [](SceneNode* node) { return node->parent_ && node->parent_->destroyRequested_; });
+    if (!nodes.empty()) DestroyNow(nodes);
   }
 }
 
@@ -354,15 +376,21 @@ void Engine::ReleaseComponent(Component& component) {
     if (component.created_) script.OnDestroyed();
     scheduler_.StopAllOwnedBy(script);
     scheduler_.CancelAllCallsOf(script);
-    for (HookList* list : {&tick_, &lateTick_, &physicsTick_, &drawOverlay_}) list->Remove(&script);
+    script.released_ = true;
   }
 }
 
 void Engine::DestroyNow(SceneNode& node) {
-  Ref<SceneNode> keep(&node);
-  MarkDestroyRequested(node);
+  DestroyNow(std::vector<SceneNode*>{&node});
+}
+
+void Engine::DestroyNow(const std::vector<SceneNode*>& roots) {
+  std::vector<Ref<SceneNode>> kept(roots.begin(), roots.end());
   std::vector<SceneNode*> nodes;
-  CollectSubtree(node, nodes);
+  for (SceneNode* root : roots) {
+    MarkDestroyRequested(*root);
+    CollectSubtree(*root, nodes);
+  }
   for (SceneNode* each : nodes)
     for (size_t i = 0; i < each->components_.size(); ++i) {
       Component& component = *each->components_[i];
@@ -375,10 +403,19 @@ void Engine::DestroyNow(SceneNode& node) {
     }
   for (SceneNode* each : nodes)
     for (size_t i = 0; i < each->components_.size(); ++i) ReleaseComponent(*each->components_[i]);
+  DropReleasedFromHookLists();
   for (SceneNode* each : nodes)
     for (size_t i = 0; i < each->components_.size(); ++i)
       if (each->components_[i]->attached_) each->components_[i]->OnDetach();
-  if (keep) Detach(node).reset();
+  for (const Ref<SceneNode>& root : kept)
+    if (root) Detach(*root).reset();
+}
+
+void Engine::DropReleasedFromHookLists() {
+  // One pass per list for a whole batch: unloading a big scene stays linear.
+  for (HookList* list : {&tick_, &lateTick_, &physicsTick_, &drawOverlay_})
+    std::erase_if(list->entries,
+                  [](const HookList::Entry& e) { return e.script && e.script->released_; });
 }
 
 void Engine::DestroyComponentNow(Component& component) {
@@ -390,6 +427,7 @@ void Engine::DestroyComponentNow(Component& component) {
       component.OnLiveChanged(false);
   }
   ReleaseComponent(component);
+  DropReleasedFromHookLists();
   if (component.attached_) component.OnDetach();
   auto& list = component.node_->components_;
   std::erase_if(list, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
@@ -398,10 +436,10 @@ void Engine::DestroyComponentNow(Component& component) {
 std::unique_ptr<SceneNode> Engine::Detach(SceneNode& node) {
   auto& owners =
       node.parent_ ? node.parent_->children_ : (node.keptAlive_ ? keptAlive_ : sceneRoots_);
-  for (auto it = owners.begin(); it != owners.end(); ++it)
-    if (it->get() == &node) {
-      std::unique_ptr<SceneNode> owned = std::move(*it);
-      owners.erase(it);
+  for (size_t i = owners.size(); i-- > 0;)
+    if (owners[i].get() == &node) {
+      std::unique_ptr<SceneNode> owned = std::move(owners[i]);
+      owners.erase(owners.begin() + i);
       node.keptAlive_ = false;
       return owned;
     }

@@ -27,6 +27,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -133,7 +134,6 @@ class Engine {
     std::vector<Entry> entries;
     bool unsorted = false;
     void Add(GameScript* script, int order, uint64_t serial);
-    void Remove(GameScript* script);
     template <class F>
     void Run(F&& call);
   };
@@ -151,6 +151,8 @@ class Engine {
   void MarkDestroyRequested(SceneNode& node);
   void CarryOutDestroys();
   void DestroyNow(SceneNode& node);
+  void DestroyNow(const std::vector<SceneNode*>& roots);
+  void DropReleasedFromHookLists();
   void DestroyComponentNow(Component& component);
   void ReleaseComponent(Component& component);
   void EndFrame();
@@ -160,6 +162,7 @@ class Engine {
   static void CollectSubtree(SceneNode& node, std::vector<SceneNode*>& out);
   SceneNode* FindByPath(std::string_view path) const;
   void LoadProjectSettings();
+  std::shared_ptr<const nlohmann::json> SceneDocument(const std::filesystem::path& file);
 
   EngineOptions options_;
   GameTime time_;
@@ -183,6 +186,12 @@ class Engine {
   };
   std::vector<DelayedDestroy> delayedDestroys_;
   uint64_t nextSerial_ = 1;
+  struct CachedDocument {
+    std::filesystem::file_time_type modified;
+    uintmax_t size;
+    std::shared_ptr<const nlohmann::json> document;
+  };
+  std::map<std::string, CachedDocument> sceneDocuments_;
 };
 
 // ----------------------------------------------------------------------------------------------

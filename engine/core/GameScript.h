@@ -91,7 +91,8 @@ class GameScript : public Component {
   friend class Engine;
   bool begun_ = false;
   bool beginQueued_ = false;
-  bool ticking_ = false;  // live, begun and not being destroyed: gets per-frame hooks
+  bool ticking_ = false;   // live, begun and not being destroyed: gets per-frame hooks
+  bool released_ = false;  // destroyed: about to leave the hook lists
 };
 
 }  // namespace engine

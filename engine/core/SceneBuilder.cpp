@@ -69,10 +69,10 @@ void SceneBuilder::Fail(const Document& document, const std::string& nodePath,
   throw LoadError(document.file, nodePath, message);
 }
 
-SceneBuilder::BuiltScene SceneBuilder::BuildScene(const std::filesystem::path& file) {
-  nlohmann::json scene = ReadJsonFile(file);
+SceneBuilder::BuiltScene SceneBuilder::BuildScene(const nlohmann::json& scene,
+                                                  const std::string& file) {
   BuiltScene built;
-  Document& document = documents_.emplace_back(Document{file.string(), &built.roots, nullptr});
+  Document& document = documents_.emplace_back(Document{file, &built.roots, nullptr});
   if (!scene.is_object()) Fail(document, "", "a scene file is a JSON object");
   for (const auto& [key, _] : scene.items())
     if (key != "layers" && key != "settings" && key != "nodes")
@@ -94,7 +94,8 @@ SceneBuilder::BuiltScene SceneBuilder::BuildScene(const std::filesystem::path& f
   if (scene.contains("settings")) built.settings = scene["settings"];
 
   creationOrder_ = &built.creationOrder;
-  const nlohmann::json nodes = scene.value("nodes", nlohmann::json::array());
+  static const nlohmann::json kNoNodes = nlohmann::json::array();
+  const nlohmann::json& nodes = scene.contains("nodes") ? scene["nodes"] : kNoNodes;
   if (!nodes.is_array()) Fail(document, "", "nodes is an array");
   for (const nlohmann::json& node : nodes) built.roots.push_back(BuildNode(node, document, ""));
   ResolveBindings();

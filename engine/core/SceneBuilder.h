@@ -42,7 +42,8 @@ class SceneBuilder {
 
   explicit SceneBuilder(Engine& engine) : engine_(engine) {}
 
-  BuiltScene BuildScene(const std::filesystem::path& file);
+  // file names the document in errors.
+  BuiltScene BuildScene(const nlohmann::json& scene, const std::string& file);
   std::unique_ptr<SceneNode> BuildTemplate(const NodeTemplate& nodeTemplate,
                                            std::vector<SceneNode*>& creationOrder);
 
