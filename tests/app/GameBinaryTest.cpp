@@ -1,0 +1,96 @@
+// Runs the game executable as a subprocess: options, exit codes and messages.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct Outcome {
+  int exitCode = -1;
+  std::string output;
+};
+
+Outcome RunGame(const std::string& arguments) {
+  std::string command = std::string(GAME_BINARY) + " " + arguments + " 2>&1";
+  Outcome outcome;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return outcome;
+  std::array<char, 4096> buffer{};
+  while (size_t read = fread(buffer.data(), 1, buffer.size(), pipe))
+    outcome.output.append(buffer.data(), read);
+  int status = pclose(pipe);
+  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+std::filesystem::path Scratch(const std::string& name) {
+  const char* dataDir = std::getenv("GAME_DATA_DIR");
+  std::filesystem::path folder = std::filesystem::path(dataDir ? dataDir : ".") / "binary";
+  std::filesystem::create_directories(folder);
+  return folder / name;
+}
+
+std::filesystem::path WriteScript(const std::string& name, const std::string& text) {
+  std::filesystem::path file = Scratch(name);
+  std::ofstream(file) << text;
+  return file;
+}
+
+struct Case {
+  const char* name;
+  std::string arguments;
+  int exitCode;  // -1: any non-zero code
+  const char* output;
+  const char* script = nullptr;  // when set: written to <name>.play and passed with --play
+};
+
+class GameBinary : public ::testing::TestWithParam<Case> {};
+
+TEST_P(GameBinary, ExitsWithTheRightCodeAndMessage) {
+  const Case& c = GetParam();
+  std::string arguments = c.arguments;
+  if (c.script)
+    arguments += " --play " + WriteScript(std::string(c.name) + ".play", c.script).string();
+  Outcome outcome = RunGame(arguments);
+  if (c.exitCode < 0)
+    EXPECT_NE(outcome.exitCode, 0) << outcome.output;
+  else
+    EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.output;
+  EXPECT_NE(outcome.output.find(c.output), std::string::npos) << outcome.output;
+}
+
+const std::string kExample = "--content docs/example ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GameBinary,
+    ::testing::Values(
+        Case{"Help", "--help", 0, "--play"},
+        Case{"BadOption", "--no-such-option", -1, "--no-such-option"},
+        Case{"MissingPlayFile", "--play tests/data/app/missing.play", -1, "missing.play"},
+        Case{"UnknownScene", kExample + "--headless --scene Nowhere", 1, "Nowhere"},
+        Case{"FrameLimit", kExample + "--headless --frames 12", 0, "stopped after 12 frames"},
+        Case{"FailingCheck", kExample, 3, "FailingCheck.play:2: expected scene 'Park'",
+             "wait 0.1\nexpect scene Park\n"},
+        Case{"MalformedScript", kExample, 3, "MalformedScript.play:2: unknown command 'fly'",
+             "# x\nfly away\n"}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(GameBinaryExample, PlaysTheDocumentedExampleAndWritesItsDump) {
+  std::filesystem::path dump = Scratch("example.dump.json");
+  std::filesystem::remove(dump);
+  Outcome outcome = RunGame(kExample + "--play docs/example/example.play --dump " + dump.string());
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+  std::ifstream stream(dump);
+  nlohmann::json marks = nlohmann::json::parse(stream)["marks"];
+  ASSERT_EQ(marks.size(), 3u);
+  EXPECT_EQ(marks[1]["nodes"]["/LampA/Bulb"]["active"], true);
+  EXPECT_EQ(marks[2]["scene"], "Park");
+  EXPECT_TRUE(marks[2]["nodes"].contains("/LampC/Bulb"));
+}
+
+}  // namespace

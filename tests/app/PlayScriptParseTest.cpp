@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "app/PlayScript.h"
+
+namespace app {
+namespace {
+
+TEST(PlayScriptParse, ReadsEveryCommandWithItsValues) {
+  PlayScript script = PlayScript::Parse(R"(# a comment line
+
+wait 0.5            # 30 frames
+frames 3
+key tap Space
+mouse click Right
+mouse move 4 -2
+touch begin 7 100 200
+set /Player position 1 2.5 -3
+set /Sign active true
+call /Player AddSteps 3
+call /Player Rename "two words # not a comment"
+call /Player Stop
+static Walker.created 4
+expect field /Player Walker.Label hola
+expect static Walker.created [1, 2]
+dump end node /Player field /Player Walker.Steps static Walker.created
+)",
+                                        "inline.play");
+  const auto& commands = script.Commands();
+  ASSERT_EQ(commands.size(), 15u);
+  EXPECT_EQ(commands[0].kind, PlayCommandKind::Wait);
+  EXPECT_EQ(commands[0].frames, 30);
+  EXPECT_EQ(commands[0].line, 3);
+  EXPECT_EQ(commands[0].text, "wait 0.5");
+  EXPECT_EQ(commands[1].frames, 3);
+  EXPECT_EQ(commands[2].kind, PlayCommandKind::KeyTap);
+  EXPECT_EQ(commands[2].name, "Space");
+  EXPECT_EQ(commands[3].button, 1);
+  EXPECT_EQ(commands[4].numbers, (std::vector<float>{4, -2}));
+  EXPECT_EQ(commands[5].touchId, 7);
+  EXPECT_EQ(commands[6].numbers, (std::vector<float>{1, 2.5f, -3}));
+  EXPECT_TRUE(commands[7].flag);
+  EXPECT_EQ(std::get<int>(commands[8].argument), 3);
+  EXPECT_EQ(std::get<std::string>(commands[9].argument), "two words # not a comment");
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(commands[10].argument));
+  EXPECT_EQ(commands[11].value, 4);
+  EXPECT_EQ(commands[12].value, "hola");  // a bare word reads as a string
+  EXPECT_EQ(commands[13].value, nlohmann::json::array({1, 2}));
+  const auto& selectors = commands[14].selectors;
+  ASSERT_EQ(selectors.size(), 3u);
+  EXPECT_EQ(selectors[0].kind, DumpSelector::Kind::Node);
+  EXPECT_EQ(selectors[1].path, "/Player");
+  EXPECT_EQ(selectors[1].member.Text(), "Walker.Steps");
+  EXPECT_EQ(selectors[2].member.className, "Walker");
+}
+
+TEST(PlayScriptParse, CallArgumentsKeepTheirType) {
+  PlayScript script = PlayScript::Parse(
+      "call /A M true\ncall /A M 2\ncall /A M 2.5\ncall /A M word\ncall /A M \"7\"\n", "args");
+  const auto& c = script.Commands();
+  EXPECT_EQ(std::get<bool>(c[0].argument), true);
+  EXPECT_EQ(std::get<int>(c[1].argument), 2);
+  EXPECT_FLOAT_EQ(std::get<float>(c[2].argument), 2.5f);
+  EXPECT_EQ(std::get<std::string>(c[3].argument), "word");
+  EXPECT_EQ(std::get<std::string>(c[4].argument), "7");
+}
+
+struct BadLine {
+  const char* text;
+  int line;
+  const char* message;
+};
+
+class PlayScriptParseError : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(PlayScriptParseError, NamesFileLineAndProblem) {
+  const BadLine& bad = GetParam();
+  try {
+    PlayScript::Parse(bad.text, "bad.play");
+    FAIL() << "parsed: " << bad.text;
+  } catch (const PlayScriptError& error) {
+    EXPECT_EQ(error.File(), "bad.play");
+    EXPECT_EQ(error.Line(), bad.line);
+    EXPECT_NE(error.Message().find(bad.message), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("bad.play:" + std::to_string(bad.line) + ": "),
+              std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlayScriptParseError,
+    ::testing::Values(BadLine{"jump 3", 1, "unknown command 'jump'"},
+                      BadLine{"# ok\nwait soon", 2, "wait time must be a number"},
+                      BadLine{"wait -1", 1, "cannot be negative"},
+                      BadLine{"frames 2.5", 1, "whole number"},
+                      BadLine{"wait", 1, "usage: wait SECONDS"},
+                      BadLine{"key press E", 1, "down, up or tap"},
+                      BadLine{"key tap Spacebar", 1, "unknown key 'Spacebar'"},
+                      BadLine{"mouse click Centre", 1, "Left, Right or Middle"},
+                      BadLine{"mouse move 1", 1, "usage: mouse move DX DY"},
+                      BadLine{"touch begin one 1 2", 1, "touch id must be a whole number"},
+                      BadLine{"set /A position 1 2", 1, "usage: set PATH position X Y Z"},
+                      BadLine{"set /A active maybe", 1, "expected true or false"},
+                      BadLine{"set /A scale 1 1 1", 1, "usage: set PATH position"},
+                      BadLine{"call /A", 1, "usage: call PATH METHOD [ARG]"},
+                      BadLine{"static Walker 3", 1, "expected Class.field"},
+                      BadLine{"static Walker.created", 1, "usage: static Class.field VALUE"},
+                      BadLine{"expect colour /A red", 1, "expect needs active"},
+                      BadLine{"expect log \"unterminated", 1, "unterminated quoted text"},
+                      BadLine{"timescale -2", 1, "time scale cannot be negative"},
+                      BadLine{"dump m /Player", 1, "expected node, field or static"},
+                      BadLine{"dump m field /Player", 1, "dump field needs PATH Class.field"}));
+
+TEST(PlayScriptParse, UnreadableFileIsAnError) {
+  EXPECT_THROW(PlayScript::ParseFile("tests/data/app/no-such.play"), PlayScriptError);
+}
+
+}  // namespace
+}  // namespace app
