@@ -1,0 +1,29 @@
+// Graphic is the base of what the HUD draws and hit-tests: images and text labels. It has a
+// colour (with alpha) and a raycast-target flag. A graphic is drawn and hit only while it is live
+// (switched on and its node active in the hierarchy): switching an image off hides it and lets
+// pointers through without touching its node. A graphic that is not a raycast target is drawn
+// but never hit.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Types.h"
+
+namespace engine {
+
+template <class T>
+class ClassBuilder;
+
+class Graphic : public Component {
+ public:
+  Color color = Color::White();
+  bool raycastTarget = true;
+
+  void SetAlpha(float alpha) { color.a = alpha; }
+  float Alpha() const { return color.a; }
+
+ protected:
+  template <class T>
+  static void DescribeGraphic(ClassBuilder<T>& c);
+};
+
+}  // namespace engine

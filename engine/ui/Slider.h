@@ -1,0 +1,57 @@
+// Slider holds a value between MinValue and MaxValue (rounded when WholeNumbers), set by
+// pressing or dragging along its rectangle from left (min) to right (max). OnValueChanged gets
+// the new value when it really changes (authored calls receive it as their argument unless they
+// carry their own); SetValueWithoutNotify changes it silently. The optional Fill rectangle
+// stretches from the left edge to the value and the optional Handle sits at it.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+
+template <class T>
+class ClassBuilder;
+
+class Slider : public Component, public PointerHandler {
+ public:
+  static void Describe(ClassBuilder<Slider>& c);
+
+  UiEvent<float> onValueChanged;
+  bool interactable = true;
+  Ref<RectLayout> fill;
+  Ref<RectLayout> handle;
+
+  float Value() const { return value_; }
+  void SetValue(float value);
+  void SetValueWithoutNotify(float value);
+  float MinValue() const { return min_; }
+  float MaxValue() const { return max_; }
+  bool WholeNumbers() const { return wholeNumbers_; }
+  // Changing the range keeps the value inside it (without notifying).
+  void SetRange(float min, float max, bool wholeNumbers);
+  // 0 at MinValue, 1 at MaxValue.
+  float NormalizedValue() const;
+
+  bool AcceptsPointer() const override { return interactable && IsLive(); }
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerDrag(const PointerEvent& event) override;
+
+ protected:
+  void OnAttach() override;
+
+ private:
+  float Constrain(float value) const;
+  void SetFromPointer(const PointerEvent& event);
+  void UpdateVisuals();
+
+  float min_ = 0.0f;
+  float max_ = 1.0f;
+  bool wholeNumbers_ = false;
+  float value_ = 0.0f;
+};
+
+}  // namespace engine

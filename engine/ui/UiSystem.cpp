@@ -1,0 +1,240 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/locale/LocalizedStrings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/TextLabel.h"
+
+namespace engine {
+
+UiSystem::~UiSystem() {
+  if (strings_) strings_->RemoveLocaleChangedListener(localeListener_);
+}
+
+void UiSystem::BeginFrame() {
+  UpdateLayout();
+  DeliverPointerEvents();
+}
+
+void UiSystem::Render() {
+  UpdateLayout();
+}
+
+void UiSystem::SceneUnloading() {
+  pressed_.clear();
+  if (auto* dropdown = dynamic_cast<Dropdown*>(openDropdown_.Get())) dropdown->Hide();
+  openDropdown_.Reset();
+}
+
+// --- layout ---------------------------------------------------------------------------------
+
+std::vector<Canvas*> UiSystem::CanvasesInOrder() const {
+  std::vector<Canvas*> live;
+  live.reserve(canvases_.size());
+  for (const Ref<Canvas>& canvas : canvases_)
+    if (Canvas* c = canvas.Get(); c && c->IsLive()) live.push_back(c);
+  std::stable_sort(live.begin(), live.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  return live;
+}
+
+void UiSystem::UpdateLayout() {
+  hitOrder_.clear();
+  drawList_.clear();
+  for (Canvas* canvas : CanvasesInOrder())
+    LayOut(canvas->Node(), canvas->CanvasRectFor(screen_), canvas->ScaleFor(screen_), true);
+  if (auto* dropdown = dynamic_cast<Dropdown*>(openDropdown_.Get()))
+    for (int i = 0; i < static_cast<int>(dropdown->options.size()); ++i)
+      drawList_.push_back({dropdown->OptionPixelRect(i), nullptr, nullptr, dropdown, i});
+}
+
+void UiSystem::LayOut(SceneNode& node, const Rect& parent, float scale, bool isCanvasRoot) {
+  if (!node.ActiveInHierarchy()) return;
+  Rect own = parent;
+  if (auto* layout = node.Get<RectLayout>(); layout && !isCanvasRoot) {
+    own = layout->Resolve(parent);
+    layout->SetResolved(own, scale);
+  } else if (layout) {
+    layout->SetResolved(own, scale);
+  }
+  Rect pixels{own.x * scale, own.y * scale, own.width * scale, own.height * scale};
+  for (const auto& component : node.Components()) {
+    auto* graphic = dynamic_cast<Graphic*>(component.get());
+    if (!graphic || !graphic->IsLive()) continue;
+    hitOrder_.push_back({graphic, pixels});
+    UiDrawItem item{pixels};
+    item.image = dynamic_cast<const Image*>(graphic);
+    item.label = dynamic_cast<const TextLabel*>(graphic);
+    drawList_.push_back(item);
+  }
+  for (size_t i = 0; i < node.ChildCount(); ++i) {
+    SceneNode& child = *node.Child(i);
+    if (child.Get<Canvas>()) continue;  // laid out as a canvas of its own
+    LayOut(child, own, scale, false);
+  }
+}
+
+Rect UiSystem::PixelRectOf(const SceneNode& node) const {
+  for (const SceneNode* at = &node; at; at = at->Parent())
+    if (auto* layout = at->Get<RectLayout>()) return layout->PixelRect();
+  return {0.0f, 0.0f, screen_.x, screen_.y};
+}
+
+// --- hit-testing ------------------------------------------------------------------------------
+
+Graphic* UiSystem::GraphicAt(Vec2 pixel) const {
+  for (auto it = hitOrder_.rbegin(); it != hitOrder_.rend(); ++it)
+    if (it->graphic->raycastTarget && it->pixels.Contains(pixel)) return it->graphic;
+  return nullptr;
+}
+
+PointerHandler* UiSystem::AsHandler(Component* component) {
+  auto* handler = dynamic_cast<PointerHandler*>(component);
+  return handler && component->IsLive() ? handler : nullptr;
+}
+
+PointerHandler* UiSystem::HandlerFor(const Graphic& graphic) {
+  for (SceneNode* node = &graphic.Node(); node; node = node->Parent()) {
+    for (const auto& component : node->Components())
+      if (PointerHandler* handler = AsHandler(component.get()))
+        return handler->AcceptsPointer() ? handler : nullptr;
+    if (node->Get<Canvas>()) break;
+  }
+  return nullptr;
+}
+
+PointerHandler* UiSystem::HandlerAt(Vec2 pixel) const {
+  Graphic* graphic = GraphicAt(pixel);
+  return graphic ? HandlerFor(*graphic) : nullptr;
+}
+
+// --- routing ----------------------------------------------------------------------------------
+
+void UiSystem::OnPointer(const PointerEvent& event) {
+  pending_.push_back(event);
+}
+
+void UiSystem::DeliverPointerEvents() {
+  std::vector<PointerEvent> events;
+  events.swap(pending_);
+  for (const PointerEvent& event : events) {
+    // A widget's call may have shown, hidden or moved parts of the HUD.
+    UpdateLayout();
+    Deliver(event);
+  }
+}
+
+void UiSystem::Deliver(const PointerEvent& event) {
+  auto pressed = pressed_.find(event.pointerId);
+  PointerHandler* holder =
+      pressed == pressed_.end() ? nullptr : AsHandler(pressed->second.handler.Get());
+  switch (event.phase) {
+    case PointerPhase::Down:
+      if (holder) holder->OnPointerUp(event);  // its lift was never seen
+      pressed_.erase(event.pointerId);
+      Press(event);
+      break;
+    case PointerPhase::Move:
+      if (holder) holder->OnPointerDrag(event);
+      break;
+    case PointerPhase::Up:
+    case PointerPhase::Cancel:
+      pressed_.erase(event.pointerId);
+      if (!holder) break;
+      holder->OnPointerUp(event);
+      if (event.phase == PointerPhase::Up && HandlerAt(event.position) == holder &&
+          holder->AcceptsPointer())
+        holder->OnPointerClick(event);
+      break;
+  }
+}
+
+void UiSystem::Press(const PointerEvent& event) {
+  if (DeliverToOpenDropdown(event)) return;
+  Graphic* graphic = GraphicAt(event.position);
+  if (!graphic) return;
+  PointerHandler* handler = HandlerFor(*graphic);
+  if (!handler) return;
+  pressed_[event.pointerId].handler = dynamic_cast<Component*>(handler);
+  handler->OnPointerDown(event);
+}
+
+bool UiSystem::DeliverToOpenDropdown(const PointerEvent& event) {
+  auto* dropdown = dynamic_cast<Dropdown*>(openDropdown_.Get());
+  if (!dropdown) return false;
+  int row = dropdown->OptionAt(event.position);
+  dropdown->Hide();
+  if (row >= 0) dropdown->SetValue(row);
+  return true;
+}
+
+bool UiSystem::PressByPath(std::string_view path) {
+  SceneNode* node = engine_ ? engine_->FindNode(path) : nullptr;
+  if (!node) {
+    log::Warning("no HUD node at " + std::string(path) + " to press");
+    return false;
+  }
+  PointerHandler* handler = nullptr;
+  for (const auto& component : node->Components())
+    if ((handler = AsHandler(component.get()))) break;
+  if (!handler || !handler->AcceptsPointer()) {
+    log::Warning("nothing to press on " + node->Path());
+    return false;
+  }
+  UpdateLayout();
+  Rect area = PixelRectOf(*node);
+  PointerEvent event{
+      -2, {area.x + area.width * 0.5f, area.y + area.height * 0.5f}, PointerPhase::Down};
+  handler->OnPointerDown(event);
+  event.phase = PointerPhase::Up;
+  handler->OnPointerUp(event);
+  handler->OnPointerClick(event);
+  return true;
+}
+
+// --- registration -----------------------------------------------------------------------------
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+  canvases_.push_back(&canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+  std::erase_if(canvases_, [&canvas](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
+}
+
+void UiSystem::OpenDropdown(Dropdown& dropdown) {
+  if (auto* open = dynamic_cast<Dropdown*>(openDropdown_.Get()); open && open != &dropdown)
+    open->Hide();
+  openDropdown_ = &dropdown;
+}
+
+void UiSystem::CloseDropdown(Dropdown& dropdown) {
+  if (openDropdown_.Get() == &dropdown) openDropdown_.Reset();
+}
+
+// --- localisation -----------------------------------------------------------------------------
+
+void UiSystem::SetLocalizedStrings(LocalizedStrings* strings) {
+  if (strings_) strings_->RemoveLocaleChangedListener(localeListener_);
+  strings_ = strings;
+  if (strings_)
+    localeListener_ =
+        strings_->AddLocaleChangedListener([this](const Locale&) { RefreshLocalizedLabels(); });
+  RefreshLocalizedLabels();
+}
+
+void UiSystem::RefreshLocalizedLabels() {
+  if (!engine_ || !strings_) return;
+  for (TextLabel* label : engine_->FindAllComponents<TextLabel>(true))
+    label->RefreshLocalizedText();
+}
+
+}  // namespace engine

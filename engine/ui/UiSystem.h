@@ -1,0 +1,124 @@
+// UiSystem runs the HUD: it lays out every canvas, routes pointer events to widgets, keeps the
+// draw list the renderer paints, and binds labels to the game's string tables.
+//
+// Frame: in BeginFrame it lays the canvases out and delivers the pointer events fed since the
+// last frame, in the order they came; in Render it lays out again so the draw list shows this
+// frame's changes. Neither depends on the time scale: the HUD answers while the game is paused.
+//
+// Routing: the pointer events of the platform (or of a test) arrive through OnPointer. A pointer
+// going down is hit-tested front to back: canvases by SortOrder (equal: later created on top),
+// inside a canvas later nodes in depth-first order (later siblings, then children over their
+// parent) on top. The first live raycast-target graphic under the pointer wins and its handler
+// (PointerHandler.h) gets the pointer until it lifts. An open dropdown list takes the next press
+// wherever it lands. Routing filters nothing: scripts still see every touch, click and key.
+//
+// Screen: the size in pixels the canvases scale to (default 1280 x 720); the platform sets it.
+#pragma once
+
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Types.h"
+#include "engine/ui/PointerEvent.h"
+
+namespace engine {
+
+class Canvas;
+class Component;
+class Dropdown;
+class Engine;
+class Graphic;
+class Image;
+class LocalizedStrings;
+class PointerHandler;
+class SceneNode;
+class TextLabel;
+
+// One thing to paint, in painting order: an image, a label, or row optionIndex of an open
+// dropdown list (which shows dropdown->options[optionIndex]).
+struct UiDrawItem {
+  Rect pixels;
+  const Image* image = nullptr;
+  const TextLabel* label = nullptr;
+  const Dropdown* dropdown = nullptr;
+  int optionIndex = -1;
+};
+
+class UiSystem final : public EngineSystem, public PointerEventSink {
+ public:
+  UiSystem() = default;
+  ~UiSystem() override;
+
+  int Order() const override { return 50; }
+  void Installed(Engine& engine) override { engine_ = &engine; }
+  void BeginFrame() override;
+  void Render() override;
+  void SceneUnloading() override;
+
+  // --- screen and layout
+  void SetScreenSize(Vec2 pixels) { screen_ = pixels; }
+  Vec2 ScreenSize() const { return screen_; }
+  // Resolves every live RectLayout and rebuilds the draw list.
+  void UpdateLayout();
+  // The pixel rectangle of a HUD node as of the last layout: its own RectLayout's, or the
+  // nearest ancestor's (a node without one fills its parent), or the whole screen.
+  Rect PixelRectOf(const SceneNode& node) const;
+  const std::vector<UiDrawItem>& DrawList() const { return drawList_; }
+
+  // --- pointers
+  void OnPointer(const PointerEvent& event) override;  // queued until the next BeginFrame
+  // Delivers the queued events now (BeginFrame does this).
+  void DeliverPointerEvents();
+  // The front-most live raycast-target graphic under a pixel, as of the last layout.
+  Graphic* GraphicAt(Vec2 pixel) const;
+  // The handler that a press at the pixel would reach, or nullptr (nothing hit, or blocked).
+  PointerHandler* HandlerAt(Vec2 pixel) const;
+  // Presses and releases the widget on the node at that path ("/Canvas/Pausa") as a tap at its
+  // centre would, whatever covers it. False (with a warning) when there is no such node, it has
+  // no widget, or the widget is not interactable.
+  bool PressByPath(std::string_view path);
+
+  // --- localised labels: the strings must outlive their use here (or be unset first).
+  void SetLocalizedStrings(LocalizedStrings* strings);
+  const LocalizedStrings* Strings() const { return strings_; }
+  void RefreshLocalizedLabels();
+
+  // --- called by the widgets themselves
+  void AddCanvas(Canvas& canvas);
+  void RemoveCanvas(Canvas& canvas);
+  void OpenDropdown(Dropdown& dropdown);
+  void CloseDropdown(Dropdown& dropdown);
+
+ private:
+  struct HitEntry {
+    Graphic* graphic;
+    Rect pixels;
+  };
+  struct PressedPointer {
+    Ref<Component> handler;
+  };
+
+  void LayOut(SceneNode& node, const Rect& parent, float scale, bool isCanvasRoot);
+  std::vector<Canvas*> CanvasesInOrder() const;
+  void Deliver(const PointerEvent& event);
+  void Press(const PointerEvent& event);
+  bool DeliverToOpenDropdown(const PointerEvent& event);
+  static PointerHandler* HandlerFor(const Graphic& graphic);
+  static PointerHandler* AsHandler(Component* component);
+
+  Engine* engine_ = nullptr;
+  Vec2 screen_{1280.0f, 720.0f};
+  std::vector<Ref<Canvas>> canvases_;
+  std::vector<HitEntry> hitOrder_;  // back to front
+  std::vector<UiDrawItem> drawList_;
+  std::vector<PointerEvent> pending_;
+  std::map<int, PressedPointer> pressed_;
+  Ref<Component> openDropdown_;
+  LocalizedStrings* strings_ = nullptr;
+  uint64_t localeListener_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/locale/LocalizedStrings.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextLabel.h"
+#include "tests/ui/HudFixture.h"
+
+namespace engine::testing {
+namespace {
+
+struct RunSpec {
+  std::string text;
+  bool bold = false;
+  bool italic = false;
+  Color color = Color::White();
+  float size = 14.0f;
+};
+
+struct RichCase {
+  const char* name;
+  const char* text;
+  std::vector<RunSpec> runs;
+};
+
+class RichTextParsing : public ::testing::TestWithParam<RichCase> {};
+
+TEST_P(RichTextParsing, SplitsIntoStyledRuns) {
+  const RichCase& c = GetParam();
+  auto runs = RichText::Parse(c.text, TextStyle{});
+  ASSERT_EQ(runs.size(), c.runs.size());
+  for (size_t i = 0; i < runs.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(runs[i].text, c.runs[i].text);
+    EXPECT_EQ(runs[i].style.bold, c.runs[i].bold);
+    EXPECT_EQ(runs[i].style.italic, c.runs[i].italic);
+    EXPECT_EQ(runs[i].style.color, c.runs[i].color);
+    EXPECT_EQ(runs[i].style.size, c.runs[i].size);
+  }
+}
+
+const Color kRed{1, 0, 0, 1};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RichTextParsing,
+    ::testing::Values(
+        RichCase{"Plain", "Hola", {{"Hola"}}},
+        RichCase{"Bold", "a<b>b</b>c", {{"a"}, {"b", true}, {"c"}}},
+        RichCase{"NestedColourAndSize",
+                 "<color=#FF0000>r<size=20>R</size></color>",
+                 {{"r", false, false, kRed}, {"R", false, false, kRed, 20}}},
+        RichCase{
+            "ClosingOuterKeepsInner", "<b><i>x</b>y</i>", {{"x", true, true}, {"y", false, true}}},
+        RichCase{"AlphaColourAndName",
+                 "<color=#00000080>a</color><color=red>b</color>",
+                 {{"a", false, false, {0, 0, 0, 128.0f / 255.0f}}, {"b", false, false, kRed}}},
+        RichCase{"UnknownTagKeptAsText", "<u>x</u>", {{"<u>x</u>"}}},
+        RichCase{"BadValuesKeptAsText", "<size=big>x<color=#12>", {{"<size=big>x<color=#12>"}}},
+        RichCase{"TypedPrefixEndingInsideATag", "ab<colo", {{"ab<colo"}}},
+        RichCase{"StrayClosingTag", "a</b>", {{"a</b>"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextLabelRuns, FollowTextColourAndRichFlag) {
+  TextLabel label;
+  label.SetText("<b>5</b> balas");
+  EXPECT_EQ(label.Runs().size(), 2u);
+  label.color = kRed;  // written directly, as animation does
+  EXPECT_EQ(label.Runs()[1].style.color, kRed);
+  label.SetRichTextEnabled(false);
+  ASSERT_EQ(label.Runs().size(), 1u);
+  EXPECT_EQ(label.Runs()[0].text, "<b>5</b> balas");
+}
+
+class LocalizedLabel : public HudTest {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() / "ui_tests_tables";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "TablaHud.csv") << "key,en,es\nPausa,Pause,Pausa\n";
+    strings.Initialize(folder);
+  }
+  void TearDown() override {
+    ui->SetLocalizedStrings(nullptr);
+    std::filesystem::remove_all(folder);
+  }
+  std::filesystem::path folder;
+  LocalizedStrings strings;
+};
+
+TEST_F(LocalizedLabel, ShowsEntryAndFollowsLocaleChanges) {
+  SceneNode& hud = MakeCanvas("Hud");
+  auto* bound = MakeRect("Bound", hud, {0, 0, 10, 10}).Add<TextLabel>();
+  bound->SetLocalization("TablaHud", "Pausa");
+  EXPECT_EQ(bound->Text(), "");  // no strings handed to the HUD yet
+  ui->SetLocalizedStrings(&strings);
+  EXPECT_EQ(bound->Text(), "Pause");
+  strings.SelectLocale(1);
+  EXPECT_EQ(bound->Text(), "Pausa");
+  auto* later = MakeRect("Later", hud, {0, 0, 10, 10}).Add<TextLabel>();
+  later->SetLocalization("TablaHud", "Pausa");
+  EXPECT_EQ(later->Text(), "Pausa");
+}
+
+}  // namespace
+}  // namespace engine::testing
