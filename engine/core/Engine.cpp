@@ -56,6 +56,7 @@ Engine::~Engine() {
     DestroyNow(all);
   }
   systems_.clear();
+  services_.clear();
 }
 
 void Engine::LoadProjectSettings() {

@@ -86,6 +86,15 @@ class Engine {
   template <class S>
   S& System() const;
 
+  // --- services: plain objects the app provides for scripts (preferences, the data folder,
+  // string tables, the advert service), one per type. Engine systems are services too.
+  template <class T>
+  T& Provide(std::unique_ptr<T> service);
+  template <class T>
+  T* FindService() const;
+  template <class T>
+  T& Service() const;
+
   // --- frames
   // Runs one frame of unscaledSeconds (headless: exactly 1/60 s).
   void RunFrame(double unscaledSeconds);
@@ -173,6 +182,7 @@ class Engine {
   SceneLoader sceneLoader_;
 
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
   std::vector<std::unique_ptr<SceneNode>> sceneRoots_;
   std::vector<std::unique_ptr<SceneNode>> keptAlive_;
   std::unique_ptr<nlohmann::json> sceneSettings_;
@@ -219,6 +229,33 @@ S& Engine::System() const {
   if (!system)
     throw std::logic_error(std::string("engine system not installed: ") + typeid(S).name());
   return *system;
+}
+
+template <class T>
+T& Engine::Provide(std::unique_ptr<T> service) {
+  T& provided = *service;
+  std::erase_if(services_,
+                [](const auto& entry) { return entry.first == std::type_index(typeid(T)); });
+  services_.emplace_back(std::type_index(typeid(T)), std::shared_ptr<T>(std::move(service)));
+  return provided;
+}
+
+template <class T>
+T* Engine::FindService() const {
+  if constexpr (std::is_base_of_v<EngineSystem, T>) {
+    if (T* system = FindSystem<T>()) return system;
+  }
+  for (const auto& [type, service] : services_)
+    if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
+  return nullptr;
+}
+
+template <class T>
+T& Engine::Service() const {
+  T* service = FindService<T>();
+  if (!service)
+    throw std::logic_error(std::string("engine service not provided: ") + typeid(T).name());
+  return *service;
 }
 
 template <class T>

@@ -86,6 +86,9 @@ class GameScript : public Component {
   SceneNode* FindWithTag(std::string_view tag) const;
   template <class S>
   S& System() const;
+  // A service the app provided (PreferenceStore, DataFolder, LocalizedStrings...), or nullptr.
+  template <class S>
+  S* FindService() const;
 
  private:
   friend class Engine;
@@ -103,5 +106,9 @@ namespace engine {
 template <class S>
 S& GameScript::System() const {
   return GetEngine().template System<S>();
+}
+template <class S>
+S* GameScript::FindService() const {
+  return GetEngine().template FindService<S>();
 }
 }  // namespace engine
