@@ -1,0 +1,19 @@
+// Musica12Script keeps the piece content/music/Musica12 playing across scene changes until a
+// scene that ends it loads (see MusicaEntreEscenas).
+#pragma once
+
+#include <string_view>
+
+#include "Scripts/Sonidos/Niveles/MusicaEntreEscenas.h"
+
+namespace engine {
+template <class T>
+class ClassBuilder;
+}
+
+class Musica12Script : public MusicaEntreEscenas<Musica12Script> {
+ public:
+  static bool TerminaEn(std::string_view escena);
+
+  static void Describe(engine::ClassBuilder<Musica12Script>& c);
+};

@@ -1,0 +1,19 @@
+// Musica16Script keeps the piece content/music/Musica16 playing across scene changes until a
+// scene that ends it loads (see MusicaEntreEscenas).
+#pragma once
+
+#include <string_view>
+
+#include "Scripts/Sonidos/Niveles/MusicaEntreEscenas.h"
+
+namespace engine {
+template <class T>
+class ClassBuilder;
+}
+
+class Musica16Script : public MusicaEntreEscenas<Musica16Script> {
+ public:
+  static bool TerminaEn(std::string_view escena);
+
+  static void Describe(engine::ClassBuilder<Musica16Script>& c);
+};
