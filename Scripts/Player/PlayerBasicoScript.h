@@ -1,0 +1,90 @@
+// PlayerBasicoScript moves the on-foot hero: walking and running with the HUD joystick or the
+// "Horizontal"/"Vertical" axes, turning the body and tilting the camera with a finger dragged on
+// the right half of the screen, jumping with the HUD button or "Jump", footstep and jump sounds,
+// and being frozen and unfrozen by dialogues and cut-scenes ("CongelarPlayer" /
+// "DescongelarPlayer", by message or by direct call).
+//
+// The node carries a CapsuleMover, a RigidBody and a camera among its children; the script adds
+// two sound sources to it at OnCreate. Freezing zeroes movement, look and jump but not gravity,
+// so a frozen hero still falls; unfreezing restores the values the scene set, including the look
+// speed (a sensitivity setting applied later is replaced until it is applied again).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameScript.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Types.h"
+
+namespace engine {
+template <class T>
+class ClassBuilder;
+class AudioClip;
+class AudioEmitter;
+class Camera;
+class CapsuleMover;
+class OnScreenJoystick;
+class RigidBody;
+}  // namespace engine
+
+class PlayerBasicoScript : public engine::GameScript {
+ public:
+  static engine::Ref<PlayerBasicoScript> playerBasicoScript;
+
+  engine::Ref<PlayerBasicoScript> _playerBasicoScript;
+  engine::Ref<engine::CapsuleMover> _controller;
+  engine::Ref<engine::RigidBody> _rigidbody;
+  engine::Ref<engine::OnScreenJoystick> JoystickPlayer;
+  float Speed = 5.0f;
+  float RunSpeed = 9.0f;
+  float lookSpeed = 0.2f;  // degrees per pixel of drag
+  float gravity = 20.0f;   // units/s², positive
+  float jumpHeight = 1.2f;
+  bool PlayerCongelado = false;
+  float SpeedBackUp = 0.0f;
+  float RunSpeedBackUp = 0.0f;
+  float lookSpeedBackUp = 0.0f;
+  float gravityBackUp = 0.0f;
+  float jumpHeightBackUp = 0.0f;
+  engine::Vec3 moveDirection{0.0f};
+  float verticalVelocity = 0.0f;
+  engine::Ref<engine::Camera> playerCamera;
+  float cameraRotationX = 0.0f;
+  std::vector<std::shared_ptr<const engine::AudioClip>> footstepSounds;
+  std::shared_ptr<const engine::AudioClip> jumpSound;
+  engine::Ref<engine::AudioEmitter> footstepAudioSource;
+  engine::Ref<engine::AudioEmitter> actionAudioSource;
+  bool isGrounded = false;
+  bool isJumping = false;
+  float footstepTimer = 0.0f;
+  float normalFootstepInterval = 0.5f;
+  float runFootstepInterval = 0.27f;
+  float footstepInterval = 0.0f;
+  bool isWalking = false;
+  bool jumpRequested = false;
+  bool runRequested = false;
+
+  void OnCreate() override;
+  void OnBegin() override;
+  void OnTick() override;
+
+  void Saltar();
+  void Correr();
+  void CongelarPlayer();
+  void DescongelarPlayer();
+  void Jump();
+  void Footstep();
+  void StopFootsteps();
+  std::shared_ptr<const engine::AudioClip> GetRandomClip(
+      const std::vector<std::shared_ptr<const engine::AudioClip>>& clips);
+
+  static void Describe(engine::ClassBuilder<PlayerBasicoScript>& c);
+
+ private:
+  engine::Vec3 LeerDireccionDeMovimiento() const;
+  engine::Vec2 LeerArrastreDeMirada() const;
+  void Mirar(engine::Vec2 arrastre);
+  void ActualizarCarrera();
+  void ActualizarPasos();
+};
