@@ -4,24 +4,24 @@
 // and being frozen and unfrozen by dialogues and cut-scenes ("CongelarPlayer" /
 // "DescongelarPlayer", by message or by direct call).
 //
-// The node carries a CapsuleMover, a RigidBody and a camera among its children; the script adds
-// two sound sources to it at OnCreate. Freezing zeroes movement, look and jump but not gravity,
+// The node carries a CapsuleMover, a RigidBody and a camera among its children. Sounds are sound
+// templates (each plays on creation and removes itself): the script adds two child nodes as its
+// sound sources at OnCreate, and playing once creates an instance under a source, so stopping
+// the footsteps removes what the footstep source is playing. Freezing zeroes movement, look and jump but not gravity,
 // so a frozen hero still falls; unfreezing restores the values the scene set, including the look
 // speed (a sensitivity setting applied later is replaced until it is applied again).
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/core/GameScript.h"
+#include "engine/core/NodeTemplate.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
 
 namespace engine {
 template <class T>
 class ClassBuilder;
-class AudioClip;
-class AudioEmitter;
 class Camera;
 class CapsuleMover;
 class OnScreenJoystick;
@@ -51,10 +51,10 @@ class PlayerBasicoScript : public engine::GameScript {
   float verticalVelocity = 0.0f;
   engine::Ref<engine::Camera> playerCamera;
   float cameraRotationX = 0.0f;
-  std::vector<std::shared_ptr<const engine::AudioClip>> footstepSounds;
-  std::shared_ptr<const engine::AudioClip> jumpSound;
-  engine::Ref<engine::AudioEmitter> footstepAudioSource;
-  engine::Ref<engine::AudioEmitter> actionAudioSource;
+  std::vector<engine::TemplateRef> footstepSounds;
+  engine::TemplateRef jumpSound;
+  engine::Ref<engine::SceneNode> footstepAudioSource;
+  engine::Ref<engine::SceneNode> actionAudioSource;
   bool isGrounded = false;
   bool isJumping = false;
   float footstepTimer = 0.0f;
@@ -76,8 +76,8 @@ class PlayerBasicoScript : public engine::GameScript {
   void Jump();
   void Footstep();
   void StopFootsteps();
-  std::shared_ptr<const engine::AudioClip> GetRandomClip(
-      const std::vector<std::shared_ptr<const engine::AudioClip>>& clips);
+  // A uniformly random element of a non-empty list.
+  engine::TemplateRef GetRandomClip(const std::vector<engine::TemplateRef>& clips);
 
   static void Describe(engine::ClassBuilder<PlayerBasicoScript>& c);
 
