@@ -18,9 +18,6 @@ namespace {
 
 constexpr int kMaxTemplateDepth = 16;
 
-const std::set<std::string, std::less<>> kNodeKeys = {
-    "name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"};
-
 std::string ChildPath(const std::string& parentPath, const std::string& name) {
   return parentPath + "/" + name;
 }
@@ -120,18 +117,17 @@ std::unique_ptr<SceneNode> SceneBuilder::BuildNode(const nlohmann::json& descrip
   if (description.contains("template"))
     return BuildTemplateInstance(description, document, parentPath);
 
-  std::string name = description.value("name", std::string("Node"));
-  std::string nodePath = ChildPath(parentPath, name);
-  for (const auto& [key, _] : description.items())
-    if (!kNodeKeys.contains(key)) Fail(document, nodePath, "unknown node key '" + key + "'");
-
-  auto node = std::make_unique<SceneNode>(name);
+  auto name = description.find("name");
+  std::string nodePath =
+      ChildPath(parentPath,
+                name != description.end() && name->is_string() ? name->get<std::string>() : "Node");
+  auto node = std::make_unique<SceneNode>("Node");
   creationOrder_->push_back(node.get());
-  ApplyNodeKeys(*node, description, document, nodePath);
-  if (description.contains("components"))
-    BuildComponents(*node, description["components"], document, nodePath, false);
-  if (description.contains("children"))
-    BuildChildren(*node, description["children"], document, nodePath);
+  ApplyNodeKeys(*node, description, document, nodePath, KeyScope::Node);
+  if (auto components = description.find("components"); components != description.end())
+    BuildComponents(*node, *components, document, nodePath, false);
+  if (auto children = description.find("children"); children != description.end())
+    BuildChildren(*node, *children, document, nodePath);
   return node;
 }
 
@@ -159,12 +155,8 @@ std::unique_ptr<SceneNode> SceneBuilder::BuildTemplateInstance(const nlohmann::j
   templateDocument.root = root.get();
   --templateDepth_;
 
-  for (const auto& [key, _] : description.items())
-    if (key != "template" && key != "override" && !kNodeKeys.contains(key))
-      Fail(document, nodePath, "unknown node key '" + key + "'");
-  if (description.contains("name")) root->SetName(description["name"].get<std::string>());
+  ApplyNodeKeys(*root, description, document, nodePath, KeyScope::Instance);
   nodePath = ChildPath(parentPath, root->Name());
-  ApplyNodeKeys(*root, description, document, nodePath);
   if (description.contains("components"))
     BuildComponents(*root, description["components"], document, nodePath, false);
   if (description.contains("children"))
@@ -175,33 +167,50 @@ std::unique_ptr<SceneNode> SceneBuilder::BuildTemplateInstance(const nlohmann::j
 }
 
 void SceneBuilder::ApplyNodeKeys(SceneNode& node, const nlohmann::json& description,
-                                 Document& document, const std::string& nodePath) {
-  try {
-    if (description.contains("name"))
-      FieldCodec<std::string>::Read(description["name"], node.name_, nullptr);
-    if (description.contains("tag"))
-      FieldCodec<std::string>::Read(description["tag"], node.tag_, nullptr);
-    if (description.contains("active"))
-      FieldCodec<bool>::Read(description["active"], node.activeSelf_, nullptr);
-    if (description.contains("position"))
-      FieldCodec<Vec3>::Read(description["position"], node.localPosition_, nullptr);
-    if (description.contains("rotation"))
-      FieldCodec<Quat>::Read(description["rotation"], node.localRotation_, nullptr);
-    if (description.contains("scale"))
-      FieldCodec<Vec3>::Read(description["scale"], node.localScale_, nullptr);
-  } catch (const FieldError& failure) {
-    Fail(document, nodePath, failure.what());
+                                 Document& document, const std::string& nodePath, KeyScope scope) {
+  // One pass over the object's members: a node has few keys and many nodes are built.
+  for (auto it = description.begin(); it != description.end(); ++it) {
+    const std::string& key = it.key();
+    const nlohmann::json& value = it.value();
+    try {
+      if (key == "name") {
+        FieldCodec<std::string>::Read(value, node.name_, nullptr);
+      } else if (key == "position") {
+        FieldCodec<Vec3>::Read(value, node.localPosition_, nullptr);
+      } else if (key == "rotation") {
+        FieldCodec<Quat>::Read(value, node.localRotation_, nullptr);
+      } else if (key == "scale") {
+        FieldCodec<Vec3>::Read(value, node.localScale_, nullptr);
+      } else if (key == "active") {
+        FieldCodec<bool>::Read(value, node.activeSelf_, nullptr);
+      } else if (key == "tag") {
+        FieldCodec<std::string>::Read(value, node.tag_, nullptr);
+      } else if (key == "layer") {
+        ApplyLayer(node, value, document, nodePath);
+      } else if (key == "components" || (key == "children" && scope != KeyScope::Override) ||
+                 ((key == "template" || key == "override") && scope == KeyScope::Instance)) {
+        // built by the caller
+      } else {
+        Fail(document, nodePath,
+             scope == KeyScope::Override ? "an override cannot set '" + key + "'"
+                                         : "unknown node key '" + key + "'");
+      }
+    } catch (const FieldError& failure) {
+      Fail(document, nodePath, key + ": " + failure.what());
+    }
   }
   node.worldDirty_ = true;
-  if (description.contains("layer")) {
-    const nlohmann::json& layer = description["layer"];
-    if (layer.is_number_integer() && layer.get<int>() >= 0 && layer.get<int>() < 32) {
-      node.layer_ = layer.get<int>();
-    } else if (layer.is_string() && engine_.Layers().LayerOf(layer.get<std::string>())) {
-      node.layer_ = *engine_.Layers().LayerOf(layer.get<std::string>());
-    } else {
-      Fail(document, nodePath, "unknown layer " + layer.dump());
-    }
+}
+
+void SceneBuilder::ApplyLayer(SceneNode& node, const nlohmann::json& layer, Document& document,
+                              const std::string& nodePath) {
+  if (layer.is_number_integer() && layer.get<int>() >= 0 && layer.get<int>() < 32) {
+    node.layer_ = layer.get<int>();
+  } else if (auto named = layer.is_string() ? engine_.Layers().LayerOf(layer.get<std::string>())
+                                            : std::nullopt) {
+    node.layer_ = *named;
+  } else {
+    Fail(document, nodePath, "unknown layer " + layer.dump());
   }
 }
 
@@ -276,10 +285,7 @@ void SceneBuilder::ApplyOverrides(SceneNode& root, const nlohmann::json& overrid
     std::string targetPath = path.empty() || path == "." ? rootPath : rootPath + "/" + path;
     if (!target) Fail(document, rootPath, "override names no node at '" + path + "'");
     if (!patch.is_object()) Fail(document, targetPath, "an override is a node object");
-    for (const auto& [key, _] : patch.items())
-      if (!kNodeKeys.contains(key) || key == "children")
-        Fail(document, targetPath, "an override cannot set '" + key + "'");
-    ApplyNodeKeys(*target, patch, document, targetPath);
+    ApplyNodeKeys(*target, patch, document, targetPath, KeyScope::Override);
     if (patch.contains("components"))
       BuildComponents(*target, patch["components"], document, targetPath, true);
   }

@@ -71,8 +71,12 @@ class SceneBuilder {
   std::unique_ptr<SceneNode> BuildTemplateInstance(const nlohmann::json& description,
                                                    Document& document,
                                                    const std::string& parentPath);
+  // Which keys besides the node's own a description may hold.
+  enum class KeyScope { Node, Instance, Override };
   void ApplyNodeKeys(SceneNode& node, const nlohmann::json& description, Document& document,
-                     const std::string& nodePath);
+                     const std::string& nodePath, KeyScope scope);
+  void ApplyLayer(SceneNode& node, const nlohmann::json& layer, Document& document,
+                  const std::string& nodePath);
   void BuildComponents(SceneNode& node, const nlohmann::json& list, Document& document,
                        const std::string& nodePath, bool patchExisting);
   void SetFields(Component& component, const nlohmann::json& description, Document& document,
