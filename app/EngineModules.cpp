@@ -2,20 +2,63 @@
 
 #include "engine/core/Engine.h"
 
+#if GAME_HAS_STORAGE
+#include "engine/storage/DataFolder.h"
+#endif
+#if GAME_HAS_PREFS
+#include "engine/prefs/PreferenceStore.h"
+#endif
+#if GAME_HAS_LOCALE
+#include "engine/locale/LocalizedStrings.h"
+#endif
 #if GAME_HAS_INPUT
 #include "engine/input/InputSystem.h"
+#endif
+#if GAME_HAS_UI
+#include "engine/ui/InstallUi.h"
+#include "engine/ui/UiSystem.h"
+#endif
+#if GAME_HAS_RENDER
+#include "engine/render/RenderSystem.h"
 #endif
 
 namespace app {
 
-std::vector<std::string> InstallEngineModules(engine::Engine& engine) {
+std::vector<std::string> InstallEngineModules(engine::Engine& engine,
+                                              const std::filesystem::path& dataDir) {
   std::vector<std::string> installed;
   const std::filesystem::path& content = engine.Options().contentRoot;
+#if GAME_HAS_STORAGE
+  engine.Provide(std::make_unique<engine::DataFolder>(dataDir));
+  installed.push_back("storage");
+#endif
+#if GAME_HAS_PREFS
+  engine.Provide(std::make_unique<engine::PreferenceStore>(engine::DataFolder(dataDir)));
+  installed.push_back("prefs");
+#endif
+#if GAME_HAS_LOCALE
+  auto& strings = engine.Provide(std::make_unique<engine::LocalizedStrings>());
+  strings.Initialize(content / "strings");
+  installed.push_back("locale");
+#endif
 #if GAME_HAS_INPUT
   engine::InstallInput(engine, content / "input" / "axes.json");
   installed.push_back("input");
 #endif
+#if GAME_HAS_UI
+  engine::InstallUi(engine);
+#if GAME_HAS_LOCALE
+  engine.System<engine::UiSystem>().SetLocalizedStrings(&strings);
+#endif
+  installed.push_back("ui");
+#endif
+#if GAME_HAS_RENDER
+  // Headless runs attach no graphics context; the render step then only runs the overlays.
+  engine::InstallRender(engine);
+  installed.push_back("render");
+#endif
   (void)content;
+  (void)dataDir;
   return installed;
 }
 

@@ -114,10 +114,11 @@ int GameApp::Run() {
   ConfigureLog();
   engine_ =
       std::make_unique<engine::Engine>(engine::EngineOptions{options_.contentRoot, options_.seed});
-  std::string modules;
-  for (const std::string& module : InstallEngineModules(*engine_)) modules += " " + module;
+  std::string modules = " core";
+  for (const std::string& module : InstallEngineModules(*engine_, options_.dataDir))
+    modules += " " + module;
   engine::log::Info("content " + options_.contentRoot.string() + ", data " +
-                    options_.dataDir.string() + ", modules: core" + modules);
+                    options_.dataDir.string() + ", modules:" + modules);
   try {
     bool isDemo = false;
     std::optional<PlayScript> script = ChooseScript(isDemo);

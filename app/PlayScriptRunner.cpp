@@ -10,6 +10,9 @@
 #if GAME_HAS_INPUT
 #include "engine/input/InputSystem.h"
 #endif
+#if GAME_HAS_UI
+#include "engine/ui/UiSystem.h"
+#endif
 
 namespace app {
 namespace {
@@ -55,10 +58,26 @@ bool PlayScriptRunner::BeforeFrame() {
 
 void PlayScriptRunner::PrepareInputFrame() {
 #if GAME_HAS_INPUT
-  if (auto* system = engine_.FindSystem<engine::InputSystem>()) {
-    system->PrepareFrame(static_cast<float>(PlayScript::kFrameSeconds));
-    input_.ApplyDue(system->State());
+  auto* system = engine_.FindSystem<engine::InputSystem>();
+  if (!system) return;
+  system->PrepareFrame(static_cast<float>(PlayScript::kFrameSeconds));
+  std::vector<ScriptedInput::PointerChange> pointers = input_.ApplyDue(system->State());
+#if GAME_HAS_UI
+  if (auto* ui = engine_.FindSystem<engine::UiSystem>()) {
+    using Phase = ScriptedInput::PointerChange::Phase;
+    for (const auto& change : pointers) {
+      engine::PointerEvent event;
+      event.pointerId = change.pointerId == ScriptedInput::kMousePointer
+                            ? engine::PointerEvent::kMousePointerId
+                            : change.pointerId;
+      event.position = {change.position.x, change.position.y};
+      event.phase = change.phase == Phase::Down ? engine::PointerPhase::Down
+                    : change.phase == Phase::Up ? engine::PointerPhase::Up
+                                                : engine::PointerPhase::Move;
+      ui->OnPointer(event);
+    }
   }
+#endif
 #endif
 }
 
@@ -183,8 +202,15 @@ void PlayScriptRunner::QueueInput(const PlayCommand& command) {
 }
 
 void PlayScriptRunner::Press(const PlayCommand& command) {
-  // Pressing a HUD control by path belongs to the HUD module's widgets.
+#if GAME_HAS_UI
+  auto* ui = engine_.FindSystem<engine::UiSystem>();
+  if (!ui) Fail(command, "no HUD system is installed in this engine");
+  if (!ui->PressByPath(command.path))
+    Fail(command, "cannot press '" + command.path +
+                      "': no such node, no widget on it, or the widget is not interactable");
+#else
   Fail(command, "press needs the HUD module (engine/ui), not in this build");
+#endif
 }
 
 void PlayScriptRunner::Load(const PlayCommand& command) {

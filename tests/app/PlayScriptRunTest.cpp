@@ -16,12 +16,13 @@ class PlayScriptRun : public ::testing::Test {
  protected:
   PlayScriptRun() : engine_(engine::EngineOptions{"tests/data/app"}) {
     engine::ClassRegistry::Global().ResetStatics();
-    InstallEngineModules(engine_);
+    const char* dataDir = std::getenv("GAME_DATA_DIR");
+    std::filesystem::path folder = dataDir ? dataDir : std::filesystem::temp_directory_path();
+    std::filesystem::create_directories(folder);
+    InstallEngineModules(engine_, folder);
     dumpFile_ =
-        std::filesystem::path(std::getenv("GAME_DATA_DIR") ? std::getenv("GAME_DATA_DIR") : ".") /
-        (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-         ".dump.json");
-    std::filesystem::create_directories(dumpFile_.parent_path());
+        folder / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  ".dump.json");
     std::filesystem::remove(dumpFile_);
     EXPECT_TRUE(engine_.LoadSceneNow("Walk"));
   }
@@ -112,6 +113,34 @@ TEST_F(PlayScriptRun, FailedCheckKeepsTheMarksMadeBefore) {
   ASSERT_EQ(onDisk["marks"].size(), 1u);
   EXPECT_EQ(onDisk["marks"][0]["mark"], "first");
 }
+
+#if GAME_HAS_UI
+TEST_F(PlayScriptRun, PressesHudButtonsByPathAndByPointer) {
+  const StateDump& dump = Play(R"(
+load Hud
+press /Hud/Paso            # 1
+touch begin 3 150 125      # a tap on the button: 2
+frames 1
+touch end 3 150 125
+frames 1
+mouse at 150 120           # a click on it: 3
+mouse click Left
+frames 2
+mouse at 10 10             # a click beside it
+mouse click Left
+frames 2
+dump hud field /Player Walker.Steps
+)");
+  EXPECT_EQ(dump.Json()["marks"][0]["fields"]["/Player Walker.Steps"], 3);
+  try {
+    Play("press /Hud/Cartel\n");
+    FAIL() << "pressed a node without a widget";
+  } catch (const PlayScriptError& error) {
+    EXPECT_EQ(error.Line(), 1);
+    EXPECT_NE(error.Message().find("cannot press '/Hud/Cartel'"), std::string::npos);
+  }
+}
+#endif
 
 struct FailingLine {
   const char* text;
