@@ -1,0 +1,128 @@
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
+
+#include "Scripts/Canvas/CanvasScript.h"
+#include "Scripts/Canvas/FadeScript.h"
+#include "Scripts/GameManager.h"
+#include "Scripts/SceneTracker/SceneTracker.h"
+#include "Scripts/Sonidos/SoundsManager.h"
+#include "engine/anim/AnimationController.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Image.h"
+
+void ConvencionesNivel::OcultarObjetivos(std::initializer_list<engine::SceneNode*> objetivos) {
+  for (engine::SceneNode* objetivo : objetivos) Ocultar(objetivo);
+}
+
+void ConvencionesNivel::MostrarSoloObjetivo(std::initializer_list<engine::SceneNode*> objetivos,
+                                            engine::SceneNode* siguiente) {
+  OcultarObjetivos(objetivos);
+  Mostrar(siguiente);
+}
+
+void ConvencionesNivel::Mostrar(engine::SceneNode* nodo) {
+  if (nodo) nodo->SetActive(true);
+}
+
+void ConvencionesNivel::Ocultar(engine::SceneNode* nodo) {
+  if (nodo) nodo->SetActive(false);
+}
+
+void ConvencionesNivel::MarcarEntradaSecundaria(engine::Image* check,
+                                                const std::string& checkVerde,
+                                                engine::Graphic* etiqueta) {
+  if (check) {
+    check->sprite = checkVerde;
+    check->color = engine::Color::White();
+  }
+  if (etiqueta) etiqueta->color = engine::Color::Green();
+}
+
+void ConvencionesNivel::AnunciarSecundariaCompletada(const engine::TemplateRef& sonido,
+                                                     const std::function<void()>& marcarEntrada) {
+  if (CanvasScript::canvasScript) {
+    if (engine::SceneNode* banner = CanvasScript::canvasScript->MisioneSecundariaCompletada) {
+      banner->SetActive(true);
+      if (auto* animador = banner->Get<engine::AnimationController>()) animador->Play("Idle", -1, 0.0f);
+    }
+  }
+  if (GameManager::gameManager)
+    GameManager::gameManager->IniciarCoroutinaMostarMisionesSecundariasAlCompletar();
+  if (marcarEntrada) marcarEntrada();
+  ReproducirSonido(sonido);
+}
+
+void ConvencionesNivel::IniciarCinematica(engine::SceneNode* jugador, engine::SceneNode* camara,
+                                          engine::SceneNode* panel) {
+  Ocultar(jugador);
+  MostrarPuntoYPanel(false);
+  if (CanvasScript::canvasScript) CanvasScript::canvasScript->DesactivarControles();
+  Mostrar(camara);
+  Mostrar(panel);
+}
+
+void ConvencionesNivel::TerminarCinematica(engine::SceneNode* jugador, engine::SceneNode* camara,
+                                           engine::SceneNode* panel) {
+  Ocultar(panel);
+  Ocultar(camara);
+  if (CanvasScript::canvasScript) CanvasScript::canvasScript->ActivarControles();
+  MostrarPuntoYPanel(true);
+  Mostrar(jugador);
+}
+
+void ConvencionesNivel::OcultarHUDDialogo(bool tambienPuntoYPanel) {
+  if (CanvasScript::canvasScript) CanvasScript::canvasScript->DesactivarControles();
+  if (tambienPuntoYPanel) MostrarPuntoYPanel(false);
+}
+
+void ConvencionesNivel::MostrarHUDDialogo(bool tambienPuntoYPanel) {
+  if (CanvasScript::canvasScript) CanvasScript::canvasScript->ActivarControles();
+  if (tambienPuntoYPanel) MostrarPuntoYPanel(true);
+}
+
+void ConvencionesNivel::CongelarPlayer(engine::SceneNode* jugador) {
+  if (jugador) jugador->SendMessage("CongelarPlayer");
+}
+
+void ConvencionesNivel::DescongelarPlayer(engine::SceneNode* jugador) {
+  if (jugador) jugador->SendMessage("DescongelarPlayer");
+}
+
+void ConvencionesNivel::CambiarDeEscena(const std::string& destino) {
+  if (SceneTracker::sceneTracker)
+    SceneTracker::sceneTracker->ActualizarNivel(
+        SceneTracker::sceneTracker->GetEngine().Scenes().ActiveName());
+  if (FadeScript::fadeScript) FadeScript::fadeScript->TeleportCambiaNivel(destino);
+}
+
+void ConvencionesNivel::LiberarCursor(engine::Engine& engine) {
+  if (auto* input = engine.FindSystem<engine::InputSystem>()) {
+    input->State().SetCursorLock(engine::CursorLockMode::None);
+    input->State().SetCursorVisible(true);
+  }
+}
+
+void ConvencionesNivel::CapturarCursor(engine::Engine& engine) {
+  if (auto* input = engine.FindSystem<engine::InputSystem>()) {
+    input->State().SetCursorLock(engine::CursorLockMode::Locked);
+    input->State().SetCursorVisible(false);
+  }
+}
+
+engine::SceneNode* ConvencionesNivel::ReproducirSonido(const engine::TemplateRef& sonido) {
+  if (!SoundsManager::soundsManager || !sonido) return nullptr;
+  return SoundsManager::soundsManager->Instantiate(sonido);
+}
+
+void ConvencionesNivel::MostrarPuntoYPanel(bool visible) {
+  if (!CanvasScript::canvasScript) return;
+  engine::SceneNode* punto = CanvasScript::canvasScript->PuntoCentral;
+  engine::SceneNode* panel = CanvasScript::canvasScript->PanelMisionesSecundarias;
+  if (visible) {
+    Mostrar(punto);
+    Mostrar(panel);
+  } else {
+    Ocultar(punto);
+    Ocultar(panel);
+  }
+}

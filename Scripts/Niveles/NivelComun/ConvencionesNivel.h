@@ -1,0 +1,85 @@
+// ConvencionesNivel is what every level scene does the same way, written once so that a level
+// manager (or a zone, a bubble, a narration panel) reads as its story:
+//
+//   objectives     MostrarSoloObjetivo({Mision1HablaMama, Mision2BuscaDinero, ...}, Mision3...)
+//                  hides every objective line of the level and shows the one that follows;
+//                  OcultarObjetivos is the hide-all step alone (for DesactivarHUDMisiones).
+//   side missions  MarcarEntradaSecundaria(check, CheckVerde, etiqueta) greens one entry of the
+//                  side-mission list; AnunciarSecundariaCompletada(sonido, marcar) runs the
+//                  announcement after a completion: banner (state "Idle" from the start), the
+//                  expanded list for a while, the level's marking, then the sound.
+//   cut-scenes     IniciarCinematica / TerminarCinematica hide (show) the player, the aiming dot
+//                  and the side-mission panel, take (give back) the on-screen controls, and show
+//                  (hide) the cut-scene camera and its letterbox panel.
+//   dialogues      OcultarHUDDialogo / MostrarHUDDialogo take and give back the on-screen
+//                  controls (and, when asked, the aiming dot and side-mission panel).
+//   freezing       CongelarPlayer / DescongelarPlayer send the freeze messages to the player node
+//                  (whichever controller it carries answers; a node with neither ignores them).
+//   leaving        CambiarDeEscena(destino): the scene tracker records the active scene, then
+//                  the fade starts towards destino.
+//   cursor         LiberarCursor (visible, free) and CapturarCursor (hidden, locked).
+//   sounds         ReproducirSonido(template) creates a sound instance, which removes itself.
+//
+// Every call skips what is missing (an empty reference, no HUD, no tracker in the scene), as the
+// levels expect of optional scene content.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "engine/core/NodeTemplate.h"
+
+namespace engine {
+class Engine;
+class Graphic;
+class Image;
+class SceneNode;
+}  // namespace engine
+
+class ConvencionesNivel {
+ public:
+  // --- objectives
+  static void OcultarObjetivos(std::initializer_list<engine::SceneNode*> objetivos);
+  static void MostrarSoloObjetivo(std::initializer_list<engine::SceneNode*> objetivos,
+                                  engine::SceneNode* siguiente);
+
+  // --- nodes that may be absent
+  static void Mostrar(engine::SceneNode* nodo);
+  static void Ocultar(engine::SceneNode* nodo);
+
+  // --- side missions
+  // The check image gets the sprite checkVerde in opaque white, the label turns pure green.
+  static void MarcarEntradaSecundaria(engine::Image* check, const std::string& checkVerde,
+                                      engine::Graphic* etiqueta);
+  // marcarEntrada is the level's part: usually its CargarMisionesSecundarias.
+  static void AnunciarSecundariaCompletada(const engine::TemplateRef& sonido,
+                                           const std::function<void()>& marcarEntrada);
+
+  // --- cut-scenes
+  static void IniciarCinematica(engine::SceneNode* jugador, engine::SceneNode* camara,
+                                engine::SceneNode* panel = nullptr);
+  static void TerminarCinematica(engine::SceneNode* jugador, engine::SceneNode* camara,
+                                 engine::SceneNode* panel = nullptr);
+
+  // --- dialogues
+  static void OcultarHUDDialogo(bool tambienPuntoYPanel = false);
+  static void MostrarHUDDialogo(bool tambienPuntoYPanel = false);
+
+  // --- freezing the player
+  static void CongelarPlayer(engine::SceneNode* jugador);
+  static void DescongelarPlayer(engine::SceneNode* jugador);
+
+  // --- leaving the scene
+  static void CambiarDeEscena(const std::string& destino);
+
+  // --- mouse cursor
+  static void LiberarCursor(engine::Engine& engine);
+  static void CapturarCursor(engine::Engine& engine);
+
+  // --- sounds: the instance, or nullptr without a sound manager or template.
+  static engine::SceneNode* ReproducirSonido(const engine::TemplateRef& sonido);
+
+ private:
+  static void MostrarPuntoYPanel(bool visible);
+};

@@ -1,0 +1,217 @@
+#include "Scripts/Player/PlayerBasicoScript.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Scripts/Canvas/CanvasScript.h"
+#include "engine/core/ClassBuilder.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/CapsuleMover.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/OnScreenJoystick.h"
+#include "engine/ui/UiSystem.h"
+
+engine::Ref<PlayerBasicoScript> PlayerBasicoScript::playerBasicoScript;
+
+namespace {
+// Joystick tilts shorter than this choose no direction.
+constexpr float kZonaMuerta = 0.1f;
+// Below this speed (vertical part included) no footsteps sound.
+constexpr float kVelocidadMinimaPasos = 1.5f;
+}  // namespace
+
+void PlayerBasicoScript::OnCreate() {
+  playerBasicoScript = this;
+  _playerBasicoScript = Node().Get<PlayerBasicoScript>();
+  _controller = Node().Get<engine::CapsuleMover>();
+  _rigidbody = Node().Get<engine::RigidBody>();
+
+  SpeedBackUp = Speed;
+  RunSpeedBackUp = RunSpeed;
+  lookSpeedBackUp = lookSpeed;
+  gravityBackUp = gravity;
+  jumpHeightBackUp = jumpHeight;
+
+  footstepAudioSource = &GetEngine().CreateNode("footstepAudioSource", &Node());
+  actionAudioSource = &GetEngine().CreateNode("actionAudioSource", &Node());
+
+  footstepInterval = normalFootstepInterval;
+}
+
+void PlayerBasicoScript::OnBegin() {
+  for (size_t i = 0; i < Node().ChildCount() && !playerCamera; ++i)
+    playerCamera = Node().Child(i)->GetInChildren<engine::Camera>(true);
+  if (CanvasScript::canvasScript) JoystickPlayer = CanvasScript::canvasScript->JoystickPlayer;
+}
+
+void PlayerBasicoScript::OnTick() {
+  const float dt = Time().DeltaTime();
+
+  const engine::Vec3 direccion = LeerDireccionDeMovimiento();
+  const float velocidad = runRequested ? RunSpeed : Speed;
+  moveDirection = Node().TransformDirection(direccion) * velocidad;
+
+  isGrounded = _controller && _controller->IsGrounded();
+  const engine::InputSystem* input = GetEngine().FindSystem<engine::InputSystem>();
+  if (!isGrounded) {
+    verticalVelocity -= gravity * dt;
+  } else if (jumpRequested) {
+    Jump();
+    jumpRequested = false;
+  } else if (input && input->State().GetButtonDown("Jump")) {
+    Jump();
+  } else {
+    verticalVelocity = -gravity * dt;
+    isJumping = false;
+  }
+
+  moveDirection.y = verticalVelocity;
+  if (_controller) _controller->Move(moveDirection * dt);
+
+  const engine::Vec2 arrastre = LeerArrastreDeMirada();
+  Mirar(arrastre);
+  Mirar(arrastre);
+
+  ActualizarCarrera();
+  ActualizarPasos();
+}
+
+engine::Vec3 PlayerBasicoScript::LeerDireccionDeMovimiento() const {
+  float h = 0.0f;
+  float v = 0.0f;
+  if (JoystickPlayer && (JoystickPlayer->Horizontal() != 0.0f || JoystickPlayer->Vertical() != 0.0f)) {
+    h = JoystickPlayer->Horizontal();
+    v = JoystickPlayer->Vertical();
+  } else if (const auto* input = GetEngine().FindSystem<engine::InputSystem>()) {
+    h = input->State().GetAxis("Horizontal");
+    v = input->State().GetAxis("Vertical");
+  }
+  const engine::Vec3 entrada{h, 0.0f, v};
+  const float largo = std::sqrt(h * h + v * v);
+  if (largo <= kZonaMuerta) return engine::Vec3{0.0f};
+  return entrada / largo;
+}
+
+engine::Vec2 PlayerBasicoScript::LeerArrastreDeMirada() const {
+  const auto* input = GetEngine().FindSystem<engine::InputSystem>();
+  const auto* ui = GetEngine().FindSystem<engine::UiSystem>();
+  if (!input || !ui) return engine::Vec2{0.0f};
+  const float mitad = ui->ScreenSize().x / 2.0f;
+  for (const engine::Touch& toque : input->State().Touches())
+    if (toque.position.x > mitad) return toque.deltaPosition;
+  return engine::Vec2{0.0f};
+}
+
+void PlayerBasicoScript::Mirar(engine::Vec2 arrastre) {
+  Node().Rotate(engine::Vec3{0.0f, arrastre.x * lookSpeed, 0.0f});
+  cameraRotationX = std::clamp(cameraRotationX - arrastre.y * lookSpeed, -90.0f, 90.0f);
+  if (playerCamera) playerCamera->Node().SetLocalEulerAngles(engine::Vec3{cameraRotationX, 0, 0});
+}
+
+void PlayerBasicoScript::ActualizarCarrera() {
+  const auto* input = GetEngine().FindSystem<engine::InputSystem>();
+  const bool shift = input && (input->State().GetKey(engine::Key::LeftShift) ||
+                               input->State().GetKey(engine::Key::RightShift));
+  if (runRequested || shift) {
+    Speed = RunSpeed;
+    footstepInterval = runFootstepInterval;
+  } else {
+    Speed = PlayerCongelado ? 0.0f : SpeedBackUp;
+    footstepInterval = normalFootstepInterval;
+  }
+}
+
+void PlayerBasicoScript::ActualizarPasos() {
+  const float largo = std::sqrt(moveDirection.x * moveDirection.x +
+                                moveDirection.y * moveDirection.y +
+                                moveDirection.z * moveDirection.z);
+  if (isGrounded && largo > kVelocidadMinimaPasos && !isJumping) {
+    if (!isWalking) footstepTimer = footstepInterval;
+    footstepTimer += Time().DeltaTime();
+    if (footstepTimer >= footstepInterval) {
+      Footstep();
+      footstepTimer = 0.0f;
+    }
+    isWalking = true;
+  } else {
+    if (isWalking) StopFootsteps();
+    isWalking = false;
+  }
+}
+
+void PlayerBasicoScript::Saltar() {
+  jumpRequested = true;
+}
+
+void PlayerBasicoScript::Correr() {
+  runRequested = !runRequested;
+}
+
+void PlayerBasicoScript::CongelarPlayer() {
+  Speed = 0.0f;
+  RunSpeed = 0.0f;
+  lookSpeed = 0.0f;
+  jumpHeight = 0.0f;
+  PlayerCongelado = true;
+}
+
+void PlayerBasicoScript::DescongelarPlayer() {
+  PlayerCongelado = false;
+  Speed = SpeedBackUp;
+  RunSpeed = RunSpeedBackUp;
+  lookSpeed = lookSpeedBackUp;
+  jumpHeight = jumpHeightBackUp;
+}
+
+void PlayerBasicoScript::Jump() {
+  verticalVelocity = std::sqrt(2.0f * jumpHeight * gravity);
+  if (!PlayerCongelado && jumpSound) Instantiate(jumpSound, actionAudioSource.Get());
+  isJumping = true;
+}
+
+void PlayerBasicoScript::Footstep() {
+  if (footstepSounds.empty()) return;
+  Instantiate(GetRandomClip(footstepSounds), footstepAudioSource.Get());
+}
+
+void PlayerBasicoScript::StopFootsteps() {
+  if (!footstepAudioSource) return;
+  for (size_t i = 0; i < footstepAudioSource->ChildCount(); ++i)
+    Destroy(footstepAudioSource->Child(i));
+}
+
+engine::TemplateRef PlayerBasicoScript::GetRandomClip(
+    const std::vector<engine::TemplateRef>& clips) {
+  return clips[static_cast<size_t>(Random().Range(0, static_cast<int>(clips.size())))];
+}
+
+void PlayerBasicoScript::Describe(engine::ClassBuilder<PlayerBasicoScript>& c) {
+  c.Static("playerBasicoScript", &PlayerBasicoScript::playerBasicoScript)
+      .Field("JoystickPlayer", &PlayerBasicoScript::JoystickPlayer)
+      .Field("Speed", &PlayerBasicoScript::Speed)
+      .Field("RunSpeed", &PlayerBasicoScript::RunSpeed)
+      .Field("lookSpeed", &PlayerBasicoScript::lookSpeed)
+      .Field("gravity", &PlayerBasicoScript::gravity)
+      .Field("jumpHeight", &PlayerBasicoScript::jumpHeight)
+      .Field("PlayerCongelado", &PlayerBasicoScript::PlayerCongelado)
+      .Field("moveDirection", &PlayerBasicoScript::moveDirection)
+      .Field("verticalVelocity", &PlayerBasicoScript::verticalVelocity)
+      .Field("cameraRotationX", &PlayerBasicoScript::cameraRotationX)
+      .Field("footstepSounds", &PlayerBasicoScript::footstepSounds)
+      .Field("jumpSound", &PlayerBasicoScript::jumpSound)
+      .Field("isGrounded", &PlayerBasicoScript::isGrounded)
+      .Field("isJumping", &PlayerBasicoScript::isJumping)
+      .Field("isWalking", &PlayerBasicoScript::isWalking)
+      .Field("jumpRequested", &PlayerBasicoScript::jumpRequested)
+      .Field("runRequested", &PlayerBasicoScript::runRequested)
+      .Method("Saltar", &PlayerBasicoScript::Saltar)
+      .Method("Correr", &PlayerBasicoScript::Correr)
+      .Method("CongelarPlayer", &PlayerBasicoScript::CongelarPlayer)
+      .Method("DescongelarPlayer", &PlayerBasicoScript::DescongelarPlayer)
+      .Method("Jump", &PlayerBasicoScript::Jump)
+      .Method("Footstep", &PlayerBasicoScript::Footstep)
+      .Method("StopFootsteps", &PlayerBasicoScript::StopFootsteps);
+}
+
+REGISTER_CLASS(PlayerBasicoScript)
