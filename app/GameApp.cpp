@@ -57,7 +57,7 @@ bool GameApp::LoadFirstScene() {
   return engine_->LoadSceneNow(scene);
 }
 
-std::optional<PlayScript> GameApp::ChooseScript(bool& isDemo) const {
+PlayScript GameApp::ChooseScript(bool& isDemo) const {
   isDemo = false;
   if (!options_.playScript.empty()) return PlayScript::ParseFile(options_.playScript);
   std::string reason = options_.headless ? "headless" : "no display";
@@ -112,23 +112,26 @@ int GameApp::Play(PlayScript script, bool echo) {
 
 int GameApp::Run() {
   ConfigureLog();
-  engine_ =
-      std::make_unique<engine::Engine>(engine::EngineOptions{options_.contentRoot, options_.seed});
-  std::string modules = " core";
-  for (const std::string& module : InstallEngineModules(*engine_, options_.dataDir))
-    modules += " " + module;
-  engine::log::Info("content " + options_.contentRoot.string() + ", data " +
-                    options_.dataDir.string() + ", modules:" + modules);
   try {
+    engine_ = std::make_unique<engine::Engine>(
+        engine::EngineOptions{options_.contentRoot, options_.seed});
+    std::string modules = " core";
+    for (const std::string& module : InstallEngineModules(*engine_, options_.dataDir))
+      modules += " " + module;
+    engine::log::Info("content " + options_.contentRoot.string() + ", data " +
+                      options_.dataDir.string() + ", modules:" + modules);
     bool isDemo = false;
-    std::optional<PlayScript> script = ChooseScript(isDemo);
-    if (!LoadFirstScene()) return kExitContentError;
+    PlayScript script = ChooseScript(isDemo);
+    if (!LoadFirstScene()) return kExitError;
     engine::log::Info("scene '" + engine_->Scenes().ActiveName() + "' loaded, " +
                       std::to_string(CountSceneNodes(*engine_, false)) + " nodes");
-    return Play(std::move(*script), isDemo);
+    return Play(std::move(script), isDemo);
   } catch (const PlayScriptError& failure) {
     engine::log::Error(std::string("play script failed: ") + failure.what());
     return kExitPlayScriptFailed;
+  } catch (const std::exception& failure) {
+    engine::log::Error(std::string("the game stopped: ") + failure.what());
+    return kExitError;
   }
 }
 

@@ -7,12 +7,12 @@
 // platform; otherwise headless: the autoplay demo (content/autoplay.play, or the first scene for
 // a few seconds when that file does not exist), which says so on the console.
 //
-// Exit codes: 0 ok, 1 the content cannot be used (no scene, a broken scene), 3 a play script
-// failed (its file and line are in the message). Bad options exit earlier, from CommandLine.
+// Exit codes: 0 ok, 1 an error (no scene to start, a broken scene or content file, an engine
+// error during play; the message says which), 3 a play script failed (its file and line are in
+// the message). Bad options exit earlier, from CommandLine, with CLI11's non-zero codes.
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "app/AppOptions.h"
 #include "app/PlayScript.h"
@@ -26,7 +26,7 @@ namespace app {
 class GameApp {
  public:
   static constexpr int kExitOk = 0;
-  static constexpr int kExitContentError = 1;
+  static constexpr int kExitError = 1;
   static constexpr int kExitPlayScriptFailed = 3;
   // The headless demo's length when the content has no autoplay script.
   static constexpr int kDemoSeconds = 5;
@@ -40,7 +40,7 @@ class GameApp {
  private:
   void ConfigureLog() const;
   bool LoadFirstScene();
-  std::optional<PlayScript> ChooseScript(bool& isDemo) const;
+  PlayScript ChooseScript(bool& isDemo) const;
   int Play(PlayScript script, bool echo);
   void ReportFrame() const;
   void ReportSecond() const;
