@@ -1,0 +1,180 @@
+#include "Scripts/Canvas/CanvasScript.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Scripts/GameManager.h"
+#include "Scripts/Player/PlayerBasicoScript.h"
+#include "Scripts/Sonidos/SoundsManager.h"
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PreferenceStore.h"
+
+engine::Ref<CanvasScript> CanvasScript::canvasScript;
+bool CanvasScript::IntroVista = false;
+
+void CanvasScript::OnCreate() {
+  canvasScript = this;
+}
+
+void CanvasScript::OnBegin() {
+  if (Scenes().ActiveName() != "Menu") IntroVista = true;
+  if (IntroVista) {
+    if (Intro) Destroy(Intro.Get());
+  } else {
+    if (Intro) Intro->SetActive(true);
+    IntroVista = true;
+  }
+}
+
+void CanvasScript::Saltar() {
+  if (PlayerBasicoScript::playerBasicoScript) PlayerBasicoScript::playerBasicoScript->Saltar();
+}
+
+void CanvasScript::Correr() {
+  const bool estabaCorriendo = Corriendo;
+  Corriendo = !Corriendo;
+  if (estabaCorriendo) {
+    if (CorrerImage) CorrerImage->SetActive(true);
+    if (CaminarImage) CaminarImage->SetActive(false);
+    engine::log::Info("Está caminando");
+  } else {
+    if (CorrerImage) CorrerImage->SetActive(false);
+    if (CaminarImage) CaminarImage->SetActive(true);
+    engine::log::Info("Está corriendo");
+  }
+  if (PlayerBasicoScript::playerBasicoScript) PlayerBasicoScript::playerBasicoScript->Correr();
+}
+
+void CanvasScript::InstanciarSonidoBoton() {
+  if (SoundsManager::soundsManager) Instantiate(SoundsManager::soundsManager->SonidoBoton);
+}
+
+void CanvasScript::GMIniciarJuego() {
+  if (GameManager::gameManager) GameManager::gameManager->IniciarJuego();
+}
+
+void CanvasScript::GMPausarJuego() {
+  if (GameManager::gameManager) GameManager::gameManager->PausarJuego();
+}
+
+void CanvasScript::GMContinuarJuego() {
+  if (GameManager::gameManager) GameManager::gameManager->ContinuarJuego();
+}
+
+void CanvasScript::GMReiniciarNivel() {
+  if (GameManager::gameManager) GameManager::gameManager->ReiniciarNivelActual();
+}
+
+void CanvasScript::GMVolverAlMenu() {
+  if (GameManager::gameManager) GameManager::gameManager->VolverAlMenu();
+}
+
+void CanvasScript::GMAjustarVolumen(float NivelVolumen) {
+  if (GameManager::gameManager) GameManager::gameManager->AjustarVolumen(NivelVolumen);
+}
+
+void CanvasScript::GMAjustarBrillo(float NivelBrillo) {
+  if (GameManager::gameManager) GameManager::gameManager->AjustarBrillo(NivelBrillo);
+}
+
+void CanvasScript::GMCambiarLocalIdioma(int NumeroLocal) {
+  if (GameManager::gameManager) GameManager::gameManager->CambiarLocalIdioma(NumeroLocal);
+  if (ConfirmarCambioIdioma) ConfirmarCambioIdioma->SetActive(true);
+}
+
+void CanvasScript::GMBorrarPartida() {
+  if (GameManager::gameManager) GameManager::gameManager->BorrarPartida();
+}
+
+void CanvasScript::GMMostrarMisionesSecundariaDown() {
+  if (GameManager::gameManager) GameManager::gameManager->MostrarMisionesSecundariaDown();
+}
+
+void CanvasScript::GMMostrarMisionesSecundariaUp() {
+  if (GameManager::gameManager) GameManager::gameManager->MostrarMisionesSecundariaUp();
+}
+
+void CanvasScript::CambiarSensibilidad(float valor) {
+  NivelSensibilidad = valor;
+  if (auto* preferencias = FindService<engine::PreferenceStore>())
+    preferencias->SetFloat("CamaraSensibilidad", valor);
+  if (GameManager::gameManager && SliderSensibilidad)
+    GameManager::gameManager->ActualizarSensibilidad(SliderSensibilidad->Value());
+}
+
+void CanvasScript::DesactivarControles() {
+  if (PanelControles) PanelControles->SetActive(false);
+  if (BackgroundJosytick) BackgroundJosytick->SetEnabled(false);
+  if (HandleJosytick) HandleJosytick->SetEnabled(false);
+}
+
+void CanvasScript::ActivarControles() {
+  if (PanelControles) PanelControles->SetActive(true);
+  if (BackgroundJosytick) BackgroundJosytick->SetEnabled(true);
+  if (HandleJosytick) HandleJosytick->SetEnabled(true);
+}
+
+void CanvasScript::AbrirPrivacyPolicy() {
+  // The address is a setting of the scene that offers the button.
+  const auto& ajustes = GetEngine().ActiveSceneSettings();
+  const std::string direccion = ajustes.value("privacyPolicyUrl", std::string());
+  auto* plataforma = FindService<engine::Platform>();
+  if (direccion.empty() || !plataforma) {
+    engine::log::Error("AbrirPrivacyPolicy: no privacy-policy address or no platform to open it");
+    return;
+  }
+  plataforma->OpenUrl(direccion);
+}
+
+void CanvasScript::SalirDelJuego() {
+  if (auto* plataforma = FindService<engine::Platform>()) plataforma->RequestQuit();
+}
+
+void CanvasScript::Describe(engine::ClassBuilder<CanvasScript>& c) {
+  c.Field("Intro", &CanvasScript::Intro)
+      .Field("PanelMisionesSecundarias", &CanvasScript::PanelMisionesSecundarias)
+      .Field("MiniMisionesSecundarias", &CanvasScript::MiniMisionesSecundarias)
+      .Field("ExpandidoMisionesSecundarias", &CanvasScript::ExpandidoMisionesSecundarias)
+      .Field("MisioneSecundariaCompletada", &CanvasScript::MisioneSecundariaCompletada)
+      .Field("PanelPausa", &CanvasScript::PanelPausa)
+      .Field("PuntoCentral", &CanvasScript::PuntoCentral)
+      .Field("PanelControles", &CanvasScript::PanelControles)
+      .Field("BackgroundJosytick", &CanvasScript::BackgroundJosytick)
+      .Field("HandleJosytick", &CanvasScript::HandleJosytick)
+      .Field("CorrerImage", &CanvasScript::CorrerImage)
+      .Field("CaminarImage", &CanvasScript::CaminarImage)
+      .Field("JoystickPlayer", &CanvasScript::JoystickPlayer)
+      .Field("SliderSensibilidad", &CanvasScript::SliderSensibilidad)
+      .Field("NivelSensibilidad", &CanvasScript::NivelSensibilidad)
+      .Field("SliderVolumen", &CanvasScript::SliderVolumen)
+      .Field("NivelVolumen", &CanvasScript::NivelVolumen)
+      .Field("SliderBrillo", &CanvasScript::SliderBrillo)
+      .Field("NivelBrillo", &CanvasScript::NivelBrillo)
+      .Field("BrilloImage", &CanvasScript::BrilloImage)
+      .Field("IdiomaDropdown", &CanvasScript::IdiomaDropdown)
+      .Field("ConfirmarCambioIdioma", &CanvasScript::ConfirmarCambioIdioma)
+      .Method("Saltar", &CanvasScript::Saltar)
+      .Method("Correr", &CanvasScript::Correr)
+      .Method("InstanciarSonidoBoton", &CanvasScript::InstanciarSonidoBoton)
+      .Method("GMIniciarJuego", &CanvasScript::GMIniciarJuego)
+      .Method("GMPausarJuego", &CanvasScript::GMPausarJuego)
+      .Method("GMContinuarJuego", &CanvasScript::GMContinuarJuego)
+      .Method("GMReiniciarNivel", &CanvasScript::GMReiniciarNivel)
+      .Method("GMVolverAlMenu", &CanvasScript::GMVolverAlMenu)
+      .Method("GMAjustarVolumen", &CanvasScript::GMAjustarVolumen)
+      .Method("GMAjustarBrillo", &CanvasScript::GMAjustarBrillo)
+      .Method("GMCambiarLocalIdioma", &CanvasScript::GMCambiarLocalIdioma)
+      .Method("GMBorrarPartida", &CanvasScript::GMBorrarPartida)
+      .Method("GMMostrarMisionesSecundariaDown", &CanvasScript::GMMostrarMisionesSecundariaDown)
+      .Method("GMMostrarMisionesSecundariaUp", &CanvasScript::GMMostrarMisionesSecundariaUp)
+      .Method("CambiarSensibilidad", &CanvasScript::CambiarSensibilidad)
+      .Method("DesactivarControles", &CanvasScript::DesactivarControles)
+      .Method("ActivarControles", &CanvasScript::ActivarControles)
+      .Method("AbrirPrivacyPolicy", &CanvasScript::AbrirPrivacyPolicy)
+      .Method("SalirDelJuego", &CanvasScript::SalirDelJuego)
+      .Static("canvasScript", &CanvasScript::canvasScript)
+      .Static("IntroVista", &CanvasScript::IntroVista);
+}
+
+REGISTER_CLASS(CanvasScript)
