@@ -80,7 +80,8 @@ void PlayerBasicoScript::OnTick() {
 engine::Vec3 PlayerBasicoScript::LeerDireccionDeMovimiento() const {
   float h = 0.0f;
   float v = 0.0f;
-  if (JoystickPlayer && (JoystickPlayer->Horizontal() != 0.0f || JoystickPlayer->Vertical() != 0.0f)) {
+  if (JoystickPlayer &&
+      (JoystickPlayer->Horizontal() != 0.0f || JoystickPlayer->Vertical() != 0.0f)) {
     h = JoystickPlayer->Horizontal();
     v = JoystickPlayer->Vertical();
   } else if (const auto* input = GetEngine().FindSystem<engine::InputSystem>()) {
@@ -123,9 +124,9 @@ void PlayerBasicoScript::ActualizarCarrera() {
 }
 
 void PlayerBasicoScript::ActualizarPasos() {
-  const float largo = std::sqrt(moveDirection.x * moveDirection.x +
-                                moveDirection.y * moveDirection.y +
-                                moveDirection.z * moveDirection.z);
+  const float largo =
+      std::sqrt(moveDirection.x * moveDirection.x + moveDirection.y * moveDirection.y +
+                moveDirection.z * moveDirection.z);
   if (isGrounded && largo > kVelocidadMinimaPasos && !isJumping) {
     if (!isWalking) footstepTimer = footstepInterval;
     footstepTimer += Time().DeltaTime();

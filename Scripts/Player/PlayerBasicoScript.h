@@ -7,9 +7,10 @@
 // The node carries a CapsuleMover, a RigidBody and a camera among its children. Sounds are sound
 // templates (each plays on creation and removes itself): the script adds two child nodes as its
 // sound sources at OnCreate, and playing once creates an instance under a source, so stopping
-// the footsteps removes what the footstep source is playing. Freezing zeroes movement, look and jump but not gravity,
-// so a frozen hero still falls; unfreezing restores the values the scene set, including the look
-// speed (a sensitivity setting applied later is replaced until it is applied again).
+// the footsteps removes what the footstep source is playing. Freezing zeroes movement, look and
+// jump but not gravity, so a frozen hero still falls; unfreezing restores the values the scene set,
+// including the look speed (a sensitivity setting applied later is replaced until it is applied
+// again).
 #pragma once
 
 #include <vector>

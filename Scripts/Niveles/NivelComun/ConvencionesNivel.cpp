@@ -28,8 +28,7 @@ void ConvencionesNivel::Ocultar(engine::SceneNode* nodo) {
   if (nodo) nodo->SetActive(false);
 }
 
-void ConvencionesNivel::MarcarEntradaSecundaria(engine::Image* check,
-                                                const std::string& checkVerde,
+void ConvencionesNivel::MarcarEntradaSecundaria(engine::Image* check, const std::string& checkVerde,
                                                 engine::Graphic* etiqueta) {
   if (check) {
     check->sprite = checkVerde;
@@ -43,7 +42,8 @@ void ConvencionesNivel::AnunciarSecundariaCompletada(const engine::TemplateRef& 
   if (CanvasScript::canvasScript) {
     if (engine::SceneNode* banner = CanvasScript::canvasScript->MisioneSecundariaCompletada) {
       banner->SetActive(true);
-      if (auto* animador = banner->Get<engine::AnimationController>()) animador->Play("Idle", -1, 0.0f);
+      if (auto* animador = banner->Get<engine::AnimationController>())
+        animador->Play("Idle", -1, 0.0f);
     }
   }
   if (GameManager::gameManager)

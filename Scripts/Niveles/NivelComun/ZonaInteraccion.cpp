@@ -95,8 +95,7 @@ void ZonaInteraccion::PulsarTeclaE(const engine::InputActionContext& contexto) {
   if (contexto.phase == engine::InputActionPhase::Performed) PulsarTeclaE();
 }
 
-ZonaInteraccion::ObjetoUsable& ZonaInteraccion::ReconocerNombre(std::string nombre,
-                                                                bool& bandera) {
+ZonaInteraccion::ObjetoUsable& ZonaInteraccion::ReconocerNombre(std::string nombre, bool& bandera) {
   return Reconocer(std::move(nombre), false, bandera);
 }
 

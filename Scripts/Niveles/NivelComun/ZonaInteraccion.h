@@ -8,7 +8,8 @@
 // singleton of the scene is in place by then):
 //
 //   void BoxInteractDepartamento::DeclararObjetos() {
-//     ReconocerEtiqueta("Puerta", PlayerEnPuerta).Nodo(Puerta).Aviso([] { return m()->ComoUsarPuerta; })
+//     ReconocerEtiqueta("Puerta", PlayerEnPuerta).Nodo(Puerta).Aviso([] { return
+//     m()->ComoUsarPuerta; })
 //         .Accion([this] { UsarPuerta(); });
 //     ReconocerNombre("Mama", PlayerEnMadre).Nodo(Madre).Aviso(...).Accion(...);
 //   }
@@ -50,12 +51,14 @@ class ZonaInteraccion : public engine::GameScript {
   // in one level), in the no-argument or the input-action form.
   template <class T>
   static void DescribirPulsar(engine::ClassBuilder<T>& c, std::string nombre = "PulsarTeclaE") {
-    c.Method(std::move(nombre), static_cast<void (ZonaInteraccion::*)()>(&ZonaInteraccion::PulsarTeclaE));
+    c.Method(std::move(nombre),
+             static_cast<void (ZonaInteraccion::*)()>(&ZonaInteraccion::PulsarTeclaE));
   }
   template <class T>
   static void DescribirPulsarAccion(engine::ClassBuilder<T>& c) {
-    c.Method("PulsarTeclaE", static_cast<void (ZonaInteraccion::*)(const engine::InputActionContext&)>(
-                                 &ZonaInteraccion::PulsarTeclaE));
+    c.Method("PulsarTeclaE",
+             static_cast<void (ZonaInteraccion::*)(const engine::InputActionContext&)>(
+                 &ZonaInteraccion::PulsarTeclaE));
   }
 
  protected:
