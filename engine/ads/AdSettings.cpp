@@ -1,0 +1,57 @@
+#include "engine/ads/AdSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/LoadError.h"
+#include "engine/core/SceneBuilder.h"
+
+namespace engine {
+
+namespace {
+
+using json = nlohmann::json;
+
+std::string TextOf(const json& value, const char* key) {
+  if (!value.is_string()) throw FieldError(std::string("'") + key + "' must be text");
+  return value.get<std::string>();
+}
+
+}  // namespace
+
+AdSettings AdSettings::Read(const std::filesystem::path& file) {
+  AdSettings settings;
+  if (!std::filesystem::exists(file)) return settings;
+  json root = SceneBuilder::ReadJsonFile(file);
+  try {
+    if (!root.is_object()) throw FieldError("the file holds one JSON object");
+    if (root.contains("adUnitId")) settings.adUnitId = TextOf(root["adUnitId"], "adUnitId");
+    if (root.contains("keyword")) settings.keyword = TextOf(root["keyword"], "keyword");
+    if (root.contains("privacyPolicyUrl"))
+      settings.privacyPolicyUrl = TextOf(root["privacyPolicyUrl"], "privacyPolicyUrl");
+    if (root.contains("offline")) {
+      if (!root["offline"].is_boolean()) throw FieldError("'offline' must be true or false");
+      settings.offline = root["offline"].get<bool>();
+    }
+    if (root.contains("closeDelaySeconds")) {
+      const json& delay = root["closeDelaySeconds"];
+      if (!delay.is_number() || delay.get<float>() < 0.0f)
+        throw FieldError("'closeDelaySeconds' must be a number of seconds");
+      settings.closeDelaySeconds = delay.get<float>();
+    }
+    if (root.contains("houseAds")) {
+      const json& ads = root["houseAds"];
+      if (!ads.is_array()) throw FieldError("'houseAds' must be an array");
+      for (const json& ad : ads) {
+        if (!ad.is_object() || !ad.contains("title"))
+          throw FieldError("each of 'houseAds' needs a title");
+        settings.houseAds.push_back(
+            {TextOf(ad["title"], "title"), TextOf(ad.value("picture", json("")), "picture")});
+      }
+    }
+  } catch (const FieldError& error) {
+    throw LoadError(file.string(), "", error.what());
+  }
+  return settings;
+}
+
+}  // namespace engine

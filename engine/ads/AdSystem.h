@@ -1,0 +1,42 @@
+// AdSystem holds the game's advertising service and settings and delivers the service's
+// callbacks on the main thread: in its BeginFrame it advances the service by the frame's unscaled
+// time (adverts count their close delay while the game is paused) and then runs the callbacks
+// queued since the last frame. Scripts reach it with engine.System<AdSystem>().
+//
+// The installed service is the house one (HouseAdService); a test or a platform build replaces
+// it with SetService. A service built on the queue must not outlive the system.
+#pragma once
+
+#include <memory>
+
+#include "engine/ads/AdCallbackQueue.h"
+#include "engine/ads/AdSettings.h"
+#include "engine/ads/InterstitialAdService.h"
+#include "engine/core/EngineSystem.h"
+
+namespace engine {
+
+class Engine;
+
+class AdSystem final : public EngineSystem {
+ public:
+  explicit AdSystem(AdSettings settings);
+
+  void Installed(Engine& engine) override { engine_ = &engine; }
+  void BeginFrame() override;
+
+  InterstitialAdService& Service() { return *service_; }
+  void SetService(std::unique_ptr<InterstitialAdService> service) { service_ = std::move(service); }
+  AdCallbackQueue& Queue() { return queue_; }
+
+  const AdSettings& Settings() const { return settings_; }
+  AdSettings& MutableSettings() { return settings_; }
+
+ private:
+  Engine* engine_ = nullptr;
+  AdSettings settings_;
+  AdCallbackQueue queue_;
+  std::unique_ptr<InterstitialAdService> service_;
+};
+
+}  // namespace engine

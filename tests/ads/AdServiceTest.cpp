@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ads/AdSystem.h"
+#include "engine/ads/HouseAdService.h"
+#include "engine/ads/ScriptedAdService.h"
+#include "engine/core/Engine.h"
+
+namespace engine::testing {
+namespace {
+
+// An engine with the ads system and a log of what the game's side heard, in order.
+class AdTest : public ::testing::Test {
+ protected:
+  explicit AdTest(AdSettings settings = {}) : engine(EngineOptions{"tests/data/ads"}) {
+    ads = &engine.AddSystem(std::make_unique<AdSystem>(std::move(settings)));
+  }
+  void Load() {
+    InterstitialAdService& service = ads->Service();
+    service.LoadInterstitial(ads->Settings().adUnitId,
+                             service.BuildRequest({ads->Settings().keyword}),
+                             [this](std::shared_ptr<InterstitialAd> loaded, auto error) {
+                               if (error) {
+                                 heard.push_back("load failed: " + error->ToString());
+                                 return;
+                               }
+                               ad = loaded;
+                               heard.push_back("loaded: " + ad->ResponseInfo());
+                               ad->OnFullScreenContentClosed([this] { heard.push_back("closed"); });
+                               ad->OnFullScreenContentFailed([this](const AdError& e) {
+                                 heard.push_back("failed to open: " + e.ToString());
+                               });
+                             });
+  }
+  void Frame() { engine.RunFrame(1.0 / 60.0); }
+
+  Engine engine;
+  AdSystem* ads = nullptr;
+  std::shared_ptr<InterstitialAd> ad;
+  std::vector<std::string> heard;
+};
+
+class ScriptedAds : public AdTest {
+ protected:
+  void SetUp() override {
+    auto service = std::make_unique<ScriptedAdService>(ads->Queue());
+    scripted = service.get();
+    ads->SetService(std::move(service));
+  }
+  ScriptedAdService* scripted = nullptr;
+};
+
+TEST_F(ScriptedAds, LoadShowCloseArriveOnLaterFrames) {
+  bool initialised = false;
+  ads->Service().Initialize([&initialised] { initialised = true; });
+  scripted->ExpectLoad(ScriptedAdService::Loads("mediation: test"));
+  Load();
+  EXPECT_FALSE(initialised);
+  EXPECT_TRUE(heard.empty());  // never inside the call
+  Frame();
+  EXPECT_TRUE(initialised);
+  ASSERT_TRUE(ad);
+  EXPECT_TRUE(ad->CanShowAd());
+  ad->Show();
+  EXPECT_FALSE(ad->CanShowAd());
+  EXPECT_TRUE(scripted->CloseShownAd());
+  EXPECT_EQ(heard.size(), 1u);
+  Frame();
+  EXPECT_EQ(heard, (std::vector<std::string>{"loaded: mediation: test", "closed"}));
+  ASSERT_EQ(scripted->Loads().size(), 1u);
+  EXPECT_EQ(scripted->Loads()[0].adUnitId, AdSettings{}.adUnitId);
+  EXPECT_EQ(scripted->Loads()[0].keywords, std::vector<std::string>{AdSettings{}.keyword});
+}
+
+TEST_F(ScriptedAds, FailuresOfLoadAndShow) {
+  struct Case {
+    const char* name;
+    void (*script)(ScriptedAdService&);
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"load error",
+       [](ScriptedAdService& s) {
+         s.ExpectLoad(ScriptedAdService::Fails({3, "no fill"}));
+       },
+       {"load failed: code 3: no fill"}},
+      {"nothing scripted", [](ScriptedAdService&) {}, {"load failed: code 1: nothing scripted"}},
+      {"show fails",
+       [](ScriptedAdService& s) {
+         s.ExpectLoad(ScriptedAdService::Loads(""));
+         s.FailNextShow({7, "busy"});
+       },
+       {"loaded: ", "failed to open: code 7: busy"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    heard.clear();
+    ad.reset();
+    c.script(*scripted);
+    Load();
+    Frame();
+    if (ad) ad->Show();
+    Frame();
+    EXPECT_EQ(heard, c.expected);
+  }
+}
+
+TEST_F(ScriptedAds, DestroyedAdvertCannotShow) {
+  scripted->ExpectLoad(ScriptedAdService::Loads("x"));
+  Load();
+  Frame();
+  ad->Destroy();
+  EXPECT_FALSE(ad->CanShowAd());
+  ad->Show();
+  Frame();
+  EXPECT_EQ(heard.back(), "failed to open: code 4: the advert cannot be shown");
+  EXPECT_FALSE(scripted->IsShowing());
+}
+
+AdSettings WithHouseAds(bool offline) {
+  AdSettings settings;
+  settings.offline = offline;
+  settings.closeDelaySeconds = 1.0f;
+  settings.houseAds = {{"Juega el nivel 2", "textures/anuncio1"}, {"Otro", "textures/anuncio2"}};
+  return settings;
+}
+
+class HouseAds : public AdTest {
+ protected:
+  HouseAds() : AdTest(WithHouseAds(false)) {}
+};
+
+TEST_F(HouseAds, PanelShowsWithDelayedCloseEvenWhilePaused) {
+  Load();
+  Frame();
+  ASSERT_TRUE(ad);
+  EXPECT_EQ(heard[0], "loaded: house advert \"Juega el nivel 2\"");
+  InterstitialAdService& service = ads->Service();
+  EXPECT_FALSE(service.ShownPanel());
+  engine.Time().SetTimeScale(0.0f);  // the game pauses while the advert shows
+  ad->Show();
+  Frame();
+  auto panel = service.ShownPanel();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->picture, "textures/anuncio1");
+  EXPECT_FALSE(panel->closeActive);
+  EXPECT_FALSE(service.PressClose());
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_TRUE(service.ShownPanel()->closeActive);
+  EXPECT_TRUE(service.PressClose());
+  EXPECT_FALSE(service.ShownPanel());
+  Frame();
+  EXPECT_EQ(heard.back(), "closed");
+  ad->Show();  // shown once already
+  Frame();
+  EXPECT_EQ(heard.back(), "failed to open: code 4: the advert was already shown");
+}
+
+TEST_F(HouseAds, AdvertsAreTakenInTurn) {
+  Load();
+  Frame();
+  Load();
+  Frame();
+  EXPECT_EQ(heard[1], "loaded: house advert \"Otro\"");
+}
+
+TEST_F(HouseAds, OfflineOrEmptyFailsToLoad) {
+  ads->MutableSettings().offline = true;
+  Load();
+  Frame();
+  ads->MutableSettings().offline = false;
+  ads->MutableSettings().houseAds.clear();
+  Load();
+  Frame();
+  EXPECT_EQ(heard, (std::vector<std::string>{"load failed: code 2: offline: no network",
+                                             "load failed: code 3: no advert to show"}));
+  EXPECT_FALSE(ad);
+}
+
+}  // namespace
+}  // namespace engine::testing
