@@ -8,6 +8,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
+#if GAME_HAS_PLATFORM
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/platform/HeadlessPlatform.h"
+#endif
+
 namespace app {
 namespace {
 
@@ -57,13 +62,31 @@ bool GameApp::LoadFirstScene() {
   return engine_->LoadSceneNow(scene);
 }
 
-PlayScript GameApp::ChooseScript(bool& isDemo) const {
+bool GameApp::OpenWindow() {
+#if GAME_HAS_PLATFORM
+  engine::DesktopOptions desktop;
+  desktop.configFolder = options_.dataDir;
+  desktop.screenshotFolder = options_.dataDir / "screenshots";
+  try {
+    platform_ = std::make_unique<engine::DesktopPlatform>(*engine_, desktop);
+    return true;
+  } catch (const std::exception& failure) {
+    engine::log::Warning(std::string("no window: ") + failure.what());
+    return false;
+  }
+#else
+  engine::log::Warning("this build has no desktop platform");
+  return false;
+#endif
+}
+
+PlayScript GameApp::ChooseScript(bool& isDemo) {
   isDemo = false;
   if (!options_.playScript.empty()) return PlayScript::ParseFile(options_.playScript);
   std::string reason = options_.headless ? "headless" : "no display";
   if (!options_.headless && DisplayAvailable()) {
-    // The desktop platform is what opens the window; without it the run stays headless.
-    engine::log::Warning("this build has no desktop platform: running headless instead");
+    windowed_ = OpenWindow();
+    if (windowed_) return PlayScript::Parse("", "window");
     reason = "no window";
   }
   isDemo = true;
@@ -92,21 +115,44 @@ void GameApp::ReportSecond() const {
                     std::to_string(CountSceneNodes(*engine_, true)) + " active nodes");
 }
 
+bool GameApp::StepFrame() {
+#if GAME_HAS_PLATFORM
+  if (platform_) return platform_->RunOneFrame();
+#endif
+  engine_->RunFrame(PlayScript::kFrameSeconds);
+  return true;
+}
+
+bool GameApp::FrameLimitReached() const {
+  if (!options_.frames || engine_->FrameNumber() < options_.frames) return false;
+  engine::log::Info("stopped after " + std::to_string(options_.frames) + " frames");
+  return true;
+}
+
 int GameApp::Play(PlayScript script, bool echo) {
+  // A platform prepares each frame's input right after the frame before; without one the
+  // runner does it.
   PlayRunOptions runOptions{options_.dumpFile, echo};
+#if GAME_HAS_PLATFORM
+  platform_ = std::make_unique<engine::HeadlessPlatform>(*engine_);
+  runOptions.prepareInputFrames = false;
+#endif
   PlayScriptRunner runner(*engine_, std::move(script), runOptions);
   while (runner.BeforeFrame()) {
-    if (options_.frames && engine_->FrameNumber() >= options_.frames) {
-      engine::log::Info("stopped after " + std::to_string(options_.frames) + " frames");
-      return kExitOk;
-    }
-    engine_->RunFrame(PlayScript::kFrameSeconds);
+    if (FrameLimitReached()) return kExitOk;
+    if (!StepFrame()) break;
     ReportFrame();
     if (echo && engine_->FrameNumber() % 60 == 0) ReportSecond();
   }
   engine::log::Info("play script " + runner.Script().FileName() + " done at frame " +
                     std::to_string(engine_->FrameNumber()) + " in scene '" +
                     engine_->Scenes().ActiveName() + "'");
+  return kExitOk;
+}
+
+int GameApp::RunWindowed() {
+  while (!FrameLimitReached() && StepFrame()) ReportFrame();
+  engine::log::Info("window run ended at frame " + std::to_string(engine_->FrameNumber()));
   return kExitOk;
 }
 
@@ -125,7 +171,7 @@ int GameApp::Run() {
     if (!LoadFirstScene()) return kExitError;
     engine::log::Info("scene '" + engine_->Scenes().ActiveName() + "' loaded, " +
                       std::to_string(CountSceneNodes(*engine_, false)) + " nodes");
-    return Play(std::move(script), isDemo);
+    return windowed_ ? RunWindowed() : Play(std::move(script), isDemo);
   } catch (const PlayScriptError& failure) {
     engine::log::Error(std::string("play script failed: ") + failure.what());
     return kExitPlayScriptFailed;

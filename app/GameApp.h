@@ -4,8 +4,9 @@
 //
 // Which frames: with a play script, headless at exactly 1/60 s per frame until the script ends
 // (or --frames). Without one, in a window when a display exists and the build has the desktop
-// platform; otherwise headless: the autoplay demo (content/autoplay.play, or the first scene for
-// a few seconds when that file does not exist), which says so on the console.
+// platform, until the window closes (or --frames); otherwise headless: the autoplay demo
+// (content/autoplay.play, or the first scene for a few seconds when that file does not exist),
+// which says so on the console.
 //
 // Exit codes: 0 ok, 1 an error (no scene to start, a broken scene or content file, an engine
 // error during play; the message says which), 3 a play script failed (its file and line are in
@@ -16,6 +17,10 @@
 
 #include "app/AppOptions.h"
 #include "app/PlayScript.h"
+
+#if GAME_HAS_PLATFORM
+#include "engine/platform/Platform.h"
+#endif
 
 namespace engine {
 class Engine;
@@ -40,13 +45,25 @@ class GameApp {
  private:
   void ConfigureLog() const;
   bool LoadFirstScene();
-  PlayScript ChooseScript(bool& isDemo) const;
+  bool OpenWindow();
+  PlayScript ChooseScript(bool& isDemo);
   int Play(PlayScript script, bool echo);
+  int RunWindowed();
+  // One frame through the platform (or straight on the engine when the build has none); false
+  // once a quit was requested.
+  bool StepFrame();
+  bool FrameLimitReached() const;
   void ReportFrame() const;
   void ReportSecond() const;
 
   AppOptions options_;
   std::unique_ptr<engine::Engine> engine_;
+#if GAME_HAS_PLATFORM
+  // Declared after the engine so that it goes first: a platform detaches from the engine's
+  // systems when it closes.
+  std::unique_ptr<engine::Platform> platform_;
+#endif
+  bool windowed_ = false;
 };
 
 }  // namespace app

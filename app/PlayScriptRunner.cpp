@@ -52,15 +52,16 @@ bool PlayScriptRunner::BeforeFrame() {
     Execute(script_.Commands()[next_++]);
   if (framesLeft_ == 0) return false;
   --framesLeft_;
-  PrepareInputFrame();
+  DeliverInput();
   return true;
 }
 
-void PlayScriptRunner::PrepareInputFrame() {
+void PlayScriptRunner::DeliverInput() {
 #if GAME_HAS_INPUT
   auto* system = engine_.FindSystem<engine::InputSystem>();
   if (!system) return;
-  system->PrepareFrame(static_cast<float>(PlayScript::kFrameSeconds));
+  if (options_.prepareInputFrames)
+    system->PrepareFrame(static_cast<float>(PlayScript::kFrameSeconds));
   std::vector<ScriptedInput::PointerChange> pointers = input_.ApplyDue(system->State());
 #if GAME_HAS_UI
   if (auto* ui = engine_.FindSystem<engine::UiSystem>()) {

@@ -1,8 +1,8 @@
 // PlayScriptRunner plays a PlayScript against a running Engine. The frame loop calls
 // BeforeFrame() before each frame: it carries out the commands that are due (set, call, load,
 // expect and dump act at once, between frames) until a wait or frames command asks for frames to
-// run, or the script ends. Then it prepares the input system's frame and delivers the input
-// events due in it, as the platform does in a windowed run.
+// run, or the script ends. Then it delivers the input events due in that frame to the input
+// state and the HUD, as a platform delivers device events.
 //
 //   PlayScriptRunner runner(engine, PlayScript::ParseFile("demo.play"), {.dumpFile = "out.json"});
 //   while (runner.BeforeFrame()) engine.RunFrame(PlayScript::kFrameSeconds);
@@ -31,6 +31,9 @@ namespace app {
 struct PlayRunOptions {
   std::filesystem::path dumpFile;  // empty: dump lines are recorded but not written
   bool echo = false;               // log each command as it runs
+  // Whether the runner starts each frame's input (InputSystem::PrepareFrame) before feeding it;
+  // false when a Platform runs the frames, as it prepares the next frame's input after each one.
+  bool prepareInputFrames = true;
 };
 
 class PlayScriptRunner {
@@ -47,7 +50,7 @@ class PlayScriptRunner {
  private:
   void Execute(const PlayCommand& command);
   void QueueInput(const PlayCommand& command);
-  void PrepareInputFrame();
+  void DeliverInput();
   void Press(const PlayCommand& command);
   void Load(const PlayCommand& command);
   void SetStatic(const PlayCommand& command);
