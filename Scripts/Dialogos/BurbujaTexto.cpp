@@ -1,0 +1,67 @@
+#include "Scripts/Dialogos/BurbujaTexto.h"
+
+#include "Scripts/Sonidos/SoundsManager.h"
+#include "engine/input/InputSystem.h"
+
+void BurbujaTexto::OnActivated() {
+  ReproducirSonido(&SoundsManager::SonidoBurbujaTexto);
+  ElegirDialogo();
+  PasosAlAbrir();
+  StartSequence(TypeText());
+}
+
+void BurbujaTexto::OnTick() {
+  if (avance_ != Avance::TeclaEspacio) return;
+  auto* entrada = GetEngine().FindSystem<engine::InputSystem>();
+  if (entrada && entrada->State().GetKeyDown(engine::Key::Space)) Avanzar();
+}
+
+void BurbujaTexto::Paginas(std::string_view clave1, std::string_view clave2) {
+  fullText = TextoDeTabla(clave1);
+  fullText2 = TextoDeTabla(clave2);
+}
+
+engine::TimedSequence BurbujaTexto::TypeText() {
+  AlEmpezarPagina1();
+  co_await TipearPagina(fullText, currentText, Texto, letterPause);
+  TextoLeido1 = true;
+  Mostrar(FlechaContinuar);
+}
+
+engine::TimedSequence BurbujaTexto::TypeText2() {
+  if (limpiaPagina1AlEmpezarPagina2_) currentText.clear();
+  if (Leyendo) co_return;
+  Leyendo = true;
+  ReproducirSonido(&SoundsManager::SonidoBurbujaTexto);
+  Ocultar(FlechaContinuar);
+  AlEmpezarPagina2();
+  co_await TipearPagina(fullText2, currentText2, Texto, letterPause);
+  TextoLeido2 = true;
+  Leyendo = false;
+  Mostrar(FlechaCerrar);
+}
+
+void BurbujaTexto::Avanzar() {
+  if (TextoLeido1 && !TextoLeido2) {
+    StartSequence(TypeText2());
+    AlPasarAPagina2();
+  }
+  if (TextoLeido2) Cerrar();
+}
+
+void BurbujaTexto::LimpiarBurbujatexto() {
+  currentText.clear();
+  currentText2.clear();
+  TextoLeido1 = false;
+  TextoLeido2 = false;
+  Ocultar(FlechaContinuar);
+  Ocultar(FlechaCerrar);
+  if (avance_ == Avance::ControlDelHud) ActivarControles();
+}
+
+void BurbujaTexto::Cerrar() {
+  AntesDelReset();
+  LimpiarBurbujatexto();
+  DespuesDelReset();
+  Node().SetActive(false);
+}

@@ -1,0 +1,131 @@
+#include "Scripts/Dialogos/DialogoTipeado.h"
+
+#include "Scripts/Canvas/CanvasScript.h"
+#include "Scripts/Canvas/FadeScript.h"
+#include "Scripts/GameManager.h"
+#include "Scripts/Player/PlayerBasicoScript.h"
+#include "Scripts/SceneTracker/SceneTracker.h"
+#include "Scripts/Sonidos/SoundsManager.h"
+#include "engine/anim/AnimationController.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/locale/LocalizedStrings.h"
+#include "engine/locale/Utf16Text.h"
+
+engine::TimedSequence DialogoTipeado::TipearPagina(std::string texto, std::string& tipeado,
+                                                   engine::Ref<engine::TextLabel> label,
+                                                   float pausa) {
+  // Each step shows the prefix of one more unit; Prefix holds back half a surrogate pair, which
+  // still costs its pause, so the page keeps one step per unit.
+  const std::string antes = tipeado;
+  const std::size_t unidades = engine::Utf16Text::CountUnits(texto);
+  for (std::size_t i = 1; i <= unidades; ++i) {
+    tipeado = antes + engine::Utf16Text::Prefix(texto, i);
+    if (label) label->SetText(tipeado);
+    co_await engine::WaitSeconds(pausa);
+  }
+}
+
+std::string DialogoTipeado::TextoDeTabla(std::string_view clave) const {
+  if (auto* textos = FindService<engine::LocalizedStrings>()) return textos->Get(tabla_, clave);
+  engine::log::Warning("No localized strings for " + tabla_ + "/" + std::string(clave));
+  return std::string(clave);
+}
+
+void DialogoTipeado::ReproducirSonido(SonidoDeManager sonido) {
+  if (SoundsManager* sonidos = SoundsManager::soundsManager.Get()) Instantiate(sonidos->*sonido);
+}
+
+void DialogoTipeado::Mostrar(const engine::Ref<engine::SceneNode>& nodo) {
+  if (nodo) nodo->SetActive(true);
+}
+
+void DialogoTipeado::Ocultar(const engine::Ref<engine::SceneNode>& nodo) {
+  if (nodo) nodo->SetActive(false);
+}
+
+void DialogoTipeado::MostrarPuntoCentral() {
+  if (CanvasScript* canvas = CanvasScript::canvasScript.Get()) Mostrar(canvas->PuntoCentral);
+}
+
+void DialogoTipeado::OcultarPuntoCentral() {
+  if (CanvasScript* canvas = CanvasScript::canvasScript.Get()) Ocultar(canvas->PuntoCentral);
+}
+
+void DialogoTipeado::DesactivarControles() {
+  if (CanvasScript* canvas = CanvasScript::canvasScript.Get()) canvas->DesactivarControles();
+}
+
+void DialogoTipeado::ActivarControles() {
+  if (CanvasScript* canvas = CanvasScript::canvasScript.Get()) canvas->ActivarControles();
+}
+
+engine::Ref<engine::SceneNode> DialogoTipeado::NodoDelPlayer() {
+  PlayerBasicoScript* player = PlayerBasicoScript::playerBasicoScript.Get();
+  return engine::Ref<engine::SceneNode>(player ? &player->Node() : nullptr);
+}
+
+bool DialogoTipeado::PlayerActivo() {
+  engine::Ref<engine::SceneNode> nodo = NodoDelPlayer();
+  return nodo && nodo->ActiveInHierarchy();
+}
+
+void DialogoTipeado::CongelarPorMensaje(const engine::Ref<engine::SceneNode>& player) {
+  if (player) player->SendMessage("CongelarPlayer");
+}
+
+void DialogoTipeado::DescongelarPorMensaje(const engine::Ref<engine::SceneNode>& player) {
+  if (player) player->SendMessage("DescongelarPlayer");
+}
+
+void DialogoTipeado::CongelarPlayerDirecto() {
+  if (PlayerBasicoScript* player = PlayerBasicoScript::playerBasicoScript.Get())
+    player->CongelarPlayer();
+}
+
+void DialogoTipeado::DescongelarPlayerDirecto() {
+  if (PlayerBasicoScript* player = PlayerBasicoScript::playerBasicoScript.Get())
+    player->DescongelarPlayer();
+}
+
+void DialogoTipeado::CambiarDeEscena(const std::string& escena) {
+  if (SceneTracker* tracker = SceneTracker::sceneTracker.Get())
+    tracker->ActualizarNivel(Scenes().ActiveName());
+  if (FadeScript* fade = FadeScript::fadeScript.Get()) fade->TeleportCambiaNivel(escena);
+}
+
+void DialogoTipeado::MostrarSecundariaCompletada() {
+  CanvasScript* canvas = CanvasScript::canvasScript.Get();
+  if (!canvas || !canvas->MisioneSecundariaCompletada) return;
+  canvas->MisioneSecundariaCompletada->SetActive(true);
+  if (auto* animacion = canvas->MisioneSecundariaCompletada->Get<engine::AnimationController>())
+    animacion->Play("Idle", -1, 0.0f);
+}
+
+void DialogoTipeado::LiberarCursor() {
+  if (auto* entrada = GetEngine().FindSystem<engine::InputSystem>()) {
+    entrada->State().SetCursorVisible(true);
+    entrada->State().SetCursorLock(engine::CursorLockMode::None);
+  }
+}
+
+void DialogoTipeado::CapturarCursor() {
+  if (auto* entrada = GetEngine().FindSystem<engine::InputSystem>()) {
+    entrada->State().SetCursorVisible(false);
+    entrada->State().SetCursorLock(engine::CursorLockMode::Locked);
+  }
+}
+
+bool DialogoTipeado::MisionVisible(bool GameManager::*copia) {
+  GameManager* juego = GameManager::gameManager.Get();
+  return juego && juego->*copia;
+}
+
+void DialogoTipeado::CompletarMision(void (GameManager::*completar)()) {
+  if (GameManager* juego = GameManager::gameManager.Get()) (juego->*completar)();
+}
+
+void DialogoTipeado::MostrarMisionesSecundariasAlCompletar() {
+  if (GameManager* juego = GameManager::gameManager.Get())
+    juego->IniciarCoroutinaMostarMisionesSecundariasAlCompletar();
+}

@@ -1,0 +1,23 @@
+#include "Scripts/Niveles/Nivel12/Burbujas/BurbujaTextoJefeMilitarNivel12.h"
+
+#include "Scripts/Dialogos/BurbujaTextoDescribe.h"
+#include "Scripts/Sonidos/SoundsManager.h"
+
+void BurbujaTextoJefeMilitarNivel12::Describe(
+    engine::ClassBuilder<BurbujaTextoJefeMilitarNivel12>& c) {
+  DescribeBurbuja(c);
+}
+REGISTER_CLASS(BurbujaTextoJefeMilitarNivel12)
+
+void BurbujaTextoJefeMilitarNivel12::ElegirDialogo() {
+  Paginas("N010", "N011");
+}
+
+void BurbujaTextoJefeMilitarNivel12::PasosAlAbrir() {
+  OcultarPuntoCentral();
+}
+
+void BurbujaTextoJefeMilitarNivel12::AntesDelReset() {
+  // [Nivel12Manager] SendMessage("CinematicaIncioVuelve") to the manager's node.
+  ReproducirSonido(&SoundsManager::SonidoNuevaMision);
+}

@@ -1,0 +1,30 @@
+#include "Scripts/Niveles/Nivel17/Burbujas/BurbujaTextoCarritoNivel17.h"
+
+#include "Scripts/Dialogos/BurbujaTextoDescribe.h"
+#include "Scripts/MisionesSecundariasManager/MisionesSecundariasManager.h"
+#include "Scripts/Sonidos/SoundsManager.h"
+
+void BurbujaTextoCarritoNivel17::Describe(engine::ClassBuilder<BurbujaTextoCarritoNivel17>& c) {
+  DescribeBurbuja(c);
+}
+REGISTER_CLASS(BurbujaTextoCarritoNivel17)
+
+void BurbujaTextoCarritoNivel17::ElegirDialogo() {
+  Paginas("S021", "S022");
+}
+
+void BurbujaTextoCarritoNivel17::PasosAlAbrir() {
+  CongelarPlayerDirecto();
+  OcultarPuntoCentral();
+}
+
+void BurbujaTextoCarritoNivel17::AntesDelReset() {
+  ReproducirSonido(&SoundsManager::SonidoKaching);
+  if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
+    secundarias->CompletarSecundariaHotDog();
+  // [Nivel17Manager] CargarMisionesSecundarias().
+  MostrarMisionesSecundariasAlCompletar();
+  MostrarSecundariaCompletada();
+  DescongelarPlayerDirecto();
+  MostrarPuntoCentral();
+}

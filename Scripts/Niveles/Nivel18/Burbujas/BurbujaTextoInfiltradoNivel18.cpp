@@ -1,0 +1,25 @@
+#include "Scripts/Niveles/Nivel18/Burbujas/BurbujaTextoInfiltradoNivel18.h"
+
+#include "Scripts/Dialogos/BurbujaTextoDescribe.h"
+#include "Scripts/Sonidos/SoundsManager.h"
+
+void BurbujaTextoInfiltradoNivel18::Describe(
+    engine::ClassBuilder<BurbujaTextoInfiltradoNivel18>& c) {
+  DescribeBurbuja(c);
+}
+REGISTER_CLASS(BurbujaTextoInfiltradoNivel18)
+
+void BurbujaTextoInfiltradoNivel18::ElegirDialogo() {
+  Paginas("T033", "T034");
+}
+
+void BurbujaTextoInfiltradoNivel18::PasosAlAbrir() {
+  CongelarPlayerDirecto();
+  OcultarPuntoCentral();
+}
+
+void BurbujaTextoInfiltradoNivel18::AntesDelReset() {
+  // [Nivel18Manager] DesactivarHUDMisiones(); show Mision4BuscaElGenerador.
+  ReproducirSonido(&SoundsManager::SonidoNuevaMision);
+  DescongelarPlayerDirecto();
+}

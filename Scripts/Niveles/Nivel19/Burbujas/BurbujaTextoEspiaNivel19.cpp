@@ -1,0 +1,20 @@
+#include "Scripts/Niveles/Nivel19/Burbujas/BurbujaTextoEspiaNivel19.h"
+
+#include "Scripts/Dialogos/BurbujaTextoDescribe.h"
+
+void BurbujaTextoEspiaNivel19::Describe(engine::ClassBuilder<BurbujaTextoEspiaNivel19>& c) {
+  DescribeBurbuja(c);
+}
+REGISTER_CLASS(BurbujaTextoEspiaNivel19)
+
+void BurbujaTextoEspiaNivel19::ElegirDialogo() {
+  Paginas("U015", "U016");
+}
+
+void BurbujaTextoEspiaNivel19::PasosAlAbrir() {
+  OcultarPuntoCentral();
+}
+
+void BurbujaTextoEspiaNivel19::AntesDelReset() {
+  // [Nivel19Manager] TerminarCinematica().
+}

@@ -1,0 +1,35 @@
+#include "Scripts/Niveles/Nivel6/Burbujas/BurbujaTextoFurroNivel6.h"
+
+#include "Scripts/Dialogos/BurbujaTextoDescribe.h"
+#include "Scripts/MisionesSecundariasManager/MisionesSecundariasManager.h"
+#include "Scripts/Sonidos/SoundsManager.h"
+
+void BurbujaTextoFurroNivel6::Describe(engine::ClassBuilder<BurbujaTextoFurroNivel6>& c) {
+  DescribeBurbuja(c);
+  c.Method("Tocar", &BurbujaTextoFurroNivel6::Tocar);
+}
+REGISTER_CLASS(BurbujaTextoFurroNivel6)
+
+void BurbujaTextoFurroNivel6::ElegirDialogo() {
+  Paginas("F030", "F031");
+}
+
+void BurbujaTextoFurroNivel6::PasosAlAbrir() {
+  DesactivarControles();
+  CongelarPlayerDirecto();
+  OcultarPuntoCentral();
+}
+
+void BurbujaTextoFurroNivel6::AntesDelReset() {
+  if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
+    secundarias->CompletarSecundariaNinoFurro();
+  // [Nivel6Manager] CargarMisionesSecundarias().
+  MostrarMisionesSecundariasAlCompletar();
+  MostrarSecundariaCompletada();
+  DescongelarPlayerDirecto();
+}
+
+void BurbujaTextoFurroNivel6::DespuesDelReset() {
+  ReproducirSonido(&SoundsManager::SonidoTakeItem);
+  MostrarPuntoCentral();
+}

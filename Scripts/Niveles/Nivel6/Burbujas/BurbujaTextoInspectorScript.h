@@ -1,0 +1,22 @@
+// BurbujaTextoInspectorScript: the speech bubble of the inspector, who sends the hero to his
+// classroom ("Nivel6", table "TablaNivel6"). Advanced by Tocar, bound in the scene to the bubble's
+// on-screen control. Typing, advancing and the reset are BurbujaTexto's; this class chooses the
+// pages and performs the bubble's own opening and closing steps. Steps marked [ClassName] belong to
+// a level script that is not in the game yet and are added with it.
+#pragma once
+
+#include "Scripts/Dialogos/BurbujaTexto.h"
+
+class BurbujaTextoInspectorScript : public BurbujaTexto {
+ public:
+  BurbujaTextoInspectorScript() : BurbujaTexto("TablaNivel6", Avance::ControlDelHud) {}
+  void Tocar() { Avanzar(); }
+
+  static void Describe(engine::ClassBuilder<BurbujaTextoInspectorScript>& c);
+
+ protected:
+  void ElegirDialogo() override;
+  void PasosAlAbrir() override;
+  void AlEmpezarPagina1() override;
+  void DespuesDelReset() override;
+};

@@ -1,0 +1,61 @@
+#include "Scripts/Niveles/Nivel7/Burbujas/BurbujaTextoProfesoraScript.h"
+
+#include "Scripts/Canvas/FadeScript.h"
+#include "Scripts/Dialogos/BurbujaTextoDescribe.h"
+#include "Scripts/GameManager.h"
+#include "Scripts/SceneTracker/SceneTracker.h"
+#include "Scripts/Sonidos/SoundsManager.h"
+
+void BurbujaTextoProfesoraScript::Describe(engine::ClassBuilder<BurbujaTextoProfesoraScript>& c) {
+  DescribeBurbuja(c);
+  c.Method("Tocar", &BurbujaTextoProfesoraScript::Tocar)
+      .Method("IrAlNivel9", &BurbujaTextoProfesoraScript::IrAlNivel9);
+}
+REGISTER_CLASS(BurbujaTextoProfesoraScript)
+
+void BurbujaTextoProfesoraScript::ElegirDialogo() {
+  if (!MisionVisible(&GameManager::Mision8IniciarBuscaAlAlumnoVisible)) {
+    Paginas("G013", "G014");
+    // [Nivel7Manager] hide SignoExclamacionProfesor.
+  }
+  if (MisionVisible(&GameManager::Mision9AyudarAlumnosVisible)) Paginas("G015", "G016");
+  if (MisionVisible(&GameManager::Mision12ExamenDeHistoriaVisible)) Paginas("G017", "G018");
+}
+
+void BurbujaTextoProfesoraScript::PasosAlAbrir() {
+  OcultarPuntoCentral();
+  DesactivarControles();
+  if (PlayerActivo()) CongelarPorMensaje(NodoDelPlayer());
+}
+
+void BurbujaTextoProfesoraScript::Cerrar() {
+  LimpiarBurbujatexto();
+  if (PlayerActivo()) DescongelarPorMensaje(NodoDelPlayer());
+  MostrarPuntoCentral();
+  // Each branch hides the bubble (the manager's BurbujaTextoProfesora is this node).
+  if (!MisionVisible(&GameManager::Mision8IniciarBuscaAlAlumnoVisible)) {
+    Node().SetActive(false);
+    // [Nivel7Manager] DesactivarHUDMisiones(); show Mision3BuscaAlAlumno.
+    ReproducirSonido(&SoundsManager::SonidoNuevaMision);
+    CompletarMision(&GameManager::CompletarMision8IniciarBuscaAlAlumno);
+  }
+  if (MisionVisible(&GameManager::Mision9AyudarAlumnosVisible)) {
+    // [Nivel7Manager] trigger "Escritorio" on the AnimationController of CameraProfesora.
+    Node().SetActive(false);
+    CallLater("IrAlNivel9", 1.5);
+  }
+  if (MisionVisible(&GameManager::Mision12ExamenDeHistoriaVisible)) {
+    Node().SetActive(false);
+    if (SceneTracker* tracker = SceneTracker::sceneTracker.Get())
+      tracker->ActualizarNivel(Scenes().ActiveName());
+    if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
+      sonidos->InstanciarSonidoAbrirPuerta();
+    if (FadeScript* fade = FadeScript::fadeScript.Get()) fade->TeleportCambiaNivel("Nivel6");
+  }
+}
+
+void BurbujaTextoProfesoraScript::IrAlNivel9() {
+  if (CargandoIrAlNivel9) return;
+  CargandoIrAlNivel9 = true;
+  CambiarDeEscena("Nivel9");
+}
