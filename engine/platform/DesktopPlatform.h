@@ -1,0 +1,96 @@
+// DesktopPlatform runs the engine in a resizable SDL2 window with an OpenGL 3.3 core context.
+// Frames are paced to the target rate (60 by default) with vsync on, sleeping out the rest of a
+// frame when the display refreshes faster. F11 toggles full screen; F12 saves a screenshot into
+// the screenshots folder of the data folder. The window's size and full-screen state are kept in
+// window.json in the user's config folder (see DataFolder) and restored next time. Closing the
+// window requests quit.
+//
+// Devices feed the input state: keyboard, mouse buttons, motion and wheel (relative motion while
+// the input state asks for a locked cursor), touches and a game pad (sticks, triggers, buttons).
+// The pad's south button also presses the interact key and its start button the pause key. Losing
+// focus releases everything held. Mouse (left button) and touches also go to the HUD's pointer
+// routing; the mouse stands in for a finger.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "engine/input/Key.h"
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+class InputState;
+class PointerEventSink;
+class RenderSystem;
+
+struct DesktopOptions {
+  std::string title = "Game";
+  // The user's config and data folders are DataFolder::UserConfig / UserData of these names.
+  std::string organization = "studio";
+  std::string application = "game";
+  std::filesystem::path configFolder;      // overrides the config folder when set
+  std::filesystem::path screenshotFolder;  // empty: <data folder>/screenshots
+  Vec2 defaultSize{1280.0f, 720.0f};
+  double targetFrameRate = 60.0;
+  bool vsync = true;
+  bool hidden = false;  // an off-screen window, for tests and benchmarks
+  bool rememberSize = true;
+  Key padSouthKey = Key::E;
+  Key padStartKey = Key::Escape;
+};
+
+class DesktopPlatform final : public Platform {
+ public:
+  // Opens the window and attaches graphics to the engine's render system. Throws
+  // std::runtime_error when no window or OpenGL 3.3 context can be made.
+  DesktopPlatform(Engine& engine, DesktopOptions options = {});
+  ~DesktopPlatform() override;
+
+  bool RunOneFrame() override;
+  Vec2 ScreenSize() const override;
+  bool OpenUrl(std::string_view url) override;
+  bool SaveScreenshot(const std::filesystem::path& file) override;
+  void BeginLoading() override;
+  void ShowLoadingProgress(float progress) override;
+  void EndLoading() override;
+
+  void SetFullScreen(bool fullScreen);
+  bool IsFullScreen() const;
+  SDL_Window* Window() const { return window_; }
+  // Handles one SDL event as a frame would (tests feed synthetic events through this).
+  void HandleEvent(const SDL_Event& event);
+  std::filesystem::path WindowFile() const;
+
+ private:
+  void ApplyScreenSize();
+  void ApplyCursor();
+  void SaveWindowState() const;
+  void RestoreWindowState();
+  Vec2 PixelScale() const;  // drawable pixels per window point
+  Vec2 ToScreen(float windowX, float windowY) const;
+  void OnKey(const SDL_KeyboardEvent& key);
+  void OnMouseButton(const SDL_MouseButtonEvent& button);
+  void OnFinger(const SDL_TouchFingerEvent& finger);
+  void OnPadAxis(const SDL_ControllerAxisEvent& axis);
+  void OnPadButton(const SDL_ControllerButtonEvent& button);
+  void Pace();
+  InputState* Input() const;
+  PointerEventSink* Pointers() const;
+  std::filesystem::path DefaultScreenshotPath() const;
+
+  Engine& engine_;
+  DesktopOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  SDL_GameController* pad_ = nullptr;
+  RenderSystem* render_ = nullptr;
+  std::chrono::steady_clock::time_point frameStart_;
+  std::optional<std::chrono::steady_clock::time_point> loadingSince_;
+  bool loadingShown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,757 @@
+#include "engine/render/GlRenderer.h"
+
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <unordered_map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/OverlayPainter.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlShader.h"
+#include "engine/render/ImGuiPainter.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxPointLights = 8;
+constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
+constexpr int kShadowMapSize = 1024;
+constexpr float kShadowHalfExtent = 30.0f;
+
+const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+uniform vec2 uTextureOffset;
+uniform vec2 uTextureScale;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vShadow;
+void main() {
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = mat3(aModel) * aNormal;
+  vUv = aUv * uTextureScale + uTextureOffset;
+  vShadow = uShadowMatrix * world;
+  gl_Position = uViewProjection * world;
+})";
+
+const char* kLitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vShadow;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform int uLit;
+uniform sampler2D uTexture;
+uniform vec3 uAmbient;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform int uShadowed;
+uniform sampler2DShadow uShadowMap;
+uniform int uPointCount;
+uniform vec4 uPointPositionRange[8];
+uniform vec3 uPointColor[8];
+uniform vec3 uEye;
+uniform int uFogMode;
+uniform vec3 uFogColor;
+uniform vec3 uFogParameters;
+out vec4 outColor;
+float Shadow(vec3 normal) {
+  if (uShadowed == 0) return 1.0;
+  vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+  if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+  float bias = 0.002 + 0.004 * (1.0 - abs(dot(normal, uSunDirection)));
+  return texture(uShadowMap, vec3(p.xy, p.z - bias));
+}
+void main() {
+  vec4 base = uColor * texture(uTexture, vUv);
+  vec3 color = base.rgb;
+  if (uLit != 0) {
+    vec3 normal = normalize(vNormal);
+    vec3 light = uAmbient;
+    light += uSunColor * max(dot(normal, -uSunDirection), 0.0) * Shadow(normal);
+    for (int i = 0; i < uPointCount; ++i) {
+      vec3 toLight = uPointPositionRange[i].xyz - vWorld;
+      float distance = length(toLight);
+      float fade = clamp(1.0 - distance / uPointPositionRange[i].w, 0.0, 1.0);
+      light += uPointColor[i] * fade * fade * max(dot(normal, toLight / max(distance, 1e-4)), 0.0);
+    }
+    color *= light;
+  }
+  color += uEmission;
+  if (uFogMode != 0) {
+    float distance = length(vWorld - uEye);
+    float visible = uFogMode == 1
+        ? clamp((uFogParameters.z - distance) / max(uFogParameters.z - uFogParameters.y, 1e-4), 0.0, 1.0)
+        : exp(-pow(uFogParameters.x * distance, 2.0));
+    color = mix(uFogColor, color, visible);
+  }
+  outColor = vec4(color, base.a);
+})";
+
+const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 aModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); })";
+
+const char* kDepthFragment = R"(#version 330 core
+void main() {})";
+
+const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+  vNdc = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+  gl_Position = vec4(vNdc, 1.0, 1.0);
+})";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+out vec4 outColor;
+void main() {
+  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec3 direction = normalize(far.xyz / far.w - uEye);
+  float up = direction.y;
+  vec3 color = up >= 0.0 ? mix(uHorizon, uTop, pow(up, 0.6)) : mix(uHorizon, uGround, pow(-up, 0.4));
+  outColor = vec4(color, 1.0);
+})";
+
+const char* kColorVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+  vColor = aColor;
+  vUv = aUv;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+})";
+
+const char* kColorFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() { outColor = vColor * texture(uTexture, vUv); })";
+
+struct ColorVertex {
+  Vec3 position;
+  Vec4 color;
+  Vec2 uv;
+};
+
+Vec3 Rgb(const Color& c) {
+  return {c.r, c.g, c.b};
+}
+
+GLuint MakeTexture(int width, int height, const uint8_t* rgba) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  return texture;
+}
+
+}  // namespace
+
+struct GlRenderer::GpuMesh {
+  std::shared_ptr<const Mesh> mesh;  // keeps the key's address in use
+  GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
+};
+
+struct GlRenderer::Batch {
+  GpuMesh* gpu;
+  uint32_t first, count;
+  const Material* material;
+  std::vector<Mat4> models;
+};
+
+struct GlRenderer::BlendedItem {
+  float distance;
+  GpuMesh* gpu;
+  uint32_t first, count;
+  const Material* material;
+  Mat4 model;
+};
+
+struct GlRenderer::LightSetup {
+  Vec3 sunDirection{0.0f, -1.0f, 0.0f};
+  Vec3 sunColor{0.0f};
+  bool shadowed = false;
+  Mat4 shadowMatrix{1.0f};
+  int pointCount = 0;
+  Vec4 pointPositionRange[kMaxPointLights];
+  Vec3 pointColor[kMaxPointLights];
+};
+
+GlRenderer::GlRenderer() {
+  litShader_ = std::make_unique<GlShader>(kLitVertex, kLitFragment);
+  depthShader_ = std::make_unique<GlShader>(kDepthVertex, kDepthFragment);
+  skyShader_ = std::make_unique<GlShader>(kSkyVertex, kSkyFragment);
+  colorShader_ = std::make_unique<GlShader>(kColorVertex, kColorFragment);
+  glGenBuffers(1, &instanceBuffer_);
+  glGenVertexArrays(1, &emptyVao_);
+
+  glGenVertexArrays(1, &dynamicVao_);
+  glGenBuffers(1, &dynamicBuffer_);
+  glBindVertexArray(dynamicVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ColorVertex),
+                        reinterpret_cast<void*>(offsetof(ColorVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ColorVertex),
+                        reinterpret_cast<void*>(offsetof(ColorVertex, color)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(ColorVertex),
+                        reinterpret_cast<void*>(offsetof(ColorVertex, uv)));
+  glBindVertexArray(0);
+
+  const uint8_t white[4] = {255, 255, 255, 255};
+  whiteTexture_ = MakeTexture(1, 1, white);
+
+  glGenTextures(1, &shadowTexture_);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+               GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &shadowFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+  InitImGui();
+}
+
+GlRenderer::~GlRenderer() {
+  painter_.reset();
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui::DestroyContext();
+  for (auto& [key, gpu] : meshes_) {
+    glDeleteVertexArrays(1, &gpu->vao);
+    glDeleteBuffers(1, &gpu->vertexBuffer);
+    glDeleteBuffers(1, &gpu->indexBuffer);
+  }
+  for (auto& [key, entry] : textures_) glDeleteTextures(1, &entry.second);
+  glDeleteTextures(1, &whiteTexture_);
+  glDeleteTextures(1, &shadowTexture_);
+  glDeleteFramebuffers(1, &shadowFramebuffer_);
+  glDeleteBuffers(1, &instanceBuffer_);
+  glDeleteBuffers(1, &dynamicBuffer_);
+  glDeleteVertexArrays(1, &dynamicVao_);
+  glDeleteVertexArrays(1, &emptyVao_);
+  glDeleteFramebuffers(1, &frame_.framebuffer);
+  glDeleteRenderbuffers(1, &frame_.color);
+  glDeleteRenderbuffers(1, &frame_.depth);
+}
+
+void GlRenderer::InitImGui() {
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  // Latin with its extensions (Turkish ğ ı ş İ), general punctuation and Cyrillic.
+  static const ImWchar ranges[] = {0x0020, 0x024F, 0x0300, 0x036F, 0x0400, 0x052F, 0x2000,
+                                   0x206F, 0x20A0, 0x20CF, 0x2100, 0x218F, 0};
+  const char* files[2][2] = {{"DejaVuSans.ttf", "DejaVuSans-Oblique.ttf"},
+                             {"DejaVuSans-Bold.ttf", "DejaVuSans-BoldOblique.ttf"}};
+  for (int bold = 0; bold < 2; ++bold)
+    for (int italic = 0; italic < 2; ++italic) {
+      std::string path = std::string(kFontFolder) + files[bold][italic];
+      fonts_[bold][italic] = io.Fonts->AddFontFromFileTTF(path.c_str(), 32.0f, nullptr, ranges);
+      if (!fonts_[bold][italic]) log::Error("render: cannot read the font " + path);
+    }
+  for (auto& row : fonts_)
+    for (ImFont*& font : row)
+      if (!font) font = fonts_[0][0] ? fonts_[0][0] : io.Fonts->AddFontDefault();
+  ImGui_ImplOpenGL3_Init("#version 330 core");
+  painter_ = std::make_unique<ImGuiPainter>(*this);
+}
+
+GlRenderer::GpuMesh& GlRenderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
+  auto found = meshes_.find(mesh.get());
+  if (found != meshes_.end()) return *found->second;
+  auto gpu = std::make_unique<GpuMesh>();
+  gpu->mesh = mesh;
+  glGenVertexArrays(1, &gpu->vao);
+  glGenBuffers(1, &gpu->vertexBuffer);
+  glGenBuffers(1, &gpu->indexBuffer);
+  glBindVertexArray(gpu->vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu->vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, mesh->vertices.size() * sizeof(MeshVertex), mesh->vertices.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh->indices.size() * sizeof(uint32_t),
+               mesh->indices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  for (int column = 0; column < 4; ++column) {
+    glEnableVertexAttribArray(3 + column);
+    glVertexAttribDivisor(3 + column, 1);
+  }
+  glBindVertexArray(0);
+  return *meshes_.emplace(mesh.get(), std::move(gpu)).first->second;
+}
+
+GLuint GlRenderer::TextureOf(const std::shared_ptr<const Texture>& texture) {
+  if (!texture) return whiteTexture_;
+  auto found = textures_.find(texture.get());
+  if (found != textures_.end()) return found->second.second;
+  GLuint name = MakeTexture(texture->Width(), texture->Height(), texture->Pixels().data());
+  textures_.emplace(texture.get(), std::make_pair(texture, name));
+  return name;
+}
+
+void GlRenderer::DrawInstanced(GpuMesh& gpu, uint32_t first, uint32_t count,
+                               const std::vector<Mat4>& models) {
+  glBindVertexArray(gpu.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, models.size() * sizeof(Mat4), models.data(), GL_STREAM_DRAW);
+  for (int column = 0; column < 4; ++column)
+    glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                          reinterpret_cast<void*>(sizeof(Vec4) * column));
+  glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                          reinterpret_cast<void*>(sizeof(uint32_t) * first),
+                          static_cast<GLsizei>(models.size()));
+  ++drawCalls_;
+}
+
+void GlRenderer::SetMaterial(const Material& material) {
+  litShader_->Set("uColor", material.color.ToVec4());
+  litShader_->Set("uEmission", Rgb(material.emission));
+  litShader_->Set("uLit", material.lit ? 1 : 0);
+  litShader_->Set("uTextureOffset", material.textureOffset);
+  litShader_->Set("uTextureScale", material.textureScale);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, TextureOf(material.texture));
+}
+
+GlRenderer::LightSetup GlRenderer::PrepareLights(const FrameInput& frame, Camera* focus) {
+  LightSetup setup;
+  const Light* sun = nullptr;
+  std::vector<const Light*> points;
+  for (Light* light : frame.engine.FindAllComponents<Light>()) {
+    if (!light->IsLive()) continue;
+    if (light->type == LightType::Point) {
+      points.push_back(light);
+    } else if (!sun || (light->shadows && !sun->shadows)) {
+      sun = light;
+    }
+  }
+  if (sun) {
+    setup.sunDirection = sun->Node().Forward();
+    setup.sunColor = Rgb(sun->color) * sun->intensity;
+  }
+  Vec3 eye = focus ? focus->Node().Position() : Vec3{0.0f};
+  std::sort(points.begin(), points.end(), [eye](const Light* a, const Light* b) {
+    return glm::distance(a->Node().Position(), eye) < glm::distance(b->Node().Position(), eye);
+  });
+  for (const Light* point : points) {
+    if (setup.pointCount == kMaxPointLights) break;
+    setup.pointPositionRange[setup.pointCount] = Vec4(point->Node().Position(), point->range);
+    setup.pointColor[setup.pointCount] = Rgb(point->color) * point->intensity;
+    ++setup.pointCount;
+  }
+  if (sun && sun->shadows && focus) {
+    Vec3 centre = eye + focus->Node().Forward() * (kShadowHalfExtent * 0.5f);
+    Vec3 direction = setup.sunDirection;
+    Vec3 up = std::abs(direction.y) > 0.99f ? kForward : kUp;
+    Mat4 view = glm::lookAtLH(centre - direction * 100.0f, centre, up);
+    Mat4 projection = glm::orthoLH_NO(-kShadowHalfExtent, kShadowHalfExtent, -kShadowHalfExtent,
+                                      kShadowHalfExtent, 1.0f, 200.0f);
+    setup.shadowMatrix = projection * view;
+    setup.shadowed = true;
+    RenderShadowMap(frame, setup.shadowMatrix);
+  }
+  return setup;
+}
+
+void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatrix) {
+  std::unordered_map<const Mesh*, std::vector<Mat4>> casters;
+  std::unordered_map<const Mesh*, GpuMesh*> gpus;
+  for (MeshRenderer* renderer : frame.engine.FindAllComponents<MeshRenderer>()) {
+    if (!renderer->IsLive() || !renderer->castShadows) continue;
+    if (renderer->SharedMaterial()->blend) continue;
+    const auto& mesh = renderer->DrawnMeshPointer();
+    gpus.try_emplace(mesh.get(), nullptr).first->second = &Upload(mesh);
+    casters[mesh.get()].push_back(renderer->Node().LocalToWorld());
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  depthShader_->Use();
+  depthShader_->Set("uViewProjection", lightMatrix);
+  for (auto& [mesh, models] : casters)
+    DrawInstanced(*gpus[mesh], 0, static_cast<uint32_t>(mesh->indices.size()), models);
+  glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
+}
+
+void GlRenderer::BindFrameTarget(Vec2 screen) {
+  int width = std::max(1, static_cast<int>(screen.x)),
+      height = std::max(1, static_cast<int>(screen.y));
+  if (frame_.framebuffer == 0) {
+    glGenFramebuffers(1, &frame_.framebuffer);
+    glGenRenderbuffers(1, &frame_.color);
+    glGenRenderbuffers(1, &frame_.depth);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
+  if (frame_.width == width && frame_.height == height) return;
+  frame_.width = width;
+  frame_.height = height;
+  glBindRenderbuffer(GL_RENDERBUFFER, frame_.color);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, frame_.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frame_.color);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, frame_.depth);
+}
+
+void GlRenderer::Present() {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, frame_.width, frame_.height, 0, 0, frame_.width, frame_.height,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
+}
+
+void GlRenderer::DrawScene(const FrameInput& frame) {
+  drawCalls_ = 0;
+  auto cameras = Camera::DrawOrder(frame.engine);
+  Camera* focus = Camera::Main(frame.engine);
+  if (!focus && !cameras.empty()) focus = cameras.front();
+  LightSetup lights = PrepareLights(frame, focus);
+
+  BindFrameTarget(frame.screen);
+  glViewport(0, 0, static_cast<GLsizei>(frame.screen.x), static_cast<GLsizei>(frame.screen.y));
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  for (Camera* camera : cameras) DrawCamera(frame, *camera, lights);
+}
+
+void GlRenderer::DrawSky(const RenderSettings& settings, const Mat4& viewProjection, Vec3 eye) {
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  skyShader_->Use();
+  skyShader_->Set("uInverseViewProjection", glm::inverse(viewProjection));
+  skyShader_->Set("uEye", eye);
+  skyShader_->Set("uTop", Rgb(settings.skyTop));
+  skyShader_->Set("uHorizon", Rgb(settings.skyHorizon));
+  skyShader_->Set("uGround", Rgb(settings.skyGround));
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++drawCalls_;
+  glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const LightSetup& lights) {
+  const RenderSettings& settings = frame.settings;
+  const Mat4 view = camera.ViewMatrix();
+  const Mat4 viewProjection = camera.ProjectionMatrix(frame.screen.x / frame.screen.y) * view;
+  const Vec3 eye = camera.Node().Position();
+  const uint32_t mask = camera.cullingMask.bits;
+
+  glViewport(0, 0, static_cast<GLsizei>(frame.screen.x), static_cast<GLsizei>(frame.screen.y));
+  switch (camera.clearFlags) {
+    case CameraClear::Skybox:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      DrawSky(settings, viewProjection, eye);
+      break;
+    case CameraClear::SolidColor: {
+      const Color& c = camera.backgroundColor;
+      glClearColor(c.r, c.g, c.b, c.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    }
+    case CameraClear::Depth:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClear::Nothing:
+      break;
+  }
+
+  // Opaque surfaces in one instanced draw per (mesh range, material); blended ones one by one.
+  struct Key {
+    const GpuMesh* gpu;
+    uint32_t first;
+    const Material* material;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      return std::hash<const void*>()(k.gpu) ^ (std::hash<const void*>()(k.material) << 1) ^
+             k.first;
+    }
+  };
+  std::unordered_map<Key, size_t, KeyHash> batchIndex;
+  std::vector<Batch> batches;
+  std::vector<BlendedItem> blended;
+  for (MeshRenderer* renderer : frame.engine.FindAllComponents<MeshRenderer>()) {
+    if (!renderer->IsLive() || !((mask >> renderer->Node().Layer()) & 1u)) continue;
+    const auto& meshPointer = renderer->DrawnMeshPointer();
+    GpuMesh& gpu = Upload(meshPointer);
+    const Mat4& model = renderer->Node().LocalToWorld();
+    const auto& submeshes = meshPointer->submeshes;
+    for (size_t slot = 0; slot < submeshes.size(); ++slot) {
+      const Material* material = renderer->SlotMaterial(slot).get();
+      const auto& range = submeshes[slot];
+      if (material->blend) {
+        float distance = glm::distance(Vec3(model[3]), eye);
+        blended.push_back({distance, &gpu, range.first, range.count, material, model});
+        continue;
+      }
+      auto [found, added] =
+          batchIndex.try_emplace(Key{&gpu, range.first, material}, batches.size());
+      if (added) batches.push_back({&gpu, range.first, range.count, material, {}});
+      batches[found->second].models.push_back(model);
+    }
+  }
+
+  litShader_->Use();
+  litShader_->Set("uViewProjection", viewProjection);
+  litShader_->Set("uShadowMatrix", lights.shadowMatrix);
+  litShader_->Set("uAmbient", Rgb(settings.ambient));
+  litShader_->Set("uSunDirection", lights.sunDirection);
+  litShader_->Set("uSunColor", lights.sunColor);
+  litShader_->Set("uShadowed", lights.shadowed ? 1 : 0);
+  litShader_->Set("uTexture", 0);
+  litShader_->Set("uShadowMap", 1);
+  litShader_->Set("uPointCount", lights.pointCount);
+  if (lights.pointCount > 0) {
+    glUniform4fv(litShader_->Location("uPointPositionRange"), lights.pointCount,
+                 &lights.pointPositionRange[0].x);
+    glUniform3fv(litShader_->Location("uPointColor"), lights.pointCount, &lights.pointColor[0].x);
+  }
+  litShader_->Set("uEye", eye);
+  litShader_->Set("uFogMode", settings.fog ? (settings.fogMode == FogMode::Linear ? 1 : 2) : 0);
+  litShader_->Set("uFogColor", Rgb(settings.fogColor));
+  litShader_->Set("uFogParameters", Vec3{settings.fogDensity, settings.fogStart, settings.fogEnd});
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  glDisable(GL_BLEND);
+  for (const Batch& batch : batches) {
+    SetMaterial(*batch.material);
+    DrawInstanced(*batch.gpu, batch.first, batch.count, batch.models);
+  }
+
+  std::sort(blended.begin(), blended.end(),
+            [](const BlendedItem& a, const BlendedItem& b) { return a.distance > b.distance; });
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  std::vector<Mat4> single(1);
+  for (const BlendedItem& item : blended) {
+    SetMaterial(*item.material);
+    single[0] = item.model;
+    DrawInstanced(*item.gpu, item.first, item.count, single);
+  }
+  DrawBillboards(frame, view, viewProjection, mask);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+void GlRenderer::DrawBillboards(const FrameInput& frame, const Mat4& view,
+                                const Mat4& viewProjection, uint32_t mask) {
+  const Vec3 cameraRight{view[0][0], view[1][0], view[2][0]};
+  const Vec3 cameraUp{view[0][1], view[1][1], view[2][1]};
+  const Vec3 eye = Vec3(glm::inverse(view)[3]);
+  std::vector<ColorVertex> vertices;
+  auto quad = [&vertices](Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec4 colorAB, Vec4 colorCD, float u0,
+                          float u1) {
+    // a-b along the bottom, d-c along the top; two clockwise triangles.
+    vertices.insert(vertices.end(), {{a, colorAB, {u0, 0}},
+                                     {d, colorCD, {u0, 1}},
+                                     {c, colorCD, {u1, 1}},
+                                     {a, colorAB, {u0, 0}},
+                                     {c, colorCD, {u1, 1}},
+                                     {b, colorAB, {u1, 0}}});
+  };
+  colorShader_->Use();
+  colorShader_->Set("uViewProjection", viewProjection);
+  colorShader_->Set("uTexture", 0);
+  glDisable(GL_CULL_FACE);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(dynamicVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
+  auto flush = [&](GLuint texture) {
+    if (vertices.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(ColorVertex), vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    ++drawCalls_;
+    vertices.clear();
+  };
+
+  // Sprites: lower sorting order first, then far to near.
+  auto sprites = frame.engine.FindAllComponents<SpriteRenderer>();
+  std::erase_if(sprites, [mask](SpriteRenderer* s) {
+    return !s->IsLive() || !((mask >> s->Node().Layer()) & 1u);
+  });
+  std::stable_sort(sprites.begin(), sprites.end(), [eye](SpriteRenderer* a, SpriteRenderer* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return glm::distance(a->Node().Position(), eye) > glm::distance(b->Node().Position(), eye);
+  });
+  for (SpriteRenderer* sprite : sprites) {
+    const Mat4& model = sprite->Node().LocalToWorld();
+    Vec2 half = sprite->size * 0.5f;
+    auto at = [&model](float x, float y) { return Vec3(model * Vec4(x, y, 0.0f, 1.0f)); };
+    float u0 = sprite->flipX ? 1.0f : 0.0f;
+    Vec4 color = sprite->color.ToVec4();
+    quad(at(-half.x, -half.y), at(half.x, -half.y), at(half.x, half.y), at(-half.x, half.y), color,
+         color, u0, 1.0f - u0);
+    flush(TextureOf(sprite->sprite));
+  }
+
+  for (ParticleEffect* effect : frame.effects) {
+    if (!effect->Node().ActiveInHierarchy() || !((mask >> effect->Node().Layer()) & 1u)) continue;
+    float half = effect->startSize * 0.5f;
+    for (const auto& particle : effect->Particles()) {
+      Vec3 p = particle.position;
+      Vec3 r = cameraRight * half, u = cameraUp * half;
+      Vec4 color = effect->ColorAt(particle).ToVec4();
+      quad(p - r - u, p + r - u, p + r + u, p - r + u, color, color, 0, 1);
+    }
+  }
+  flush(whiteTexture_);
+
+  for (TrailRenderer* trail : frame.trails) {
+    if (!trail->IsLive() || !((mask >> trail->Node().Layer()) & 1u)) continue;
+    std::vector<TrailRenderer::Point> points = trail->Points();
+    points.push_back({trail->Node().Position(), 0.0f});
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+      auto widthAt = [trail](float age) {
+        float t = trail->time > 0 ? std::clamp(age / trail->time, 0.0f, 1.0f) : 1.0f;
+        return glm::mix(trail->startWidth, trail->endWidth, t) * 0.5f;
+      };
+      Vec3 a = points[i].position, b = points[i + 1].position;
+      Vec3 along = b - a;
+      Vec3 side = glm::cross(along, eye - (a + b) * 0.5f);
+      if (glm::dot(side, side) < 1e-12f) continue;
+      side = glm::normalize(side);
+      auto colorAt = [trail](float age) {
+        float t = trail->time > 0 ? std::clamp(age / trail->time, 0.0f, 1.0f) : 1.0f;
+        return trail->color.ToVec4() * Vec4(1, 1, 1, 1.0f - t);
+      };
+      Vec3 sa = side * widthAt(points[i].age), sb = side * widthAt(points[i + 1].age);
+      quad(a - sa, a + sa, b + sb, b - sb, colorAt(points[i].age), colorAt(points[i + 1].age), 0,
+           1);
+    }
+  }
+  flush(whiteTexture_);
+}
+
+OverlayPainter& GlRenderer::BeginScreenLayer(Vec2 screen) {
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(screen.x, screen.y);
+  io.DeltaTime = 1.0f / 60.0f;
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui::NewFrame();
+  static_cast<ImGuiPainter&>(*painter_).Begin(screen);
+  return *painter_;
+}
+
+void GlRenderer::EndScreenLayer() {
+  ImGui::Render();
+  glViewport(0, 0, static_cast<GLsizei>(ImGui::GetIO().DisplaySize.x),
+             static_cast<GLsizei>(ImGui::GetIO().DisplaySize.y));
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void GlRenderer::DrawLoadingScreen(Vec2 screen, float progress) {
+  BindFrameTarget(screen);
+  glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
+  glClearColor(0.05f, 0.05f, 0.07f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  OverlayPainter& painter = BeginScreenLayer(screen);
+  Rect bar{screen.x * 0.2f, screen.y * 0.75f, screen.x * 0.6f, std::max(8.0f, screen.y * 0.02f)};
+  painter.FillRect(bar, Color{0.25f, 0.25f, 0.28f, 1.0f});
+  painter.FillRect({bar.x, bar.y, bar.width * std::clamp(progress, 0.0f, 1.0f), bar.height},
+                   Color{0.9f, 0.9f, 0.9f, 1.0f});
+  EndScreenLayer();
+}
+
+Color GlRenderer::ReadPixel(int x, int y) const {
+  uint8_t rgba[4] = {};
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer);
+  glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  return {rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, rgba[3] / 255.0f};
+}
+
+bool GlRenderer::SaveScreenshot(const std::filesystem::path& file) const {
+  int width = frame_.width, height = frame_.height;
+  if (width == 0) {
+    log::Error("render: nothing drawn yet for the screenshot " + file.string());
+    return false;
+  }
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the window is opaque
+  stbi_flip_vertically_on_write(1);
+  std::error_code error;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+  if (!stbi_write_png(file.string().c_str(), width, height, 4, pixels.data(), width * 4)) {
+    log::Error("render: cannot write the screenshot " + file.string());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

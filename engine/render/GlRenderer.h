@@ -1,0 +1,106 @@
+// GlRenderer draws the world with OpenGL 3.3 core (through libepoxy) into the current context's
+// default framebuffer: per camera in depth order, opaque meshes instanced by mesh and material,
+// a directional light's shadow map, point lights, fog and a gradient sky, then blended meshes,
+// sprites, particles and trails far to near. Screen layers (HUD, overlays) draw through Dear
+// ImGui's draw lists with DejaVu Sans covering Latin, Cyrillic and Turkish letters.
+// Frames are drawn into an off-screen target of the screen's size, which Present copies to the
+// window, so what was drawn can be read back at any time. Create it with the context current; it
+// must be destroyed while the context still exists.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Types.h"
+#include "engine/render/RenderSettings.h"
+
+struct ImFont;
+
+namespace engine {
+
+class Camera;
+class Engine;
+class GlShader;
+class Material;
+class Mesh;
+class OverlayPainter;
+class ParticleEffect;
+class Texture;
+class TrailRenderer;
+
+class GlRenderer {
+ public:
+  GlRenderer();
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  struct FrameInput {
+    const Engine& engine;
+    const RenderSettings& settings;
+    Vec2 screen;
+    const std::vector<ParticleEffect*>& effects;
+    const std::vector<TrailRenderer*>& trails;
+  };
+  void DrawScene(const FrameInput& frame);
+
+  // Immediate 2D drawing from the top-left corner in pixels, between Begin and End.
+  OverlayPainter& BeginScreenLayer(Vec2 screen);
+  void EndScreenLayer();
+  void DrawLoadingScreen(Vec2 screen, float progress);
+
+  // Copies the drawn frame to the window's back buffer.
+  void Present();
+
+  // Colour at a pixel from the bottom-left corner of what was drawn last.
+  Color ReadPixel(int x, int y) const;
+  // Writes the drawn frame as a PNG; false (and a logged error) when the file cannot be written.
+  bool SaveScreenshot(const std::filesystem::path& file) const;
+
+  GLuint TextureOf(const std::shared_ptr<const Texture>& texture);
+  ImFont* Font(bool bold, bool italic) const { return fonts_[bold][italic]; }
+
+  // Draw calls of the last DrawScene, for benchmarks and tests of the batching.
+  int LastDrawCalls() const { return drawCalls_; }
+
+ private:
+  struct GpuMesh;
+  struct Batch;
+  struct BlendedItem;
+  struct LightSetup;
+
+  GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
+  void DrawCamera(const FrameInput& frame, Camera& camera, const LightSetup& lights);
+  void DrawSky(const RenderSettings& settings, const Mat4& viewProjection, Vec3 eye);
+  void SetMaterial(const Material& material);
+  void DrawInstanced(GpuMesh& gpu, uint32_t first, uint32_t count, const std::vector<Mat4>& models);
+  LightSetup PrepareLights(const FrameInput& frame, Camera* focus);
+  void RenderShadowMap(const FrameInput& frame, const Mat4& lightMatrix);
+  void DrawBillboards(const FrameInput& frame, const Mat4& view, const Mat4& viewProjection,
+                      uint32_t cullingMask);
+  void InitImGui();
+  void BindFrameTarget(Vec2 screen);
+
+  struct FrameTarget {
+    GLuint framebuffer = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+  } frame_;
+
+  std::unique_ptr<GlShader> litShader_, depthShader_, skyShader_, colorShader_;
+  std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
+  std::map<const Texture*, std::pair<std::shared_ptr<const Texture>, GLuint>> textures_;
+  GLuint instanceBuffer_ = 0;
+  GLuint emptyVao_ = 0;
+  GLuint dynamicVao_ = 0, dynamicBuffer_ = 0;
+  GLuint shadowFramebuffer_ = 0, shadowTexture_ = 0;
+  GLuint whiteTexture_ = 0;
+  int drawCalls_ = 0;
+  std::unique_ptr<OverlayPainter> painter_;
+  ImFont* fonts_[2][2] = {};  // [bold][italic]
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// GlShader is one linked OpenGL program built from GLSL vertex and fragment sources, with its
+// uniform locations looked up once by name.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/math/Types.h"
+
+namespace engine {
+
+class GlShader {
+ public:
+  // Throws std::runtime_error with the compiler's log when a stage does not compile or link.
+  GlShader(const char* vertexSource, const char* fragmentSource);
+  ~GlShader();
+  GlShader(const GlShader&) = delete;
+  GlShader& operator=(const GlShader&) = delete;
+
+  void Use() const { glUseProgram(program_); }
+  GLint Location(const char* name);
+  void Set(const char* name, int value) { glUniform1i(Location(name), value); }
+  void Set(const char* name, float value) { glUniform1f(Location(name), value); }
+  void Set(const char* name, Vec2 value) { glUniform2f(Location(name), value.x, value.y); }
+  void Set(const char* name, Vec3 value) { glUniform3f(Location(name), value.x, value.y, value.z); }
+  void Set(const char* name, Vec4 value) {
+    glUniform4f(Location(name), value.x, value.y, value.z, value.w);
+  }
+  void Set(const char* name, const Mat4& value) {
+    glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0][0]);
+  }
+
+ private:
+  GLuint program_ = 0;
+  std::unordered_map<std::string, GLint> locations_;
+};
+
+}  // namespace engine

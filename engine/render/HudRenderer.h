@@ -1,0 +1,55 @@
+// HudRenderer paints the HUD's draw list (UiSystem) in its order: images as tinted sprites or
+// plain rectangles, text labels as rich text wrapped inside their rectangle with their
+// alignment, and the rows of an open dropdown. Font sizes are canvas units, scaled to pixels by
+// the label's canvas. An image's sprite is a picture file under the content folder, given with or
+// without its ".png" extension ("textures/boton" or "textures/boton.png"); a missing file is
+// logged once and the image drawn as its colour.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Types.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextLabel.h"
+
+namespace engine {
+
+class ImGuiPainter;
+class Texture;
+class UiSystem;
+
+// One piece of a laid-out label: text at a position relative to the box's top-left corner.
+struct PlacedText {
+  std::string text;
+  TextStyle style;  // size in pixels
+  Vec2 offset;
+};
+
+class HudRenderer {
+ public:
+  explicit HudRenderer(std::filesystem::path contentRoot) : contentRoot_(std::move(contentRoot)) {}
+
+  void Draw(const UiSystem& ui, ImGuiPainter& painter);
+
+  // Breaks the runs into lines no wider than the box (at spaces; a word longer than the box
+  // stays whole; "\n" always breaks) and places the lines by the alignment. measure(text, style)
+  // gives a piece's width in pixels; sizes in the runs are already pixels.
+  using MeasureText = std::function<float(const std::string& text, const TextStyle& style)>;
+  static std::vector<PlacedText> LayOut(const std::vector<TextRun>& runs, Vec2 box,
+                                        TextAlignment alignment, const MeasureText& measure);
+
+ private:
+  std::shared_ptr<const Texture> Sprite(const std::string& path);
+  void DrawLabel(const TextLabel& label, const Rect& topLeftPixels, float scale,
+                 ImGuiPainter& painter);
+
+  std::filesystem::path contentRoot_;
+  std::map<std::string, std::shared_ptr<const Texture>> sprites_;  // null: could not be read
+};
+
+}  // namespace engine

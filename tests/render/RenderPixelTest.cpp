@@ -1,0 +1,209 @@
+// Sampled pixels of small scenes drawn through the real OpenGL path.
+#include <stb/stb_image.h>
+
+#include <filesystem>
+
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/GameScript.h"
+#include "engine/core/OverlayPainter.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/TextLabel.h"
+#include "tests/render/RenderFixture.h"
+
+namespace engine::testing {
+
+// Paints a red square at the top-left corner of the screen.
+class OverlaySquare : public GameScript {
+ public:
+  static void Describe(ClassBuilder<OverlaySquare>&) {}
+  void OnDrawOverlay(OverlayPainter& painter) override {
+    painter.FillRect({0, 0, 20, 10}, Color::Red());
+  }
+};
+REGISTER_CLASS(OverlaySquare)
+
+constexpr int kCentreX = RenderTest::kWidth / 2;
+constexpr int kCentreY = RenderTest::kHeight / 2;
+
+TEST_F(RenderTest, BoxAtCameraLocalRightShowsRightOfCentre) {
+  // The camera is turned to look along world +X, so its local +X is world −Z.
+  Camera& camera = MakeCamera("Camera");
+  camera.Node().SetEulerAngles({0, 90, 0});
+  MakeBox("Box", camera.Node().TransformPoint({1.5f, 0, 5}), Color::Red());
+  Frame();
+  EXPECT_TRUE(Near(Pixel(kCentreX + 30, kCentreY), Color::Red()));
+  EXPECT_TRUE(Near(Pixel(kCentreX - 30, kCentreY), Color::Black()));
+  MakeBox("Above", camera.Node().TransformPoint({0, 1.5f, 5}), Color::Green());
+  Frame();
+  EXPECT_TRUE(Near(Pixel(kCentreX, kCentreY + 30), Color::Green()));
+  EXPECT_TRUE(Near(Pixel(kCentreX, kCentreY - 30), Color::Black()));
+}
+
+TEST_F(RenderTest, LitRedMaterialIsRedAndFacesTheLight) {
+  MakeCamera("Camera");
+  MeshRenderer& box = MakeBox("Box", {0, 0, 4}, Color::Red(), true);
+  render->Settings().ambient = Color{0.2f, 0.2f, 0.2f, 1};
+  SceneNode& sun = engine.CreateNode("Sun");
+  sun.Add<Light>();
+  sun.SetForward({0, 0, 1});  // shines on the box's face towards the camera
+  Frame();
+  Color lit = Pixel(kCentreX, kCentreY);
+  EXPECT_GT(lit.r, 0.9f);
+  EXPECT_LT(lit.g, 0.1f);
+  EXPECT_LT(lit.b, 0.1f);
+  sun.SetForward({0, 0, -1});  // from behind: only the ambient light is left
+  Frame();
+  EXPECT_TRUE(Near(Pixel(kCentreX, kCentreY), Color{0.2f, 0, 0, 1}, 0.05f));
+  box.SetEnabled(false);
+  Frame();
+  EXPECT_TRUE(Near(Pixel(kCentreX, kCentreY), Color::Black()));
+}
+
+TEST_F(RenderTest, CameraOfHigherDepthTakesTheScreen) {
+  Camera& main = MakeCamera("Main", 0);
+  main.backgroundColor = Color::Blue();
+  Camera& cut = MakeCamera("CutScene", 1);
+  cut.backgroundColor = Color::Green();
+  cut.SetEnabled(false);
+  Frame();
+  EXPECT_TRUE(Near(Pixel(kCentreX, kCentreY), Color::Blue()));
+  cut.SetEnabled(true);
+  Frame();
+  EXPECT_TRUE(Near(Pixel(kCentreX, kCentreY), Color::Green()));
+}
+
+TEST_F(RenderTest, DepthOnlyCameraDrawsItsLayersOverTheView) {
+  engine.Layers().SetName(8, "Weapon");
+  Camera& main = MakeCamera("Main", 0);
+  main.cullingMask = LayerMask{~(1u << 8)};
+  Camera& weapon = MakeCamera("WeaponCamera", 1);
+  weapon.clearFlags = CameraClear::Depth;
+  weapon.cullingMask = LayerMask::Of(8);
+  MakeBox("Wall", {0, 0, 6}, Color::Blue()).Node().SetLocalScale({20, 20, 1});
+  MeshRenderer& gun = MakeBox("Gun", {1.5f, 0, 8}, Color::Red());  // behind the wall
+  gun.Node().SetLayer(8);
+  Frame();
+  EXPECT_TRUE(Near(Pixel(kCentreX, kCentreY), Color::Blue()));
+  EXPECT_TRUE(Near(Pixel(kCentreX + 20, kCentreY), Color::Red()));
+}
+
+TEST_F(RenderTest, BlendedMaterialMixesWithWhatIsBehind) {
+  MakeCamera("Camera").backgroundColor = Color::Blue();
+  MeshRenderer& glass = MakeBox("Glass", {0, 0, 4}, Color::Red().WithAlpha(0.5f));
+  glass.OwnMaterial().blend = true;
+  Frame();
+  EXPECT_TRUE(Near(Pixel(kCentreX, kCentreY), Color{0.5f, 0, 0.5f, 1}));
+}
+
+TEST_F(RenderTest, SkyIsAGradientFromGroundToTop) {
+  Camera& camera = MakeCamera("Camera");
+  camera.clearFlags = CameraClear::Skybox;
+  render->Settings().skyTop = Color::Blue();
+  render->Settings().skyHorizon = Color::White();
+  render->Settings().skyGround = Color::Black();
+  camera.Node().SetEulerAngles({-60, 0, 0});  // looking up
+  Frame();
+  Color up = Pixel(kCentreX, kCentreY);
+  EXPECT_GT(up.b, up.r + 0.2f);
+  camera.Node().SetEulerAngles({60, 0, 0});  // looking down
+  Frame();
+  EXPECT_LT(Pixel(kCentreX, kCentreY).g, 0.5f);
+}
+
+TEST_F(RenderTest, SpriteHasColourWithAlpha) {
+  MakeCamera("Camera").backgroundColor = Color::Black();
+  SceneNode& node = engine.CreateNode("Sprite");
+  node.SetPosition({0, 0, 3});
+  SpriteRenderer* sprite = node.Add<SpriteRenderer>();
+  sprite->color = Color::Green().WithAlpha(0.5f);
+  Frame();
+  EXPECT_TRUE(Near(Pixel(kCentreX, kCentreY), Color{0, 0.5f, 0, 1}));
+}
+
+TEST_F(RenderTest, HudImageCoversItsAnchoredRect) {
+  MakeCamera("Camera");
+  SceneNode& canvasNode = engine.CreateNode("Canvas");
+  Canvas* canvas = canvasNode.Add<Canvas>();
+  canvas->scaleMode = CanvasScaleMode::ConstantPixelSize;
+  SceneNode& imageNode = engine.CreateNode("Image", &canvasNode);
+  RectLayout* layout = imageNode.Add<RectLayout>();
+  layout->anchorMin = layout->anchorMax = layout->pivot = {1, 1};  // top-right corner
+  layout->sizeDelta = {40, 30};
+  layout->anchoredPosition = {-10, -10};
+  imageNode.Add<Image>()->color = Color::Yellow();
+  Frame();
+  // Covers x 110..150, y 80..110 from the bottom-left.
+  EXPECT_TRUE(Near(Pixel(112, 82), Color::Yellow()));
+  EXPECT_TRUE(Near(Pixel(148, 108), Color::Yellow()));
+  EXPECT_TRUE(Near(Pixel(105, 95), Color::Black()));
+  EXPECT_TRUE(Near(Pixel(130, 115), Color::Black()));
+  imageNode.Get<Image>()->SetEnabled(false);
+  Frame();
+  EXPECT_TRUE(Near(Pixel(130, 95), Color::Black()));
+}
+
+TEST_F(RenderTest, HudLabelDrawsCyrillicAndTurkishText) {
+  MakeCamera("Camera");
+  SceneNode& canvasNode = engine.CreateNode("Canvas");
+  canvasNode.Add<Canvas>()->scaleMode = CanvasScaleMode::ConstantPixelSize;
+  SceneNode& labelNode = engine.CreateNode("Label", &canvasNode);
+  RectLayout* layout = labelNode.Add<RectLayout>();
+  layout->sizeDelta = {160, 120};
+  TextLabel* label = labelNode.Add<TextLabel>();
+  label->SetFontSize(40);
+  label->SetAlignment(TextAlignment::MiddleCenter);
+  label->SetText("<color=#FF0000>ЖШğİ</color>");
+  Frame();
+  int red = 0;
+  for (int x = 0; x < kWidth; ++x)
+    for (int y = 40; y < 80; ++y)
+      if (Pixel(x, y).r > 0.5f) ++red;
+  // Glyphs drawn (a missing glyph would draw '?' or nothing): a good share of the text's box.
+  EXPECT_GT(red, 300);
+}
+
+TEST_F(RenderTest, OverlayDrawsFromTheTopLeftCorner) {
+  MakeCamera("Camera");
+  engine.CreateNode("Overlay").Add<OverlaySquare>();
+  Frame();
+  EXPECT_TRUE(Near(Pixel(5, kHeight - 3), Color::Red()));
+  EXPECT_TRUE(Near(Pixel(5, kHeight - 15), Color::Black()));
+  EXPECT_TRUE(Near(Pixel(5, 3), Color::Black()));
+}
+
+TEST_F(RenderTest, InstancedBoxesDrawInOneCallPerMaterial) {
+  MakeCamera("Camera");
+  auto red = Material::OfColor(Color::Red());
+  for (int i = 0; i < 50; ++i) {
+    SceneNode& node = engine.CreateNode("Box");
+    node.SetPosition({static_cast<float>(i % 10) - 5, static_cast<float>(i / 10) - 2, 10});
+    node.Add<MeshRenderer>()->SetSharedMaterial(red);
+  }
+  Frame();
+  EXPECT_EQ(render->Graphics()->LastDrawCalls(), 1);
+}
+
+TEST_F(RenderTest, ScreenshotWritesTheDrawnFrameAsPng) {
+  MakeCamera("Camera").backgroundColor = Color::Green();
+  Frame();
+  auto file =
+      std::filesystem::path(std::getenv("GAME_DATA_DIR") ? std::getenv("GAME_DATA_DIR") : "/tmp") /
+      "shots" / "frame.png";
+  std::filesystem::remove(file);
+  ASSERT_TRUE(platform->SaveScreenshot(file));
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 3);
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(width, kWidth);
+  EXPECT_EQ(height, kHeight);
+  EXPECT_GT(pixels[1], 200);
+  EXPECT_LT(pixels[0], 50);
+  stbi_image_free(pixels);
+}
+
+}  // namespace engine::testing
