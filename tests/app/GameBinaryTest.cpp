@@ -49,6 +49,10 @@ struct Case {
   const char* script = nullptr;  // when set: written to <name>.play and passed with --play
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name << ": game " << c.arguments;
+}
+
 class GameBinary : public ::testing::TestWithParam<Case> {};
 
 TEST_P(GameBinary, ExitsWithTheRightCodeAndMessage) {
@@ -74,11 +78,24 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MissingPlayFile", "--play tests/data/app/missing.play", -1, "missing.play"},
         Case{"UnknownScene", kExample + "--headless --scene Nowhere", 1, "Nowhere"},
         Case{"FrameLimit", kExample + "--headless --frames 12", 0, "stopped after 12 frames"},
+        Case{"Diagnostics", kExample + "--headless --frames 2 --diagnostics", 0,
+             "frame 2 t=0.033333 scene=Street activeNodes=7"},
+        Case{"ContentNextToTheBuild", "--headless --frames 1", 0, "/content, data"},
         Case{"FailingCheck", kExample, 3, "FailingCheck.play:2: expected scene 'Park'",
              "wait 0.1\nexpect scene Park\n"},
         Case{"MalformedScript", kExample, 3, "MalformedScript.play:2: unknown command 'fly'",
              "# x\nfly away\n"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(GameBinaryLog, GoesToTheFileAskedFor) {
+  std::filesystem::path log = Scratch("run.log");
+  std::filesystem::remove(log);
+  Outcome outcome = RunGame(kExample + "--headless --frames 1 --log-file " + log.string());
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+  std::ifstream stream(log);
+  std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("scene 'Street' loaded"), std::string::npos) << text;
+}
 
 TEST(GameBinaryExample, PlaysTheDocumentedExampleAndWritesItsDump) {
   std::filesystem::path dump = Scratch("example.dump.json");
