@@ -1,8 +1,9 @@
 // What the HUD needs to know about a finger or the mouse: which pointer, where in pixels (from
 // the bottom-left corner of the window, y up) and whether it went down, moved or went up.
 // PointerEventSink is how the platform or the input module hands these to the HUD; the mouse is
-// fed as one more finger with id kMousePointerId. Feeding the HUD never consumes the event:
-// whoever feeds it also feeds the input state scripts read.
+// fed as one more finger with id kMousePointerId. A feeder that also turns taps into mouse
+// clicks for scripts hands the HUD only the touch, so a tap is not routed twice. Feeding the HUD
+// never consumes the event: whoever feeds it also feeds the input state scripts read.
 #pragma once
 
 #include "engine/math/Types.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -234,6 +236,34 @@ TEST_F(AnimTest, PausedGameFreezesAnimationAndSpeedScalesIt) {
   controller->SetSpeed(0.5f);
   Seconds(0.5);
   EXPECT_NEAR(controller->NormalizedTime(), 0.25f, 0.02f);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST(AnimationScene, AuthoredFadeOverlayLoadsItsControllerAndFiresOnce) {
+  Engine engine(EngineOptions{"tests/data/anim"});
+  InstallUi(engine);
+  InstallAnimation(engine);
+  auto file = std::filesystem::temp_directory_path() / "anim_tests_fade.scene.json";
+  std::ofstream(file) << R"({"nodes": [{"name": "Fade", "components": [
+      {"type": "Image", "Color": [0, 0, 0, 1]},
+      {"type": "AnimationController", "Controller": "Fade"},
+      {"type": "AnimRecorder"}]}]})";
+  ASSERT_TRUE(engine.LoadSceneFileNow(file, "Fade"));
+  std::filesystem::remove(file);
+  SceneNode* fade = engine.FindNode("Fade");
+  auto* controller = fade->Get<AnimationController>();
+  ASSERT_TRUE(controller->Controller());
+  EXPECT_EQ(controller->Controller()->AssetPath(), "Fade");
+  controller->SetTrigger("Fade");
+  controller->SetTrigger("Fade");  // set twice before it is consumed: still one fade
+  for (int i = 0; i < 180; ++i) engine.RunFrame(1.0 / 60.0);
+  EXPECT_EQ(fade->Get<AnimRecorder>()->calls, std::vector<std::string>{"CambiaNivel"});
+  EXPECT_FLOAT_EQ(fade->Get<Image>()->Alpha(), 1.0f);
 }
 
 }  // namespace
