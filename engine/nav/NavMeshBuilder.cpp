@@ -1,0 +1,168 @@
+#include "engine/nav/NavMeshBuilder.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr unsigned short kWalkFlag = 1;
+constexpr int kMaxVertsPerPoly = 6;
+
+struct HeightfieldDeleter {
+  void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+  void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+  void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
+  void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
+  void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
+};
+template <class T>
+using RecastPtr = std::unique_ptr<T, HeightfieldDeleter>;
+}  // namespace
+
+std::vector<Vec3> NavMeshBuilder::BoxCorners(Vec3 centre, const Quat& rotation, Vec3 halfExtents) {
+  std::vector<Vec3> corners;
+  for (int i = 0; i < 8; ++i) {
+    Vec3 sign{(i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f};
+    corners.push_back(centre + rotation * (sign * halfExtents));
+  }
+  return corners;
+}
+
+void NavMeshBuilder::AddTriangle(Vec3 a, Vec3 b, Vec3 c) {
+  int first = static_cast<int>(vertices_.size() / 3);
+  for (Vec3 v : {a, b, c}) vertices_.insert(vertices_.end(), {v.x, v.y, v.z});
+  indices_.insert(indices_.end(), {first, first + 1, first + 2});
+}
+
+void NavMeshBuilder::AddBox(const std::vector<Vec3>& corners) {
+  Vec3 centre(0.0f);
+  for (Vec3 corner : corners) centre += corner / 8.0f;
+  // Each face by the corner indices of its four corners, in order around the face.
+  static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
+                                       {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+  for (const auto& face : kFaces) {
+    Vec3 a = corners[face[0]], b = corners[face[1]], c = corners[face[2]], d = corners[face[3]];
+    Vec3 outward = (a + b + c + d) / 4.0f - centre;
+    bool flip = glm::dot(glm::cross(b - a, c - a), outward) < 0.0f;
+    if (flip) {
+      AddTriangle(a, c, b);
+      AddTriangle(a, d, c);
+    } else {
+      AddTriangle(a, b, c);
+      AddTriangle(a, c, d);
+    }
+  }
+}
+
+dtNavMesh* NavMeshBuilder::Build(const NavMeshSettings& s) const {
+  if (indices_.empty()) {
+    log::Warning("navigation: no walkable geometry (NavSurface colliders) in the scene");
+    return nullptr;
+  }
+  rcContext context(false);
+  rcConfig config{};
+  config.cs = s.cellSize;
+  config.ch = s.cellHeight;
+  config.walkableSlopeAngle = s.agentMaxSlope;
+  config.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / config.ch));
+  config.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / config.ch));
+  config.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / config.cs));
+  config.maxEdgeLen = static_cast<int>(12.0f / config.cs);
+  config.maxSimplificationError = 1.3f;
+  config.minRegionArea = 8 * 8;
+  config.mergeRegionArea = 20 * 20;
+  config.maxVertsPerPoly = kMaxVertsPerPoly;
+  config.detailSampleDist = config.cs * 6.0f;
+  config.detailSampleMaxError = config.ch;
+  int vertexCount = static_cast<int>(vertices_.size() / 3);
+  int triangleCount = static_cast<int>(indices_.size() / 3);
+  rcCalcBounds(vertices_.data(), vertexCount, config.bmin, config.bmax);
+  config.bmax[1] += s.agentHeight;
+  rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+
+  RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
+  if (!rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax,
+                           config.cs, config.ch))
+    return nullptr;
+  std::vector<unsigned char> areas(triangleCount, 0);
+  rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices_.data(), vertexCount,
+                          indices_.data(), triangleCount, areas.data());
+  rcRasterizeTriangles(&context, vertices_.data(), vertexCount, indices_.data(), areas.data(),
+                       triangleCount, *solid, config.walkableClimb);
+  rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
+  rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
+  rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
+
+  RecastPtr<rcCompactHeightfield> compact(rcAllocCompactHeightfield());
+  if (!rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid,
+                                 *compact))
+    return nullptr;
+  solid.reset();
+  for (const NavObstacleShape& obstacle : obstacles_) {
+    std::vector<float> footprint;
+    for (Vec2 p : obstacle.footprint) footprint.insert(footprint.end(), {p.x, 0.0f, p.y});
+    rcMarkConvexPolyArea(&context, footprint.data(), static_cast<int>(obstacle.footprint.size()),
+                         obstacle.bottom, obstacle.top, RC_NULL_AREA, *compact);
+  }
+  if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact)) return nullptr;
+  if (!rcBuildDistanceField(&context, *compact)) return nullptr;
+  if (!rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea))
+    return nullptr;
+  RecastPtr<rcContourSet> contours(rcAllocContourSet());
+  if (!rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen,
+                       *contours))
+    return nullptr;
+  RecastPtr<rcPolyMesh> polygons(rcAllocPolyMesh());
+  if (!rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons)) return nullptr;
+  RecastPtr<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
+  if (!rcBuildPolyMeshDetail(&context, *polygons, *compact, config.detailSampleDist,
+                             config.detailSampleMaxError, *detail))
+    return nullptr;
+  for (int i = 0; i < polygons->npolys; ++i)
+    if (polygons->areas[i] == RC_WALKABLE_AREA) polygons->flags[i] = kWalkFlag;
+
+  dtNavMeshCreateParams params{};
+  params.verts = polygons->verts;
+  params.vertCount = polygons->nverts;
+  params.polys = polygons->polys;
+  params.polyAreas = polygons->areas;
+  params.polyFlags = polygons->flags;
+  params.polyCount = polygons->npolys;
+  params.nvp = polygons->nvp;
+  params.detailMeshes = detail->meshes;
+  params.detailVerts = detail->verts;
+  params.detailVertsCount = detail->nverts;
+  params.detailTris = detail->tris;
+  params.detailTriCount = detail->ntris;
+  params.walkableHeight = s.agentHeight;
+  params.walkableRadius = s.agentRadius;
+  params.walkableClimb = s.agentMaxClimb;
+  std::memcpy(params.bmin, polygons->bmin, sizeof(params.bmin));
+  std::memcpy(params.bmax, polygons->bmax, sizeof(params.bmax));
+  params.cs = config.cs;
+  params.ch = config.ch;
+  params.buildBvTree = true;
+  unsigned char* data = nullptr;
+  int size = 0;
+  if (polygons->npolys == 0 || !dtCreateNavMeshData(&params, &data, &size)) {
+    log::Warning("navigation: the walkable geometry gave no navigation polygons");
+    return nullptr;
+  }
+  dtNavMesh* mesh = dtAllocNavMesh();
+  if (dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+    dtFree(data);
+    dtFreeNavMesh(mesh);
+    return nullptr;
+  }
+  return mesh;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// NavMeshBuilder turns floor triangles and obstacle footprints into a Detour navigation mesh
+// with Recast (one tile over the whole level). Triangles must be wound so that their normal,
+// (b − a) × (c − a), points up on walkable faces.
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Types.h"
+
+class dtNavMesh;
+
+namespace engine {
+
+struct NavMeshSettings {
+  float agentRadius = 0.5f;
+  float agentHeight = 2.0f;
+  float agentMaxClimb = 0.4f;
+  float agentMaxSlope = 45.0f;  // degrees
+  float cellSize = 0.25f;
+  float cellHeight = 0.2f;
+};
+
+struct NavObstacleShape {
+  std::vector<Vec2> footprint;  // convex, x/z
+  float bottom = 0.0f;
+  float top = 0.0f;
+};
+
+class NavMeshBuilder {
+ public:
+  void AddTriangle(Vec3 a, Vec3 b, Vec3 c);
+  // The six faces of a box given by its eight corners (the order of BoxCorners), each wound to
+  // face outward.
+  void AddBox(const std::vector<Vec3>& corners);
+  void AddObstacle(NavObstacleShape obstacle) { obstacles_.push_back(std::move(obstacle)); }
+  bool Empty() const { return indices_.empty(); }
+
+  // The mesh, or nullptr (after logging why) when nothing walkable came out.
+  dtNavMesh* Build(const NavMeshSettings& settings) const;
+
+  // Corners of a box of half extents around the origin, transformed: index bits are x, y, z.
+  static std::vector<Vec3> BoxCorners(Vec3 centre, const Quat& rotation, Vec3 halfExtents);
+
+ private:
+  std::vector<float> vertices_;
+  std::vector<int> indices_;
+  std::vector<NavObstacleShape> obstacles_;
+};
+
+}  // namespace engine
