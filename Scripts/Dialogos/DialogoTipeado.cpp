@@ -1,14 +1,11 @@
 #include "Scripts/Dialogos/DialogoTipeado.h"
 
 #include "Scripts/Canvas/CanvasScript.h"
-#include "Scripts/Canvas/FadeScript.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Player/PlayerBasicoScript.h"
-#include "Scripts/SceneTracker/SceneTracker.h"
 #include "Scripts/Sonidos/SoundsManager.h"
-#include "engine/anim/AnimationController.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputSystem.h"
 #include "engine/locale/LocalizedStrings.h"
 #include "engine/locale/Utf16Text.h"
 
@@ -33,15 +30,16 @@ std::string DialogoTipeado::TextoDeTabla(std::string_view clave) const {
 }
 
 void DialogoTipeado::ReproducirSonido(SonidoDeManager sonido) {
-  if (SoundsManager* sonidos = SoundsManager::soundsManager.Get()) Instantiate(sonidos->*sonido);
+  if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
+    ConvencionesNivel::ReproducirSonido(sonidos->*sonido);
 }
 
 void DialogoTipeado::Mostrar(const engine::Ref<engine::SceneNode>& nodo) {
-  if (nodo) nodo->SetActive(true);
+  ConvencionesNivel::Mostrar(nodo);
 }
 
 void DialogoTipeado::Ocultar(const engine::Ref<engine::SceneNode>& nodo) {
-  if (nodo) nodo->SetActive(false);
+  ConvencionesNivel::Ocultar(nodo);
 }
 
 void DialogoTipeado::MostrarPuntoCentral() {
@@ -50,6 +48,16 @@ void DialogoTipeado::MostrarPuntoCentral() {
 
 void DialogoTipeado::OcultarPuntoCentral() {
   if (CanvasScript* canvas = CanvasScript::canvasScript.Get()) Ocultar(canvas->PuntoCentral);
+}
+
+void DialogoTipeado::MostrarPanelMisionesSecundarias() {
+  if (CanvasScript* canvas = CanvasScript::canvasScript.Get())
+    Mostrar(canvas->PanelMisionesSecundarias);
+}
+
+void DialogoTipeado::OcultarPanelMisionesSecundarias() {
+  if (CanvasScript* canvas = CanvasScript::canvasScript.Get())
+    Ocultar(canvas->PanelMisionesSecundarias);
 }
 
 void DialogoTipeado::DesactivarControles() {
@@ -71,11 +79,11 @@ bool DialogoTipeado::PlayerActivo() {
 }
 
 void DialogoTipeado::CongelarPorMensaje(const engine::Ref<engine::SceneNode>& player) {
-  if (player) player->SendMessage("CongelarPlayer");
+  ConvencionesNivel::CongelarPlayer(player);
 }
 
 void DialogoTipeado::DescongelarPorMensaje(const engine::Ref<engine::SceneNode>& player) {
-  if (player) player->SendMessage("DescongelarPlayer");
+  ConvencionesNivel::DescongelarPlayer(player);
 }
 
 void DialogoTipeado::CongelarPlayerDirecto() {
@@ -89,31 +97,15 @@ void DialogoTipeado::DescongelarPlayerDirecto() {
 }
 
 void DialogoTipeado::CambiarDeEscena(const std::string& escena) {
-  if (SceneTracker* tracker = SceneTracker::sceneTracker.Get())
-    tracker->ActualizarNivel(Scenes().ActiveName());
-  if (FadeScript* fade = FadeScript::fadeScript.Get()) fade->TeleportCambiaNivel(escena);
-}
-
-void DialogoTipeado::MostrarSecundariaCompletada() {
-  CanvasScript* canvas = CanvasScript::canvasScript.Get();
-  if (!canvas || !canvas->MisioneSecundariaCompletada) return;
-  canvas->MisioneSecundariaCompletada->SetActive(true);
-  if (auto* animacion = canvas->MisioneSecundariaCompletada->Get<engine::AnimationController>())
-    animacion->Play("Idle", -1, 0.0f);
+  ConvencionesNivel::CambiarDeEscena(escena);
 }
 
 void DialogoTipeado::LiberarCursor() {
-  if (auto* entrada = GetEngine().FindSystem<engine::InputSystem>()) {
-    entrada->State().SetCursorVisible(true);
-    entrada->State().SetCursorLock(engine::CursorLockMode::None);
-  }
+  ConvencionesNivel::LiberarCursor(GetEngine());
 }
 
 void DialogoTipeado::CapturarCursor() {
-  if (auto* entrada = GetEngine().FindSystem<engine::InputSystem>()) {
-    entrada->State().SetCursorVisible(false);
-    entrada->State().SetCursorLock(engine::CursorLockMode::Locked);
-  }
+  ConvencionesNivel::CapturarCursor(GetEngine());
 }
 
 bool DialogoTipeado::MisionVisible(bool GameManager::*copia) {
@@ -123,9 +115,4 @@ bool DialogoTipeado::MisionVisible(bool GameManager::*copia) {
 
 void DialogoTipeado::CompletarMision(void (GameManager::*completar)()) {
   if (GameManager* juego = GameManager::gameManager.Get()) (juego->*completar)();
-}
-
-void DialogoTipeado::MostrarMisionesSecundariasAlCompletar() {
-  if (GameManager* juego = GameManager::gameManager.Get())
-    juego->IniciarCoroutinaMostarMisionesSecundariasAlCompletar();
 }

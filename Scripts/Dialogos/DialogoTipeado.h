@@ -10,8 +10,9 @@
 //   - the small steps dialogues repeat: show/hide a node, play a sound template of the scene's
 //     SoundsManager, take or give the on-screen controls, freeze or unfreeze the hero, leave the
 //     scene with a fade. Each does nothing when the scene lacks the object it acts on.
-// The two-page mechanism built on it is BurbujaTexto; the one-page panels use TipearPagina
-// directly.
+// The steps are those of ConvencionesNivel (what every level does the same way), taken here
+// from script fields. The two-page mechanism built on this is BurbujaTexto; the one-page panels
+// use TipearPagina directly.
 #pragma once
 
 #include <string>
@@ -48,13 +49,13 @@ class DialogoTipeado : public engine::GameScript {
   // mission completion operation of the scene's GameManager.
   static bool MisionVisible(bool GameManager::*copia);
   static void CompletarMision(void (GameManager::*completar)());
-  // The expanded side-mission list for a while after a side mission completes.
-  static void MostrarMisionesSecundariasAlCompletar();
 
   static void Mostrar(const engine::Ref<engine::SceneNode>& nodo);
   static void Ocultar(const engine::Ref<engine::SceneNode>& nodo);
   static void MostrarPuntoCentral();
   static void OcultarPuntoCentral();
+  static void MostrarPanelMisionesSecundarias();
+  static void OcultarPanelMisionesSecundarias();
   static void DesactivarControles();
   static void ActivarControles();
 
@@ -74,8 +75,6 @@ class DialogoTipeado : public engine::GameScript {
   // (hidden, locked) when mouse-look play resumes.
   void LiberarCursor();
   void CapturarCursor();
-  // The side-mission banner of the HUD, played from its start.
-  static void MostrarSecundariaCompletada();
 
  private:
   std::string tabla_;

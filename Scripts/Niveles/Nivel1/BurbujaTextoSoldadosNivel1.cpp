@@ -1,6 +1,5 @@
 #include "Scripts/Niveles/Nivel1/BurbujaTextoSoldadosNivel1.h"
 
-#include "Scripts/Canvas/CanvasScript.h"
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/Sonidos/SoundsManager.h"
@@ -17,8 +16,7 @@ void BurbujaTextoSoldadosNivel1::ElegirDialogo() {
 
 void BurbujaTextoSoldadosNivel1::PasosAlAbrir() {
   // [Nivel1Manager] hide ComoHablarConSoldados; DesactivarHUDMisiones().
-  if (CanvasScript* canvas = CanvasScript::canvasScript.Get())
-    Ocultar(canvas->PanelMisionesSecundarias);
+  OcultarPanelMisionesSecundarias();
   DesactivarControles();
   CongelarPorMensaje(NodoDelPlayer());
 }

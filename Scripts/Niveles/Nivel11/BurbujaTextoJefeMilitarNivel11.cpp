@@ -1,6 +1,5 @@
 #include "Scripts/Niveles/Nivel11/BurbujaTextoJefeMilitarNivel11.h"
 
-#include "Scripts/Canvas/CanvasScript.h"
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/Player/PlayerBasicoScript.h"
@@ -85,14 +84,4 @@ void BurbujaTextoJefeMilitarNivel11::DescongelarPlayerManual() {
   player.RunSpeed = 6.0f;
   player.lookSpeed = 0.08f;
   player.gravity = 30.0f;
-}
-
-void BurbujaTextoJefeMilitarNivel11::OcultarPanelMisionesSecundarias() {
-  if (CanvasScript* canvas = CanvasScript::canvasScript.Get())
-    Ocultar(canvas->PanelMisionesSecundarias);
-}
-
-void BurbujaTextoJefeMilitarNivel11::MostrarPanelMisionesSecundarias() {
-  if (CanvasScript* canvas = CanvasScript::canvasScript.Get())
-    Mostrar(canvas->PanelMisionesSecundarias);
 }

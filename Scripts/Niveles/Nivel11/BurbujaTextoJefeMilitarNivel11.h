@@ -29,9 +29,6 @@ class BurbujaTextoJefeMilitarNivel11 : public BurbujaTexto {
   void DespuesDelReset() override;
 
  private:
-  void OcultarPanelMisionesSecundarias();
-  void MostrarPanelMisionesSecundarias();
-
   // The double-shot sound has played in this scene, or is not to be played.
   bool DobleDisaparoInstanciado = false;
 };

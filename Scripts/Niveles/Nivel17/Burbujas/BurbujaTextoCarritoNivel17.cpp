@@ -2,6 +2,7 @@
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
 #include "Scripts/MisionesSecundariasManager/MisionesSecundariasManager.h"
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 
 void BurbujaTextoCarritoNivel17::Describe(engine::ClassBuilder<BurbujaTextoCarritoNivel17>& c) {
@@ -22,9 +23,8 @@ void BurbujaTextoCarritoNivel17::AntesDelReset() {
   ReproducirSonido(&SoundsManager::SonidoKaching);
   if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
     secundarias->CompletarSecundariaHotDog();
-  // [Nivel17Manager] CargarMisionesSecundarias().
-  MostrarMisionesSecundariasAlCompletar();
-  MostrarSecundariaCompletada();
+  // [Nivel17Manager] marks the entry: pass its CargarMisionesSecundarias as the marking.
+  ConvencionesNivel::AnunciarSecundariaCompletada({}, {});
   DescongelarPlayerDirecto();
   MostrarPuntoCentral();
 }

@@ -1,6 +1,5 @@
 #include "Scripts/Niveles/Nivel17/Burbujas/BurbujaTextoEspiaNivel17.h"
 
-#include "Scripts/Canvas/CanvasScript.h"
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 
@@ -23,7 +22,6 @@ void BurbujaTextoEspiaNivel17::AntesDelReset() {
   // state "Walking" of HombreEspia and enable its PersonasWaypointsNivel2 follower.
   DescongelarPlayerDirecto();
   OcultarPuntoCentral();
-  if (CanvasScript* canvas = CanvasScript::canvasScript.Get())
-    Ocultar(canvas->PanelMisionesSecundarias);
+  OcultarPanelMisionesSecundarias();
   ReproducirSonido(&SoundsManager::SonidoNuevaMision);
 }

@@ -2,6 +2,7 @@
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
 #include "Scripts/MisionesSecundariasManager/MisionesSecundariasManager.h"
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 
 void BurbujaTextoFurroNivel6::Describe(engine::ClassBuilder<BurbujaTextoFurroNivel6>& c) {
@@ -23,13 +24,12 @@ void BurbujaTextoFurroNivel6::PasosAlAbrir() {
 void BurbujaTextoFurroNivel6::AntesDelReset() {
   if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
     secundarias->CompletarSecundariaNinoFurro();
-  // [Nivel6Manager] CargarMisionesSecundarias().
-  MostrarMisionesSecundariasAlCompletar();
-  MostrarSecundariaCompletada();
+  // [Nivel6Manager] marks the entry: pass its CargarMisionesSecundarias as the marking.
+  if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
+    ConvencionesNivel::AnunciarSecundariaCompletada(sonidos->SonidoTakeItem, {});
   DescongelarPlayerDirecto();
 }
 
 void BurbujaTextoFurroNivel6::DespuesDelReset() {
-  ReproducirSonido(&SoundsManager::SonidoTakeItem);
   MostrarPuntoCentral();
 }

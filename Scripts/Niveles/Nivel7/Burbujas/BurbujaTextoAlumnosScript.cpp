@@ -1,6 +1,5 @@
 #include "Scripts/Niveles/Nivel7/Burbujas/BurbujaTextoAlumnosScript.h"
 
-#include "Scripts/Canvas/CanvasScript.h"
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/Sonidos/SoundsManager.h"
@@ -34,8 +33,7 @@ void BurbujaTextoAlumnosScript::DespuesDelReset() {
     ReproducirSonido(&SoundsManager::SonidoNuevaMision);
     // [Nivel7Manager] show PanelMisionCompleta; hide Mision4EntregaLaLLave and
     // Mision1EsperaLasClases.
-    if (CanvasScript* canvas = CanvasScript::canvasScript.Get())
-      Ocultar(canvas->PanelMisionesSecundarias);
+    OcultarPanelMisionesSecundarias();
     LiberarCursor();
     CompletarMision(&GameManager::CompletarMision9AyudarAlumnos);
   }
