@@ -1,6 +1,8 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/ClassBuilder.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -23,6 +25,12 @@ void Button::OnPointerUp(const PointerEvent&) {
 
 void Button::OnPointerClick(const PointerEvent&) {
   onClick.Invoke();
+}
+
+void Button::OnLiveChanged(bool live) {
+  if (live) return;
+  pressed_ = false;
+  if (auto* ui = GetEngine().FindSystem<UiSystem>()) ui->CancelPressesOf(*this);
 }
 
 }  // namespace engine

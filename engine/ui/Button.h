@@ -1,7 +1,7 @@
 // Button calls its OnClick when a pointer that went down on it lifts over it, OnPointerDown and
 // OnPointerUp as the pointer goes down and lifts. Each event holds scene-authored method calls
 // and listeners added from code. A button that is not interactable (or not live) calls nothing
-// and still blocks the widgets behind it.
+// and still blocks the widgets behind it. Hiding a pressed button releases it without a call.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -28,6 +28,9 @@ class Button : public Component, public PointerHandler {
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
   void OnPointerClick(const PointerEvent& event) override;
+
+ protected:
+  void OnLiveChanged(bool live) override;
 
  private:
   bool pressed_ = false;

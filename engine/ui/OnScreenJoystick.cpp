@@ -29,7 +29,9 @@ void OnScreenJoystick::OnPointerUp(const PointerEvent& event) {
 }
 
 void OnScreenJoystick::OnLiveChanged(bool live) {
-  if (!live) Release();
+  if (live) return;
+  Release();
+  if (auto* ui = GetEngine().FindSystem<UiSystem>()) ui->CancelPressesOf(*this);
 }
 
 void OnScreenJoystick::Follow(Vec2 pixel) {

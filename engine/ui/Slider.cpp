@@ -55,6 +55,11 @@ void Slider::OnAttach() {
   SetValueWithoutNotify(value_);
 }
 
+void Slider::OnLiveChanged(bool live) {
+  if (live) return;
+  if (auto* ui = GetEngine().FindSystem<UiSystem>()) ui->CancelPressesOf(*this);
+}
+
 void Slider::OnPointerDown(const PointerEvent& event) {
   SetFromPointer(event);
 }

@@ -42,6 +42,7 @@ class Slider : public Component, public PointerHandler {
 
  protected:
   void OnAttach() override;
+  void OnLiveChanged(bool live) override;
 
  private:
   float Constrain(float value) const;

@@ -26,10 +26,6 @@ void Toggle::OnPointerClick(const PointerEvent&) {
   SetIsOn(!isOn_);
 }
 
-void Toggle::OnAttach() {
-  ShowCheckmark();
-}
-
 void Toggle::ShowCheckmark() {
   if (SceneNode* mark = checkmark.Get()) mark->SetActive(isOn_);
 }

@@ -1,5 +1,6 @@
 // Toggle is an on/off switch: a click flips IsOn and calls OnValueChanged with the new state
-// (SetIsOnWithoutNotify changes it silently). Its optional Checkmark node is active while on.
+// (SetIsOnWithoutNotify changes it silently). Its optional Checkmark node is made active or
+// inactive with each change (the scene authors it to match the starting state).
 #pragma once
 
 #include "engine/core/Component.h"
@@ -26,9 +27,6 @@ class Toggle : public Component, public PointerHandler {
 
   bool AcceptsPointer() const override { return interactable && IsLive(); }
   void OnPointerClick(const PointerEvent& event) override;
-
- protected:
-  void OnAttach() override;
 
  private:
   void ShowCheckmark();

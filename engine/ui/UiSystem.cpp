@@ -210,6 +210,11 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
   std::erase_if(canvases_, [&canvas](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
 }
 
+void UiSystem::CancelPressesOf(const Component& handler) {
+  std::erase_if(pressed_,
+                [&handler](const auto& entry) { return entry.second.handler.Get() == &handler; });
+}
+
 void UiSystem::OpenDropdown(Dropdown& dropdown) {
   if (auto* open = dynamic_cast<Dropdown*>(openDropdown_.Get()); open && open != &dropdown)
     open->Hide();

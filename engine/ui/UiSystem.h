@@ -89,6 +89,9 @@ class UiSystem final : public EngineSystem, public PointerEventSink {
   // --- called by the widgets themselves
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);
+  // A widget that stops being live drops the pointers it holds: their moves and lift no longer
+  // reach it, even if it is live again before they come.
+  void CancelPressesOf(const Component& handler);
   void OpenDropdown(Dropdown& dropdown);
   void CloseDropdown(Dropdown& dropdown);
 

@@ -110,6 +110,15 @@ TEST_F(ButtonRouting, LiftingElsewhereIsNoClick) {
   EXPECT_TRUE(recorder->calls.empty());
 }
 
+TEST_F(ButtonRouting, HidingAPressedButtonReleasesItWithoutAClick) {
+  Down({150, 120});
+  button->Node().SetActive(false);
+  EXPECT_FALSE(button->IsPressed());
+  button->Node().SetActive(true);
+  Up({150, 120});
+  EXPECT_EQ(events, std::vector<std::string>{"down"});
+}
+
 TEST_F(ButtonRouting, NotInteractableCallsNothingAndBlocksBehind) {
   SceneNode& hud = *engine.FindNode("Hud");
   auto* cover = MakeImage("Cover", hud, {0, 0, 1280, 720}).Add<Button>();
