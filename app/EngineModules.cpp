@@ -14,6 +14,18 @@
 #if GAME_HAS_INPUT
 #include "engine/input/InputSystem.h"
 #endif
+#if GAME_HAS_ANIM
+#include "engine/anim/InstallAnimation.h"
+#endif
+#if GAME_HAS_PHYSICS
+#include "engine/physics/Physics.h"
+#endif
+#if GAME_HAS_NAV
+#include "engine/nav/Navigation.h"
+#endif
+#if GAME_HAS_ADS
+#include "engine/ads/InstallAds.h"
+#endif
 #if GAME_HAS_UI
 #include "engine/ui/InstallUi.h"
 #include "engine/ui/UiSystem.h"
@@ -45,6 +57,19 @@ std::vector<std::string> InstallEngineModules(engine::Engine& engine,
   engine::InstallInput(engine, content / "input" / "axes.json");
   installed.push_back("input");
 #endif
+#if GAME_HAS_ANIM
+  engine::InstallAnimation(engine);
+  installed.push_back("anim");
+#endif
+#if GAME_HAS_PHYSICS
+  engine::InstallPhysics(engine);
+  installed.push_back("physics");
+#endif
+#if GAME_HAS_NAV
+  // The navigation mesh is built from the physics colliders, so it comes after physics.
+  engine::InstallNavigation(engine);
+  installed.push_back("nav");
+#endif
 #if GAME_HAS_UI
   engine::InstallUi(engine);
 #if GAME_HAS_LOCALE
@@ -56,6 +81,10 @@ std::vector<std::string> InstallEngineModules(engine::Engine& engine,
   // Headless runs attach no graphics context; the render step then only runs the overlays.
   engine::InstallRender(engine);
   installed.push_back("render");
+#endif
+#if GAME_HAS_ADS
+  engine::InstallAds(engine);
+  installed.push_back("ads");
 #endif
   (void)content;
   (void)dataDir;
