@@ -12,6 +12,8 @@ namespace engine {
 
 template <class T>
 class ClassBuilder;
+class Image;
+class TextLabel;
 
 class Graphic : public Component {
  public:
@@ -20,6 +22,10 @@ class Graphic : public Component {
 
   void SetAlpha(float alpha) { color.a = alpha; }
   float Alpha() const { return color.a; }
+
+  // What kind of graphic this is, without a cast (the layout asks for every graphic each time).
+  virtual const Image* AsImage() const { return nullptr; }
+  virtual const TextLabel* AsLabel() const { return nullptr; }
 
  protected:
   template <class T>

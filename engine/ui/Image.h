@@ -13,6 +13,8 @@ class Image : public Graphic {
   static void Describe(ClassBuilder<Image>& c);
 
   std::string sprite;  // empty: plain colour
+
+  const Image* AsImage() const override { return this; }
 };
 
 }  // namespace engine

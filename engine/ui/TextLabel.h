@@ -45,6 +45,7 @@ class TextLabel : public Graphic {
  public:
   TextLabel() { raycastTarget = false; }
   static void Describe(ClassBuilder<TextLabel>& c);
+  const TextLabel* AsLabel() const override { return this; }
 
   const std::string& Text() const { return text_; }
   void SetText(std::string text);

@@ -49,35 +49,45 @@ std::vector<Canvas*> UiSystem::CanvasesInOrder() const {
 void UiSystem::UpdateLayout() {
   hitOrder_.clear();
   drawList_.clear();
-  for (Canvas* canvas : CanvasesInOrder())
+  std::vector<Canvas*> canvases = CanvasesInOrder();
+  canvasNodes_.clear();
+  for (Canvas* canvas : canvases) canvasNodes_.push_back(&canvas->Node());
+  for (Canvas* canvas : canvases)
     LayOut(canvas->Node(), canvas->CanvasRectFor(screen_), canvas->ScaleFor(screen_), true);
   if (auto* dropdown = dynamic_cast<Dropdown*>(openDropdown_.Get()))
     for (int i = 0; i < static_cast<int>(dropdown->options.size()); ++i)
       drawList_.push_back({dropdown->OptionPixelRect(i), nullptr, nullptr, dropdown, i});
 }
 
+bool UiSystem::IsCanvasNode(const SceneNode& node) const {
+  return std::find(canvasNodes_.begin(), canvasNodes_.end(), &node) != canvasNodes_.end();
+}
+
+// One pass over each node's components: this runs before every pointer event and every drawing.
 void UiSystem::LayOut(SceneNode& node, const Rect& parent, float scale, bool isCanvasRoot) {
   if (!node.ActiveInHierarchy()) return;
   Rect own = parent;
-  if (auto* layout = node.Get<RectLayout>(); layout && !isCanvasRoot) {
-    own = layout->Resolve(parent);
-    layout->SetResolved(own, scale);
-  } else if (layout) {
-    layout->SetResolved(own, scale);
+  size_t firstGraphic = hitOrder_.size();
+  for (const auto& component : node.Components()) {
+    if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+      if (graphic->IsLive()) hitOrder_.push_back({graphic, {}});
+    } else if (auto* layout = dynamic_cast<RectLayout*>(component.get())) {
+      if (!isCanvasRoot) own = layout->Resolve(parent);
+      layout->SetResolved(own, scale);
+    }
   }
   Rect pixels{own.x * scale, own.y * scale, own.width * scale, own.height * scale};
-  for (const auto& component : node.Components()) {
-    auto* graphic = dynamic_cast<Graphic*>(component.get());
-    if (!graphic || !graphic->IsLive()) continue;
-    hitOrder_.push_back({graphic, pixels});
+  for (size_t i = firstGraphic; i < hitOrder_.size(); ++i) {
+    HitEntry& entry = hitOrder_[i];
+    entry.pixels = pixels;
     UiDrawItem item{pixels};
-    item.image = dynamic_cast<const Image*>(graphic);
-    item.label = dynamic_cast<const TextLabel*>(graphic);
+    item.image = entry.graphic->AsImage();
+    item.label = entry.graphic->AsLabel();
     drawList_.push_back(item);
   }
   for (size_t i = 0; i < node.ChildCount(); ++i) {
     SceneNode& child = *node.Child(i);
-    if (child.Get<Canvas>()) continue;  // laid out as a canvas of its own
+    if (IsCanvasNode(child)) continue;  // laid out as a canvas of its own
     LayOut(child, own, scale, false);
   }
 }

@@ -105,6 +105,7 @@ class UiSystem final : public EngineSystem, public PointerEventSink {
   };
 
   void LayOut(SceneNode& node, const Rect& parent, float scale, bool isCanvasRoot);
+  bool IsCanvasNode(const SceneNode& node) const;
   std::vector<Canvas*> CanvasesInOrder() const;
   void Deliver(const PointerEvent& event);
   void Press(const PointerEvent& event);
@@ -115,7 +116,8 @@ class UiSystem final : public EngineSystem, public PointerEventSink {
   Engine* engine_ = nullptr;
   Vec2 screen_{1280.0f, 720.0f};
   std::vector<Ref<Canvas>> canvases_;
-  std::vector<HitEntry> hitOrder_;  // back to front
+  std::vector<const SceneNode*> canvasNodes_;  // live canvases' nodes, as of the last layout
+  std::vector<HitEntry> hitOrder_;             // back to front
   std::vector<UiDrawItem> drawList_;
   std::vector<PointerEvent> pending_;
   std::map<int, PressedPointer> pressed_;
