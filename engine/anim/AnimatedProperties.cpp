@@ -23,8 +23,10 @@ PropertyBinding NodeVector(Vec3 (SceneNode::*get)() const, void (SceneNode::*set
 
 void RegisterNodeProperties(AnimatedProperties& table) {
   table.Register("position", NodeVector(&SceneNode::LocalPosition, &SceneNode::SetLocalPosition));
-  table.Register("rotation",
-                 NodeVector(&SceneNode::LocalEulerAngles, &SceneNode::SetLocalEulerAngles));
+  PropertyBinding rotation =
+      NodeVector(&SceneNode::LocalEulerAngles, &SceneNode::SetLocalEulerAngles);
+  rotation.angular = true;
+  table.Register("rotation", std::move(rotation));
   table.Register("scale", NodeVector(&SceneNode::LocalScale, &SceneNode::SetLocalScale));
   PropertyBinding active;
   active.read = [](const SceneNode& node, PropertyValues& out) {

@@ -23,6 +23,8 @@ using PropertyValues = std::array<float, 4>;
 
 struct PropertyBinding {
   int channels = 1;
+  // Channels in degrees: blends take the shorter way round (350 and 10 meet at 0, not 180).
+  bool angular = false;
   // Both return false when the node lacks what the property lives on (a missing component):
   // the curve is then skipped for that node.
   std::function<bool(const SceneNode&, PropertyValues&)> read;

@@ -344,7 +344,10 @@ void AnimationController::ApplyPose() {
     size_t target;
     PropertyValues sum{};
     PropertyValues weight{};
+    PropertyValues first{};  // angular channels are summed near their first value
   };
+  // The signed difference of two angles, in (-180, 180].
+  auto shortest = [](float degrees) { return degrees - 360.0f * std::round(degrees / 360.0f); };
   std::vector<Target> targets;
   auto targetFor = [&](SceneNode* node, const PropertyBinding* binding) {
     for (size_t i = 0; i < targets.size(); ++i)
@@ -380,17 +383,24 @@ void AnimationController::ApplyPose() {
         auto found = std::find_if(layerPose.begin(), layerPose.end(),
                                   [target](const Accumulated& a) { return a.target == target; });
         if (found == layerPose.end()) found = layerPose.insert(layerPose.end(), {target});
-        found->sum[curve.channel] += weight * curve.Evaluate(static_cast<float>(at));
-        found->weight[curve.channel] += weight;
+        float value = curve.Evaluate(static_cast<float>(at));
+        int c = curve.channel;
+        if (curve.binding->angular) {
+          if (found->weight[c] == 0.0f) found->first[c] = value;
+          value = found->first[c] + shortest(value - found->first[c]);
+        }
+        found->sum[c] += weight * value;
+        found->weight[c] += weight;
       }
     }
     for (const Accumulated& pose : layerPose) {
       Target& target = targets[pose.target];
       for (int c = 0; c < 4; ++c) {
         if (pose.weight[c] <= 0.0f) continue;
-        float value = pose.sum[c] / pose.weight[c];
+        float change = pose.sum[c] / pose.weight[c] - target.value[c];
+        if (target.binding->angular) change = shortest(change);
         float amount = layerWeight * std::min(1.0f, pose.weight[c]);
-        target.value[c] += (value - target.value[c]) * amount;
+        target.value[c] += change * amount;
         target.touched = true;
       }
     }

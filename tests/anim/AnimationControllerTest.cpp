@@ -162,6 +162,16 @@ TEST_F(AnimTest, UpperLayerBlendsOverBaseByItsWeight) {
   EXPECT_FLOAT_EQ(controller->LayerWeight(0), 1.0f);
 }
 
+TEST_F(AnimTest, RotationBlendsTheShorterWayRound) {
+  Use("Locomotion");
+  actor->SetLocalEulerAngles({0, -10, 0});  // reads back as 350
+  controller->Play("Turn", 1);              // the upper layer holds yaw at 10
+  controller->SetLayerWeight(1, 0.5f);
+  controller->Update(0.0f);
+  float yaw = actor->LocalEulerAngles().y;
+  EXPECT_NEAR(std::min(yaw, 360.0f - yaw), 0.0f, 1e-3f);
+}
+
 TEST_F(AnimTest, LoopingEventsFireOncePerPassAndStepCurvesHold) {
   Use("Locomotion");
   controller->Play("Run");  // state speed 2: a pass every 0.5 s
