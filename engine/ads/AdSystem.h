@@ -5,6 +5,10 @@
 //
 // The installed service is the house one (HouseAdService); a test or a platform build replaces
 // it with SetService. A service built on the queue must not outlive the system.
+//
+// While the service shows a panel the game draws, the panel covers the HUD: when the HUD system
+// is installed before this one, pointer events reach no widget, and a finger lifting presses the
+// advert's close control (which does nothing until the control is active).
 #pragma once
 
 #include <memory>
@@ -22,7 +26,7 @@ class AdSystem final : public EngineSystem {
  public:
   explicit AdSystem(AdSettings settings);
 
-  void Installed(Engine& engine) override { engine_ = &engine; }
+  void Installed(Engine& engine) override;
   void BeginFrame() override;
 
   InterstitialAdService& Service() { return *service_; }

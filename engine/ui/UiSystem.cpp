@@ -146,6 +146,11 @@ void UiSystem::Deliver(const PointerEvent& event) {
   auto pressed = pressed_.find(event.pointerId);
   PointerHandler* holder =
       pressed == pressed_.end() ? nullptr : AsHandler(pressed->second.handler.Get());
+  if (interceptor_ && interceptor_(event)) {
+    pressed_.erase(event.pointerId);
+    if (holder) holder->OnPointerUp(event);
+    return;
+  }
   switch (event.phase) {
     case PointerPhase::Down:
       if (holder) holder->OnPointerUp(event);  // its lift was never seen

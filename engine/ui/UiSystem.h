@@ -15,6 +15,7 @@
 // Screen: the size in pixels the canvases scale to (default 1280 x 720); the platform sets it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,13 @@ class UiSystem final : public EngineSystem, public PointerEventSink {
   Graphic* GraphicAt(Vec2 pixel) const;
   // The handler that a press at the pixel would reach, or nullptr (nothing hit, or blocked).
   PointerHandler* HandlerAt(Vec2 pixel) const;
+  // Something drawn over the whole HUD (a full-screen advert) may take pointer events first:
+  // when the interceptor returns true the event goes no further, and a widget holding that
+  // pointer is released without a click. One interceptor; an empty function removes it.
+  using PointerInterceptor = std::function<bool(const PointerEvent&)>;
+  void SetPointerInterceptor(PointerInterceptor interceptor) {
+    interceptor_ = std::move(interceptor);
+  }
   // Presses and releases the widget on the node at that path ("/Canvas/Pausa") as a tap at its
   // centre would, whatever covers it. False (with a warning) when there is no such node, it has
   // no widget, or the widget is not interactable.
@@ -122,6 +130,7 @@ class UiSystem final : public EngineSystem, public PointerEventSink {
   std::vector<PointerEvent> pending_;
   std::map<int, PressedPointer> pressed_;
   Ref<Component> openDropdown_;
+  PointerInterceptor interceptor_;
   LocalizedStrings* strings_ = nullptr;
   uint64_t localeListener_ = 0;
 };

@@ -8,6 +8,12 @@
 #include "engine/ads/HouseAdService.h"
 #include "engine/ads/ScriptedAdService.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InstallUi.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::testing {
 namespace {
@@ -178,6 +184,50 @@ TEST_F(HouseAds, OfflineOrEmptyFailsToLoad) {
   EXPECT_EQ(heard, (std::vector<std::string>{"load failed: code 2: offline: no network",
                                              "load failed: code 3: no advert to show"}));
   EXPECT_FALSE(ad);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST(AdvertOverHudTest, ShownAdvertTakesTheHudsPointersAndALiftPressesClose) {
+  Engine engine(EngineOptions{"tests/data/ads"});
+  InstallUi(engine);
+  auto& ads = engine.AddSystem(std::make_unique<AdSystem>(WithHouseAds(false)));
+  auto& ui = engine.System<UiSystem>();
+  SceneNode& hud = engine.CreateNode("Hud");
+  hud.Add<Canvas>()->scaleMode = CanvasScaleMode::ConstantPixelSize;
+  SceneNode& pause = engine.CreateNode("Pausa", &hud);
+  auto* layout = pause.Add<RectLayout>();
+  layout->anchorMin = layout->anchorMax = layout->pivot = {0, 0};
+  layout->sizeDelta = {100, 100};
+  pause.Add<Image>();
+  int clicks = 0;
+  pause.Add<Button>()->onClick.AddListener([&clicks] { ++clicks; });
+  auto tap = [&] {
+    ui.OnPointer({0, {50, 50}, PointerPhase::Down});
+    ui.OnPointer({0, {50, 50}, PointerPhase::Up});
+    engine.RunFrame(1.0 / 60.0);
+  };
+  std::shared_ptr<InterstitialAd> ad;
+  bool closed = false;
+  ads.Service().LoadInterstitial("unit", {}, [&](auto loaded, auto) { ad = loaded; });
+  tap();
+  EXPECT_EQ(clicks, 1);
+  ad->OnFullScreenContentClosed([&closed] { closed = true; });
+  ad->Show();
+  tap();  // close control not active yet: nothing happens, the HUD does not hear it
+  EXPECT_TRUE(ads.Service().ShownPanel());
+  for (int i = 0; i < 60; ++i) engine.RunFrame(1.0 / 60.0);
+  tap();
+  EXPECT_FALSE(ads.Service().ShownPanel());
+  engine.RunFrame(1.0 / 60.0);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(clicks, 1);
+  tap();
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
