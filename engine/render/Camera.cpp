@@ -30,14 +30,9 @@ Mat4 Camera::ProjectionMatrix(float aspect) const {
                                std::max(aspect, 1e-4f), nearPlane, farPlane);
 }
 
-ScreenRay Camera::ScreenPointToRay(Vec2 pixel, Vec2 screenSize) const {
-  Mat4 inverse = glm::inverse(ProjectionMatrix(screenSize.x / screenSize.y) * ViewMatrix());
-  Vec2 ndc = pixel / screenSize * 2.0f - 1.0f;
-  Vec4 nearPoint = inverse * Vec4(ndc, -1.0f, 1.0f);
-  Vec4 farPoint = inverse * Vec4(ndc, 1.0f, 1.0f);
-  Vec3 from = Vec3(nearPoint) / nearPoint.w;
-  Vec3 to = Vec3(farPoint) / farPoint.w;
-  return {from, glm::normalize(to - from)};
+Ray Camera::ScreenPointToRay(Vec2 pixel, Vec2 screenSize) const {
+  return engine::ScreenPointToRay(Node().Position(), Node().Rotation(), fieldOfView, screenSize,
+                                  pixel);
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 worldPoint, Vec2 screenSize) const {

@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/LayerTable.h"
 #include "engine/math/Types.h"
+#include "engine/physics/ScreenRay.h"
 
 namespace engine {
 
@@ -27,13 +28,6 @@ constexpr auto EnumMembers(CameraClear) {
       std::pair{"Skybox", CameraClear::Skybox}, std::pair{"SolidColor", CameraClear::SolidColor},
       std::pair{"Depth", CameraClear::Depth}, std::pair{"Nothing", CameraClear::Nothing}};
 }
-
-// A half line in world space; direction is unit length.
-struct ScreenRay {
-  Vec3 origin{0.0f};
-  Vec3 direction{0.0f, 0.0f, 1.0f};
-  Vec3 PointAt(float distance) const { return origin + direction * distance; }
-};
 
 class Camera : public Component {
  public:
@@ -49,8 +43,9 @@ class Camera : public Component {
 
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix(float aspect) const;
-  // Through a screen point in pixels from the bottom-left corner, starting on the near plane.
-  ScreenRay ScreenPointToRay(Vec2 pixel, Vec2 screenSize) const;
+  // From the camera through a screen point in pixels from the bottom-left corner (the physics
+  // module's ray, ready for its casts).
+  Ray ScreenPointToRay(Vec2 pixel, Vec2 screenSize) const;
   // Pixels from the bottom-left corner; z is the distance in front of the camera (negative when
   // the point is behind it).
   Vec3 WorldToScreenPoint(Vec3 worldPoint, Vec2 screenSize) const;

@@ -56,13 +56,13 @@ TEST_F(CameraMath, VerticalFieldOfViewSpansTheScreenHeight) {
   EXPECT_NEAR(camera.WorldToScreenPoint({5, 0, 5}, {600, 600}).x, 600, 0.01f);
 }
 
-TEST_F(CameraMath, ScreenPointRayStartsOnTheNearPlaneAndGoesThroughThePixel) {
+TEST_F(CameraMath, ScreenPointRayGoesFromTheCameraThroughThePixel) {
   Camera& camera = Make({0, 1, 0}, {0, 90, 0});
-  ScreenRay centre = camera.ScreenPointToRay({400, 300}, screen);
+  Ray centre = camera.ScreenPointToRay({400, 300}, screen);
   ExpectNear(centre.direction, {1, 0, 0});
-  ExpectNear(centre.origin, {camera.nearClip, 1, 0});
-  ScreenRay corner = camera.ScreenPointToRay({800, 600}, screen);
-  Vec3 through = camera.WorldToScreenPoint(corner.PointAt(50), screen);
+  ExpectNear(centre.origin, {0, 1, 0});
+  Ray corner = camera.ScreenPointToRay({800, 600}, screen);
+  Vec3 through = camera.WorldToScreenPoint(corner.origin + corner.direction * 50.0f, screen);
   EXPECT_NEAR(through.x, 800, 0.05f);
   EXPECT_NEAR(through.y, 600, 0.05f);
 }

@@ -1,0 +1,115 @@
+// Frame costs on this machine's OpenGL (llvmpipe under Xvfb in CI): a scene of 2,000 primitives
+// at 1280 x 720 with a shadowed sun, timed to the end of GPU work; and the CPU side of drawing a
+// HUD of 200 widgets (layout, text layout and the draw lists, without rasterising them).
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/HudRenderer.h"
+#include "engine/render/ImGuiPainter.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InstallUi.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+struct World {
+  World() : engine(EngineOptions{"content"}) {
+    InstallUi(engine);
+    InstallRender(engine);
+    DesktopOptions options;
+    options.hidden = true;
+    options.rememberSize = false;
+    options.vsync = false;
+    options.targetFrameRate = 0;
+    options.defaultSize = {1280, 720};
+    platform = std::make_unique<DesktopPlatform>(engine, options);
+  }
+  Engine engine;
+  std::unique_ptr<DesktopPlatform> platform;
+};
+
+void BM_Frame2000Primitives(benchmark::State& state) {
+  World world;
+  Engine& engine = world.engine;
+  SceneNode& cameraNode = engine.CreateNode("Camera");
+  cameraNode.SetTag("MainCamera");
+  cameraNode.SetPosition({0, 12, -30});
+  cameraNode.SetEulerAngles({20, 0, 0});
+  cameraNode.Add<Camera>();
+  SceneNode& sun = engine.CreateNode("Sun");
+  sun.SetEulerAngles({50, 30, 0});
+  sun.Add<Light>()->shadows = true;
+  std::vector<std::shared_ptr<const Material>> palette;
+  for (int i = 0; i < 8; ++i)
+    palette.push_back(Material::OfColor({0.2f + 0.1f * i, 0.8f - 0.08f * i, 0.5f, 1.0f}));
+  const PrimitiveShape shapes[] = {PrimitiveShape::Box, PrimitiveShape::Sphere,
+                                   PrimitiveShape::Cylinder, PrimitiveShape::Capsule};
+  for (int i = 0; i < 2000; ++i) {
+    SceneNode& node = engine.CreateNode("Thing");
+    node.SetPosition({static_cast<float>(i % 50) - 25.0f, 0.5f, static_cast<float>(i / 50)});
+    node.SetEulerAngles({0, static_cast<float>(i * 7 % 360), 0});
+    auto* renderer = node.Add<MeshRenderer>();
+    renderer->shape = shapes[i % 4];
+    renderer->SetSharedMaterial(palette[i % palette.size()]);
+  }
+  SceneNode& ground = engine.CreateNode("Ground");
+  ground.SetLocalScale({10, 1, 10});
+  ground.Add<MeshRenderer>()->shape = PrimitiveShape::Plane;
+  for (auto _ : state) {
+    engine.RunFrame(1.0 / 60);
+    glFinish();
+  }
+  state.counters["draw_calls"] = engine.System<RenderSystem>().Graphics()->LastDrawCalls();
+}
+BENCHMARK(BM_Frame2000Primitives)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+void BM_Hud200Widgets(benchmark::State& state) {
+  World world;
+  Engine& engine = world.engine;
+  SceneNode& canvasNode = engine.CreateNode("Canvas");
+  canvasNode.Add<Canvas>();
+  for (int i = 0; i < 200; ++i) {
+    SceneNode& node = engine.CreateNode("Widget", &canvasNode);
+    auto* layout = node.Add<RectLayout>();
+    layout->anchorMin =
+        layout->anchorMax = {static_cast<float>(i % 20) / 20, static_cast<float>(i / 20) / 10};
+    layout->sizeDelta = {90, 40};
+    if (i % 2 == 0) {
+      node.Add<Image>()->color = Color{0.2f, 0.3f, 0.8f, 0.8f};
+    } else {
+      auto* label = node.Add<TextLabel>();
+      label->SetFontSize(18);
+      label->SetText("Puntos <b>" + std::to_string(i) + "</b> Очки");
+    }
+  }
+  auto& ui = engine.System<UiSystem>();
+  GlRenderer& graphics = *engine.System<RenderSystem>().Graphics();
+  HudRenderer hud("content");
+  for (auto _ : state) {
+    ui.UpdateLayout();
+    auto& painter = static_cast<ImGuiPainter&>(graphics.BeginScreenLayer({1280, 720}));
+    hud.Draw(ui, painter);
+    ImGui::Render();  // builds the vertex lists; rasterising is the GPU's part
+  }
+  state.counters["draw_items"] = static_cast<double>(ui.DrawList().size());
+}
+BENCHMARK(BM_Hud200Widgets)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+}  // namespace engine
+
+BENCHMARK_MAIN();
