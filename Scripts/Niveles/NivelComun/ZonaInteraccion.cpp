@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "Scripts/Canvas/CanvasScript.h"
 #include "engine/core/SceneNode.h"
 #include "engine/input/InputAction.h"
+#include "engine/ui/Button.h"
 
 ZonaInteraccion::ObjetoUsable& ZonaInteraccion::ObjetoUsable::Nodo(
     engine::Ref<engine::SceneNode>& campo) {
@@ -56,6 +58,22 @@ void ZonaInteraccion::ObjetoUsable::MostrarAviso(bool visible) const {
 void ZonaInteraccion::OnBegin() {
   objetos_.clear();
   DeclararObjetos();
+  EscucharBotonInteractuar();
+}
+
+void ZonaInteraccion::OnDestroyed() {
+  if (boton_) boton_->onClick.RemoveListener(escucha_);
+}
+
+void ZonaInteraccion::EscucharBotonInteractuar() {
+  if (!CanvasScript::canvasScript) return;
+  engine::SceneNode* nodo = CanvasScript::canvasScript->Node().FindChild(kBotonInteractuar);
+  boton_ = nodo ? nodo->Get<engine::Button>() : nullptr;
+  if (!boton_) return;
+  engine::Ref<ZonaInteraccion> zona = this;
+  escucha_ = boton_->onClick.AddListener([zona] {
+    if (zona && zona->IsLive()) zona->PulsarTeclaE();
+  });
 }
 
 void ZonaInteraccion::OnZoneEnter(engine::SceneNode& other) {

@@ -18,11 +18,14 @@
 // been renamed (or retagged) no longer matches, so it shows no prompt. A press acts on the kinds
 // whose flag is set at the moment of the press, in declared order; each then has its prompt
 // hidden and its flag cleared, unless declared MantenerBandera (pressing again repeats it).
-// The scene binds the HUD interact button and the E key (a KeyBinding) to PulsarTeclaE; zones
-// of the input-action form bind an ActionBinding to the overload that takes the callback, which
-// acts only on the "performed" phase. A derived class that overrides OnBegin calls this one.
+// The HUD's interact button (PanelControles/BotonInteractuar under the CanvasScript node) calls
+// PulsarTeclaE while the zone is live: the zone adds itself as a listener at OnBegin. The E key
+// is a KeyBinding on the zone's node (the player template has it); zones of the input-action
+// form bind an ActionBinding to the overload that takes the callback, which acts only on the
+// "performed" phase. A derived class that overrides OnBegin or OnDestroyed calls this one.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -31,6 +34,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Button;
 struct InputActionContext;
 template <class T>
 class ClassBuilder;
@@ -38,7 +42,10 @@ class ClassBuilder;
 
 class ZonaInteraccion : public engine::GameScript {
  public:
+  static constexpr const char* kBotonInteractuar = "PanelControles/BotonInteractuar";
+
   void OnBegin() override;
+  void OnDestroyed() override;
   void OnZoneEnter(engine::SceneNode& other) override;
   void OnZoneExit(engine::SceneNode& other) override;
 
@@ -108,6 +115,9 @@ class ZonaInteraccion : public engine::GameScript {
 
  private:
   ObjetoUsable& Reconocer(std::string identidad, bool porEtiqueta, bool& bandera);
+  void EscucharBotonInteractuar();
 
   std::deque<ObjetoUsable> objetos_;  // stable addresses for the builder calls
+  engine::Ref<engine::Button> boton_;
+  uint64_t escucha_ = 0;
 };

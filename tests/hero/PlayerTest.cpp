@@ -1,0 +1,199 @@
+#include <cmath>
+
+#include "engine/math/Rotation.h"
+#include "engine/render/Camera.h"
+#include "tests/hero/HeroFixture.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr Vec3 kOpenGround{-20.0f, 0.1f, -20.0f};  // open floor ahead, nothing to bump into
+
+class PlayerTest : public HeroTest {
+ protected:
+  PlayerTest() { PlaceHero(kOpenGround); }
+
+  // Ground speed over half a second, once the hero is under way.
+  float GroundSpeed() {
+    Frames(10);
+    const Vec3 from = hero->Node().Position();
+    Seconds(0.5);
+    const Vec3 to = hero->Node().Position();
+    return std::hypot(to.x - from.x, to.z - from.z) / 0.5f;
+  }
+  float Yaw() const { return hero->Node().EulerAngles().y; }
+  // A finger that comes down, moves once and lifts.
+  void Drag(int finger, Vec2 from, Vec2 delta) {
+    Frame([&](engine::InputState& in) { in.OnTouchBegan(finger, from); });
+    Frame([&](engine::InputState& in) { in.OnTouchMoved(finger, from + delta); });
+    Frame([&](engine::InputState& in) { in.OnTouchEnded(finger, from + delta); });
+  }
+  bool JumpSoundPlayed() { return CountClones(*hero->actionAudioSource, "Salto") > 0; }
+};
+
+TEST_F(PlayerTest, JoystickTiltChoosesDirectionNotSpeed) {
+  struct Case {
+    const char* name;
+    float tilt;
+    float expectedSpeed;
+  };
+  const Case cases[] = {
+      {"inside the dead zone", 0.05f, 0.0f},
+      {"just past it", 0.2f, 4.0f},
+      {"full tilt", 1.0f, 4.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PushJoystick({0.0f, c.tilt});
+    EXPECT_NEAR(GroundSpeed(), c.expectedSpeed, 0.05f);
+    ReleaseJoystick();
+  }
+}
+
+TEST_F(PlayerTest, KeyboardAxesMoveAtTheSameSpeedAndShiftRuns) {
+  Frame([](engine::InputState& in) { in.OnKeyDown(engine::Key::W); });
+  EXPECT_NEAR(GroundSpeed(), 4.0f, 0.05f);
+  Frame([](engine::InputState& in) { in.OnKeyDown(engine::Key::LeftShift); });
+  EXPECT_NEAR(GroundSpeed(), 8.0f, 0.05f);
+  Frame([](engine::InputState& in) {
+    in.OnKeyUp(engine::Key::LeftShift);
+    in.OnKeyUp(engine::Key::W);
+  });
+  EXPECT_NEAR(GroundSpeed(), 0.0f, 0.05f);
+}
+
+TEST_F(PlayerTest, HudRunToggleUsesRunSpeedUntilToggledBack) {
+  hero->Correr();
+  PushJoystick({0.0f, 1.0f});
+  EXPECT_NEAR(GroundSpeed(), 8.0f, 0.05f);
+  hero->Correr();
+  EXPECT_NEAR(GroundSpeed(), 4.0f, 0.05f);
+}
+
+TEST_F(PlayerTest, OnlyTheRightHalfTurnsTheBodyAndTiltsTheCamera) {
+  const float yaw = Yaw();
+  Drag(1, {300.0f, 300.0f}, {40.0f, 30.0f});  // left half: the joystick's side
+  EXPECT_NEAR(Yaw(), yaw, 1e-3f);
+  EXPECT_FLOAT_EQ(hero->cameraRotationX, 0.0f);
+
+  Drag(2, {900.0f, 300.0f}, {10.0f, 4.0f});  // right half: twice dx·lookSpeed, −2·dy·lookSpeed
+  EXPECT_NEAR(Yaw(), yaw + 10.0f, 1e-3f);
+  EXPECT_NEAR(hero->cameraRotationX, -4.0f, 1e-4f);
+}
+
+TEST_F(PlayerTest, PitchNeverPassesNinetyDegrees) {
+  struct Case {
+    const char* name;
+    float dy;
+    float expectedPitch;
+  };
+  const Case cases[] = {{"dragging up", 500.0f, -90.0f}, {"dragging down", -500.0f, 90.0f}};
+  int finger = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Drag(finger++, {900.0f, 300.0f}, {0.0f, c.dy});
+    EXPECT_FLOAT_EQ(hero->cameraRotationX, c.expectedPitch);
+    EXPECT_NEAR(engine::ToEuler(hero->playerCamera->Node().LocalRotation()).x,
+                std::fmod(c.expectedPitch + 360.0f, 360.0f), 1e-2f);
+  }
+}
+
+TEST_F(PlayerTest, JumpPressedInTheAirHappensOnLanding) {
+  hero->Saltar();
+  Frames(3);
+  ASSERT_FALSE(hero->isGrounded);
+  EXPECT_EQ(CountClones(*hero->actionAudioSource, "Salto"), 1);
+
+  hero->Saltar();  // in mid-air: stays pending
+  float highest = hero->Node().Position().y;
+  int framesToLand = 0;
+  while (!hero->isGrounded && framesToLand++ < 120) {
+    Frame();
+    EXPECT_TRUE(hero->jumpRequested || hero->isGrounded);
+    highest = std::max(highest, hero->Node().Position().y);
+  }
+  // Jump height 1: the apex is about 1 above the floor.
+  EXPECT_NEAR(highest - kOpenGround.y, 1.0f, 0.15f);
+  Frames(2);
+  EXPECT_FALSE(hero->jumpRequested);
+  EXPECT_GT(hero->verticalVelocity, 0.0f);
+  EXPECT_EQ(CountClones(*hero->actionAudioSource, "Salto"), 2);
+}
+
+TEST_F(PlayerTest, KeyboardJumpOnlyFromTheGround) {
+  Frame([](engine::InputState& in) { in.OnKeyDown(engine::Key::Space); });
+  Frame([](engine::InputState& in) { in.OnKeyUp(engine::Key::Space); });
+  EXPECT_GT(hero->Node().Position().y, kOpenGround.y + 0.05f);
+  Frame([](engine::InputState& in) { in.OnKeyDown(engine::Key::Space); });  // in the air
+  EXPECT_FALSE(hero->jumpRequested);
+  EXPECT_EQ(CountClones(*hero->actionAudioSource, "Salto"), 1);
+}
+
+TEST_F(PlayerTest, FrozenHeroFallsButDoesNotWalkLookOrJump) {
+  PlaceHero(kOpenGround + Vec3{0.0f, 3.0f, 0.0f});
+  hero->Node().SendMessage("CongelarPlayer");
+  const float yaw = Yaw();
+  hero->Correr();
+  hero->Saltar();
+  PushJoystick({0.0f, 1.0f});
+  Drag(3, {900.0f, 300.0f}, {50.0f, 50.0f});
+  Seconds(1.5);
+
+  const Vec3 at = hero->Node().Position();
+  EXPECT_NEAR(at.x, kOpenGround.x, 1e-3f);
+  EXPECT_NEAR(at.z, kOpenGround.z, 1e-3f);
+  EXPECT_TRUE(hero->isGrounded);  // fell back to the floor
+  EXPECT_LT(at.y, kOpenGround.y + 0.1f);
+  EXPECT_NEAR(Yaw(), yaw, 1e-3f);
+  EXPECT_FLOAT_EQ(hero->cameraRotationX, 0.0f);
+  EXPECT_FALSE(JumpSoundPlayed());
+}
+
+TEST_F(PlayerTest, UnfreezingRestoresTheSceneValuesNotTheSensitivity) {
+  hero->lookSpeed = 0.9f;  // as the sensitivity setting writes it
+  hero->Node().SendMessage("CongelarPlayer");
+  hero->Node().SendMessage("CongelarPlayer");  // twice is once
+  EXPECT_TRUE(hero->PlayerCongelado);
+  EXPECT_FLOAT_EQ(hero->Speed, 0.0f);
+  hero->Node().SendMessage("DescongelarPlayer");
+  EXPECT_FALSE(hero->PlayerCongelado);
+  EXPECT_FLOAT_EQ(hero->Speed, 4.0f);
+  EXPECT_FLOAT_EQ(hero->RunSpeed, 8.0f);
+  EXPECT_FLOAT_EQ(hero->lookSpeed, 0.5f);
+  EXPECT_FLOAT_EQ(hero->jumpHeight, 1.0f);
+  EXPECT_FLOAT_EQ(hero->gravity, 20.0f);
+  PushJoystick({0.0f, 1.0f});
+  EXPECT_NEAR(GroundSpeed(), 4.0f, 0.05f);
+}
+
+TEST_F(PlayerTest, FootstepsStartAtOnceThenKeepTheirInterval) {
+  struct Case {
+    const char* name;
+    bool run;
+    float walkSpeed;
+    int expectedSteps;  // in the first second
+  };
+  // Walking: at once, then every 0.5 s (30 frames, give or take one for rounding); running
+  // every 0.27 s; at 1 unit/s (below 1.5) none.
+  const Case cases[] = {
+      {"walking", false, 4.0f, 2},
+      {"running", true, 4.0f, 4},
+      {"too slow", false, 1.0f, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hero->Speed = hero->SpeedBackUp = c.walkSpeed;
+    if (c.run != hero->runRequested) hero->Correr();
+    PushJoystick({0.0f, 1.0f});
+    Frames(59);
+    EXPECT_EQ(CountClones(*hero->footstepAudioSource, "Paso"), c.expectedSteps);
+    ReleaseJoystick();
+    Frames(2);
+    EXPECT_EQ(CountClones(*hero->footstepAudioSource, "Paso"), 0) << "stopping silences them";
+    EXPECT_FALSE(hero->isWalking);
+  }
+}
+
+}  // namespace
