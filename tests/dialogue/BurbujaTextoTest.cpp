@@ -1,0 +1,174 @@
+// The two-page typing mechanism, driven through two real bubbles: the soldiers of Nivel1 (advanced
+// by the HUD control, Tocar) and the military chief of Nivel12 (advanced by the Space key).
+#include <cmath>
+
+#include "Scripts/Niveles/Nivel1/BurbujaTextoSoldadosNivel1.h"
+#include "Scripts/Niveles/Nivel12/Burbujas/BurbujaTextoJefeMilitarNivel12.h"
+#include "tests/dialogue/DialogoFixture.h"
+
+namespace {
+
+struct PaginaCase {
+  const char* nombre;
+  const char* texto;
+  int unidades;  // UTF-16 units
+};
+
+class PaginaTipeada : public DialogoFixture, public ::testing::WithParamInterface<PaginaCase> {};
+
+// At 0.025 s per unit and 60 frames a second, the arrow of a page of n units appears in frame
+// ceil(1.5 n) after the opening; the first unit shows in the opening itself.
+TEST_P(PaginaTipeada, ArrowAppearsOneLetterPausePerUnitAfterOpening) {
+  const PaginaCase& caso = GetParam();
+  Textos("TablaNivel12", {{"N010", caso.texto}, {"N011", "fin"}});
+  auto& burbuja = Crear<BurbujaTextoJefeMilitarNivel12>();
+
+  burbuja.Node().SetActive(true);
+  if (caso.unidades > 0) EXPECT_FALSE(label_->Text().empty());
+
+  int frame = FramesHasta([&] { return continuar_->ActiveSelf(); });
+  EXPECT_EQ(frame, static_cast<int>(std::ceil(1.5 * caso.unidades)));
+  EXPECT_TRUE(burbuja.TextoLeido1);
+  EXPECT_EQ(burbuja.currentText, caso.texto);
+  EXPECT_EQ(label_->Text(), caso.unidades > 0 ? caso.texto : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paginas, PaginaTipeada,
+                         ::testing::Values(PaginaCase{"Vacia", "", 0},
+                                           PaginaCase{"UnaLetra", "a", 1},
+                                           PaginaCase{"Latina", "Hola, soldado", 13},
+                                           PaginaCase{"Rusa", "Привет, солдат", 14},
+                                           PaginaCase{"Turca", "Günaydın şoför", 14},
+                                           // a character beyond the BMP costs two units
+                                           PaginaCase{"Emoji", "ok \xF0\x9F\x98\x80", 5}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+class Burbuja : public DialogoFixture {};
+
+TEST_F(Burbuja, LabelGrowsOneUnitPerStepAndHoldsBackHalfASurrogatePair) {
+  Textos("TablaNivel12", {{"N010", "П\xF0\x9F\x98\x80"}, {"N011", ""}});
+  auto& burbuja = Crear<BurbujaTextoJefeMilitarNivel12>();
+  burbuja.Node().SetActive(true);
+  EXPECT_EQ(label_->Text(), "П");
+  FramesHasta([&] { return burbuja.currentText != "П"; });
+  EXPECT_EQ(label_->Text(), "П");  // the high surrogate alone is not shown
+  FramesHasta([&] { return burbuja.TextoLeido1; });
+  EXPECT_EQ(label_->Text(), "П\xF0\x9F\x98\x80");
+}
+
+TEST_F(Burbuja, AdvancesWhileTypingDoNothingAndPageTwoTypesOnce) {
+  Textos("TablaNivel1", {{"K024", "primera"}, {"K025", "segunda"}});
+  auto& burbuja = Crear<BurbujaTextoSoldadosNivel1>();
+  burbuja.Node().SetActive(true);
+
+  burbuja.Tocar();  // page 1 cannot be skipped
+  EXPECT_FALSE(burbuja.TextoLeido1);
+  EXPECT_EQ(label_->Text(), "p");
+
+  FramesHasta([&] { return burbuja.TextoLeido1; });
+  burbuja.Tocar();
+  EXPECT_TRUE(burbuja.Leyendo);
+  EXPECT_FALSE(continuar_->ActiveSelf());
+  EXPECT_EQ(label_->Text(), "s");
+  EXPECT_TRUE(burbuja.currentText.empty());
+
+  Frame();
+  burbuja.Tocar();  // stops at the guard: no second typing of page 2
+  burbuja.Tocar();
+  int flechasVistas = 0;
+  for (int i = 0; i < 30; ++i) {
+    Frame();
+    if (cerrar_->ActiveSelf()) ++flechasVistas;
+  }
+  EXPECT_EQ(burbuja.currentText2, "segunda");
+  EXPECT_EQ(label_->Text(), "segunda");
+  EXPECT_TRUE(burbuja.TextoLeido2);
+  EXPECT_FALSE(burbuja.Leyendo);
+  EXPECT_GT(flechasVistas, 0);
+  EXPECT_TRUE(burbuja.Node().ActiveSelf());
+
+  burbuja.Tocar();
+  EXPECT_FALSE(burbuja.Node().ActiveSelf());
+  EXPECT_FALSE(burbuja.TextoLeido1);
+  EXPECT_FALSE(burbuja.TextoLeido2);
+  EXPECT_FALSE(cerrar_->ActiveSelf());
+  EXPECT_EQ(label_->Text(), "segunda");  // kept until the next typing replaces it
+}
+
+TEST_F(Burbuja, EmptyPagesOpenWithTheArrowAndCloseWithTheAdvanceThatStartsPageTwo) {
+  Textos("TablaNivel1", {{"K024", ""}, {"K025", ""}});
+  auto& burbuja = Crear<BurbujaTextoSoldadosNivel1>();
+  burbuja.Node().SetActive(true);
+  EXPECT_TRUE(burbuja.TextoLeido1);
+  EXPECT_TRUE(continuar_->ActiveSelf());
+
+  burbuja.Tocar();
+  EXPECT_FALSE(burbuja.Node().ActiveSelf());
+  EXPECT_FALSE(burbuja.Leyendo);
+}
+
+TEST_F(Burbuja, ReopeningStartsAgainAtTheFirstCharacter) {
+  Textos("TablaNivel1", {{"K024", "uno"}, {"K025", "dos"}});
+  auto& burbuja = Crear<BurbujaTextoSoldadosNivel1>();
+  for (int apertura = 0; apertura < 2; ++apertura) {
+    burbuja.Node().SetActive(true);
+    EXPECT_EQ(label_->Text(), "u") << "opening " << apertura;
+    EXPECT_EQ(burbuja.currentText, "u");
+    EXPECT_FALSE(continuar_->ActiveSelf());
+    FramesHasta([&] { return burbuja.TextoLeido1; });
+    burbuja.Tocar();
+    FramesHasta([&] { return burbuja.TextoLeido2; });
+    burbuja.Tocar();
+    ASSERT_FALSE(burbuja.Node().ActiveSelf());
+  }
+}
+
+TEST_F(Burbuja, DeactivatingTheNodeEndsTheTyping) {
+  Textos("TablaNivel1", {{"K024", "largo texto"}, {"K025", "x"}});
+  auto& burbuja = Crear<BurbujaTextoSoldadosNivel1>();
+  burbuja.Node().SetActive(true);
+  Frame();
+  burbuja.Node().SetActive(false);
+  const std::string escrito = burbuja.currentText;
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_EQ(burbuja.currentText, escrito);
+  EXPECT_FALSE(burbuja.TextoLeido1);
+}
+
+TEST_F(Burbuja, SpaceBubbleIgnoresTapsAndTapBubbleIgnoresSpace) {
+  Textos("TablaNivel12", {{"N010", "a"}, {"N011", "b"}});
+  Textos("TablaNivel1", {{"K024", "a"}, {"K025", "b"}});
+  auto& espacio = Crear<BurbujaTextoJefeMilitarNivel12>();
+  auto& toque = Crear<BurbujaTextoSoldadosNivel1>();
+  espacio.Node().SetActive(true);
+  toque.Node().SetActive(true);
+  for (int i = 0; i < 3; ++i) Frame();
+  ASSERT_TRUE(espacio.TextoLeido1);
+  ASSERT_TRUE(toque.TextoLeido1);
+
+  // the HUD reaches a bubble through its registered advance method
+  espacio.Node().SendMessage("Tocar");
+  espacio.Node().SendMessage("Pulsar");
+  Frame();
+  EXPECT_FALSE(espacio.Leyendo || espacio.TextoLeido2);
+
+  Frame(/*espacio=*/true);
+  EXPECT_TRUE(espacio.Leyendo);
+  EXPECT_FALSE(toque.Leyendo || toque.TextoLeido2);
+
+  EXPECT_TRUE(toque.Node().SendMessage("Tocar"));
+  EXPECT_TRUE(toque.Leyendo);
+}
+
+TEST_F(Burbuja, PausedGameHoldsTheTyping) {
+  Textos("TablaNivel12", {{"N010", "abcdef"}, {"N011", ""}});
+  auto& burbuja = Crear<BurbujaTextoJefeMilitarNivel12>();
+  burbuja.Node().SetActive(true);
+  engine_.Time().SetTimeScale(0.0);
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_EQ(burbuja.currentText, "a");
+  engine_.Time().SetTimeScale(1.0);
+  EXPECT_EQ(FramesHasta([&] { return burbuja.TextoLeido1; }), 9);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// How the narration panels differ from the bubbles' mechanism they share.
+#include <cmath>
+
+#include "Scripts/GameManager.h"
+#include "Scripts/Niveles/Nivel1/TextoNivel1Script.h"
+#include "Scripts/Niveles/Nivel3/TextoNivel3Script.h"
+#include "Scripts/Niveles/Nivel4/TextoNivel4Script.h"
+#include "tests/dialogue/DialogoFixture.h"
+
+namespace {
+
+class Panel : public DialogoFixture {};
+
+TEST_F(Panel, MotherTypesAtItsOwnPauseAndClosesOnlyOnceTyped) {
+  Textos("TablaNivel1", {{"K016", "Hola hijo"}});
+  auto& panel = Crear<TextoNivel1Script>();
+  panel.Node().SetActive(true);
+  EXPECT_EQ(label_->Text(), "H");
+
+  panel.Tocar();
+  EXPECT_TRUE(panel.Node().ActiveSelf());
+
+  // 9 units at 0.1 s: 54 frames
+  EXPECT_EQ(FramesHasta([&] { return cerrar_->ActiveSelf(); }), 54);
+  EXPECT_TRUE(panel.TextoLeido);
+  panel.Tocar();
+  EXPECT_FALSE(panel.Node().ActiveSelf());
+  EXPECT_FALSE(panel.TextoLeido);
+  EXPECT_TRUE(panel.currentText.empty());
+}
+
+TEST_F(Panel, MotherStaysOpenWhenNoClosingCaseApplies) {
+  Textos("TablaNivel1", {{"K016", "a"}, {"K022", "b"}});
+  auto* juego = engine_.CreateNode("GameManager").Add<GameManager>();
+  GameManager::gameManager = juego;
+  // eggs and exam delivered, the race not yet won: between stages, nothing follows the talk
+  juego->Mision3GallinaEntregadaVisible = true;
+  juego->Mision4EntregaHuevosMamaVisible = true;
+  juego->Mision12ExamenDeHistoriaVisible = true;
+  juego->Mision14MiniJuegoDeAutosPCVisible = true;
+
+  auto& panel = Crear<TextoNivel1Script>();
+  panel.Node().SetActive(true);
+  EXPECT_EQ(panel.TextoDialogo, "b");  // the latest stage's page
+  FramesHasta([&] { return panel.TextoLeido; });
+  panel.Tocar();
+  EXPECT_TRUE(panel.Node().ActiveSelf());
+  EXPECT_TRUE(panel.TextoLeido);
+}
+
+TEST_F(Panel, ShopkeeperKeepsPageOneTextAndLeavesForNivel4WithoutClosing) {
+  Textos("TablaNivel3", {{"D008", "uno"}, {"D009", "dos"}});
+  engine::SceneNode& vendedor = engine_.CreateNode("Vendedor");
+  auto& panel = Crear<TextoNivel3Script>();
+  panel.Vendedor = &vendedor;
+  panel.letterPause = 0.025f;
+  panel.Node().SetActive(true);
+  EXPECT_EQ(vendedor.Name(), "VendedorListo");
+
+  FramesHasta([&] { return panel.TextoLeido1; });
+  panel.Tocar();
+  EXPECT_EQ(panel.currentText, "uno");
+  EXPECT_EQ(label_->Text(), "d");
+  FramesHasta([&] { return panel.TextoLeido2; });
+
+  panel.Tocar();
+  EXPECT_TRUE(engine_.Scenes().LoadPending());
+  EXPECT_TRUE(panel.Node().ActiveSelf());
+  EXPECT_TRUE(panel.TextoLeido2);  // no reset: the panel serves once per visit
+}
+
+TEST_F(Panel, SortingGameMessageStartsAfterItsBeginAndReloadsOnceTyped) {
+  Textos("TablaNivel4", {{"E013", "otra vez"}});
+  auto& panel = Crear<TextoNivel4Script>();
+  panel.Node().SetActive(true);
+  EXPECT_TRUE(label_->Text().empty());  // nothing until it begins
+
+  // begins at the next frame, types 0.1 s later
+  int inicio = FramesHasta([&] { return !label_->Text().empty(); });
+  EXPECT_EQ(inicio, 7);
+  EXPECT_EQ(panel.FullText, "otra vez");
+  panel.Pulsar();
+  EXPECT_FALSE(engine_.Scenes().LoadPending());
+
+  EXPECT_EQ(FramesHasta([&] { return panel.TextoLeido; }), 12);  // 8 units at 0.025 s
+  EXPECT_TRUE(cerrar_->ActiveSelf());
+  panel.Pulsar();
+  EXPECT_FALSE(panel.Node().ActiveSelf());
+  EXPECT_TRUE(engine_.Scenes().LoadPending());
+}
+
+}  // namespace
