@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Scripts/Canvas/CanvasScript.h"
+#include "engine/audio/AudioEmitter.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/CapsuleMover.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr float kZonaMuerta = 0.1f;
 // Below this speed (vertical part included) no footsteps sound.
 constexpr float kVelocidadMinimaPasos = 1.5f;
+// Mixing levels of the two sources, applied to the sound instances created under them.
+constexpr float kVolumenPasos = 0.4f;
+constexpr float kVolumenAcciones = 0.6f;
 }  // namespace
 
 void PlayerBasicoScript::OnCreate() {
@@ -167,13 +171,22 @@ void PlayerBasicoScript::DescongelarPlayer() {
 
 void PlayerBasicoScript::Jump() {
   verticalVelocity = std::sqrt(2.0f * jumpHeight * gravity);
-  if (!PlayerCongelado && jumpSound) Instantiate(jumpSound, actionAudioSource.Get());
+  if (!PlayerCongelado && jumpSound) Sonar(jumpSound, actionAudioSource, kVolumenAcciones);
   isJumping = true;
 }
 
 void PlayerBasicoScript::Footstep() {
   if (footstepSounds.empty()) return;
-  Instantiate(GetRandomClip(footstepSounds), footstepAudioSource.Get());
+  Sonar(GetRandomClip(footstepSounds), footstepAudioSource, kVolumenPasos);
+}
+
+void PlayerBasicoScript::Sonar(const engine::TemplateRef& sonido, engine::SceneNode* fuente,
+                               float volumen) {
+  if (!sonido || !fuente) return;
+  engine::SceneNode* instancia = Instantiate(sonido, fuente);
+  if (!instancia) return;
+  for (engine::AudioEmitter* emisor : instancia->GetAllInChildren<engine::AudioEmitter>(true))
+    emisor->SetVolume(emisor->Volume() * volumen);
 }
 
 void PlayerBasicoScript::StopFootsteps() {

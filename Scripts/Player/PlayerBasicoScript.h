@@ -6,11 +6,11 @@
 //
 // The node carries a CapsuleMover, a RigidBody and a camera among its children. Sounds are sound
 // templates (each plays on creation and removes itself): the script adds two child nodes as its
-// sound sources at OnCreate, and playing once creates an instance under a source, so stopping
-// the footsteps removes what the footstep source is playing. Freezing zeroes movement, look and
-// jump but not gravity, so a frozen hero still falls; unfreezing restores the values the scene set,
-// including the look speed (a sensitivity setting applied later is replaced until it is applied
-// again).
+// sound sources at OnCreate (footsteps mixed at 0.4, actions at 0.6), and playing once creates an
+// instance under a source, so stopping the footsteps removes what the footstep source plays.
+// Freezing zeroes movement, look and jump but not gravity, so a frozen hero still falls; unfreezing
+// restores the values the scene set, including the look speed (a sensitivity setting applied later
+// is replaced until it is applied again).
 #pragma once
 
 #include <vector>
@@ -88,4 +88,6 @@ class PlayerBasicoScript : public engine::GameScript {
   void Mirar(engine::Vec2 arrastre);
   void ActualizarCarrera();
   void ActualizarPasos();
+  // Creates a sound instance under a source, at the source's mixing level.
+  void Sonar(const engine::TemplateRef& sonido, engine::SceneNode* fuente, float volumen);
 };

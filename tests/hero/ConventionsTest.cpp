@@ -1,0 +1,111 @@
+#include "Scripts/Canvas/CanvasScript.h"
+#include "Scripts/Canvas/FadeScript.h"
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
+#include "Scripts/SceneTracker/SceneTracker.h"
+#include "engine/anim/AnimationController.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "tests/hero/HeroFixture.h"
+
+namespace {
+
+class ConventionsTest : public HeroTest {
+ protected:
+  ConventionsTest() {
+    CanvasScript& canvas = *CanvasScript::canvasScript;
+    canvas.PuntoCentral = &engine.CreateNode("PuntoCentral", &canvas.Node());
+    canvas.PanelMisionesSecundarias =
+        &engine.CreateNode("PanelMisionesSecundarias", &canvas.Node());
+    canvas.PanelControles = &Node("/HUD/PanelControles");
+    engine::SceneNode& banner = engine.CreateNode("MisioneSecundariaCompletada", &canvas.Node());
+    banner.Add<engine::AnimationController>();
+    banner.SetActive(false);
+    canvas.MisioneSecundariaCompletada = &banner;
+  }
+  CanvasScript& Canvas() { return *CanvasScript::canvasScript; }
+};
+
+TEST_F(ConventionsTest, OneObjectiveShowsAtATime) {
+  engine::SceneNode* a = &engine.CreateNode("Mision1HablaMama");
+  engine::SceneNode* b = &engine.CreateNode("Mision2BuscaDinero");
+  engine::SceneNode* c = &engine.CreateNode("Mision3CompraHuevos");
+  ConvencionesNivel::MostrarSoloObjetivo({a, b, c, nullptr}, b);
+  EXPECT_FALSE(a->ActiveSelf());
+  EXPECT_TRUE(b->ActiveSelf());
+  EXPECT_FALSE(c->ActiveSelf());
+  ConvencionesNivel::MostrarSoloObjetivo({a, b, c}, c);
+  EXPECT_FALSE(b->ActiveSelf());
+  EXPECT_TRUE(c->ActiveSelf());
+}
+
+TEST_F(ConventionsTest, SideMissionAnnouncementInOrder) {
+  engine::SceneNode& entry = engine.CreateNode("Entrada", &Canvas().Node());
+  auto* check = entry.Add<engine::Image>();
+  check->color = {1, 1, 1, 0.3f};
+  auto* label = engine.CreateNode("Texto", &entry).Add<engine::TextLabel>();
+  std::vector<std::string> steps;
+  ConvencionesNivel::AnunciarSecundariaCompletada(
+      engine::TemplateRef(engine.Assets().Load<engine::NodeTemplate>("Sonidos/Puerta")), [&] {
+        steps.push_back(Canvas().MisioneSecundariaCompletada->ActiveSelf() ? "banner shown"
+                                                                           : "no banner");
+        ConvencionesNivel::MarcarEntradaSecundaria(check, "sprites/CheckVerde", label);
+      });
+  EXPECT_EQ(steps, (std::vector<std::string>{"banner shown"}));
+  EXPECT_EQ(check->sprite, "sprites/CheckVerde");
+  EXPECT_EQ(check->color, engine::Color::White());
+  EXPECT_EQ(label->color, engine::Color::Green());
+  EXPECT_NE(engine.FindNode("Puerta(Clone)"), nullptr) << "the action's sound";
+}
+
+TEST_F(ConventionsTest, CutSceneTakesTheHudAndGivesItBack) {
+  engine::SceneNode& camera = engine.CreateNode("CameraCinematica");
+  engine::SceneNode& letterbox = engine.CreateNode("PanelCinematica");
+  camera.SetActive(false);
+  letterbox.SetActive(false);
+  engine::SceneNode& player = hero->Node();
+
+  ConvencionesNivel::IniciarCinematica(&player, &camera, &letterbox);
+  EXPECT_FALSE(player.ActiveSelf());
+  EXPECT_FALSE(Canvas().PuntoCentral->ActiveSelf());
+  EXPECT_FALSE(Canvas().PanelMisionesSecundarias->ActiveSelf());
+  EXPECT_FALSE(Canvas().PanelControles->ActiveSelf());
+  EXPECT_TRUE(camera.ActiveSelf());
+  EXPECT_TRUE(letterbox.ActiveSelf());
+
+  ConvencionesNivel::TerminarCinematica(&player, &camera, &letterbox);
+  EXPECT_TRUE(player.ActiveSelf());
+  EXPECT_TRUE(Canvas().PuntoCentral->ActiveSelf());
+  EXPECT_TRUE(Canvas().PanelMisionesSecundarias->ActiveSelf());
+  EXPECT_TRUE(Canvas().PanelControles->ActiveSelf());
+  EXPECT_FALSE(camera.ActiveSelf());
+  EXPECT_FALSE(letterbox.ActiveSelf());
+}
+
+TEST_F(ConventionsTest, LeavingRecordsTheSceneThenFades) {
+  ConvencionesNivel::CambiarDeEscena("Nivel2");
+  EXPECT_EQ(SceneTracker::previousSceneName, "Heroe");
+  EXPECT_EQ(FadeScript::fadeScript->UbicacionTeleport, "Nivel2");
+}
+
+TEST_F(ConventionsTest, CursorStatesAreSetTogether) {
+  const engine::InputState& input = engine.System<engine::InputSystem>().State();
+  ConvencionesNivel::CapturarCursor(engine);
+  EXPECT_FALSE(input.CursorVisible());
+  EXPECT_EQ(input.CursorLock(), engine::CursorLockMode::Locked);
+  ConvencionesNivel::LiberarCursor(engine);
+  EXPECT_TRUE(input.CursorVisible());
+  EXPECT_EQ(input.CursorLock(), engine::CursorLockMode::None);
+}
+
+TEST_F(ConventionsTest, FreezeMessagesReachWhicheverControllerThePlayerHas) {
+  ConvencionesNivel::CongelarPlayer(&hero->Node());
+  EXPECT_TRUE(hero->PlayerCongelado);
+  ConvencionesNivel::DescongelarPlayer(&hero->Node());
+  EXPECT_FALSE(hero->PlayerCongelado);
+  engine::SceneNode& bystander = engine.CreateNode("SinControlador");
+  ConvencionesNivel::CongelarPlayer(&bystander);  // ignored
+  ConvencionesNivel::CongelarPlayer(nullptr);
+}
+
+}  // namespace
