@@ -1,7 +1,5 @@
 #include "app/CommandLine.h"
 
-#include <iostream>
-
 #include "app/AppPaths.h"
 
 namespace app {

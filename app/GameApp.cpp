@@ -1,7 +1,5 @@
 #include "app/GameApp.h"
 
-#include <iostream>
-
 #include "app/AppPaths.h"
 #include "app/EngineModules.h"
 #include "app/PlayScriptRunner.h"

@@ -1,5 +1,6 @@
 #include "app/PlayScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/ClassRegistry.h"

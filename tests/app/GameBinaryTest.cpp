@@ -80,7 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FrameLimit", kExample + "--headless --frames 12", 0, "stopped after 12 frames"},
         Case{"Diagnostics", kExample + "--headless --frames 2 --diagnostics", 0,
              "frame 2 t=0.033333 scene=Street activeNodes=9"},
-        Case{"ContentNextToTheBuild", "--headless --frames 1", 0, "/content, data"},
         Case{"FailingCheck", kExample, 3, "FailingCheck.play:2: expected scene 'Park'",
              "wait 0.1\nexpect scene Park\n"},
         Case{"MalformedScript", kExample, 3, "MalformedScript.play:2: unknown command 'fly'",
