@@ -3,7 +3,10 @@
 #include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/SceneTracker/SceneTracker.h"
 #include "engine/anim/AnimationController.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "tests/hero/HeroFixture.h"
@@ -106,6 +109,32 @@ TEST_F(ConventionsTest, FreezeMessagesReachWhicheverControllerThePlayerHas) {
   engine::SceneNode& bystander = engine.CreateNode("SinControlador");
   ConvencionesNivel::CongelarPlayer(&bystander);  // ignored
   ConvencionesNivel::CongelarPlayer(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The hero template levels include: every component and reference of it loads, and an instance
+// on a floor stands, finds its camera and frames itself from behind.
+TEST(PlayerTemplate, InstanceStandsAndFindsItsCamera) {
+  engine::ClassRegistry::Global().ResetStatics();
+  engine::Engine engine(engine::EngineOptions{"content"});
+  InstallAllModules(engine);
+  engine.CreateNode("Suelo").Add<engine::BoxCollider>()->SetSize({20, 0.2f, 20});
+  engine::SceneNode* player =
+      engine.Instantiate(*engine.Assets().Load<engine::NodeTemplate>("Player"));
+  ASSERT_NE(player, nullptr);
+  player->SetPosition({0, 0.5f, 0});
+  for (int i = 0; i < 60; ++i) engine.RunFrame(1.0 / 60.0);
+
+  auto* hero = player->Get<PlayerBasicoScript>();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_TRUE(hero->isGrounded);
+  ASSERT_TRUE(hero->playerCamera);
+  EXPECT_EQ(&hero->playerCamera->Node(), player->FindChild("Camara"));
+  EXPECT_LT(hero->playerCamera->Node().Position().z, player->Position().z - 3.0f);
+  EXPECT_NE(player->FindChild("ZonaInteraccion"), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/EngineModules.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/InstallAnimation.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/input/InputSystem.h"
@@ -49,12 +50,17 @@ constexpr engine::Vec2 kJoystickCentre{150.0f, 150.0f};
 constexpr float kJoystickHalfSize = 100.0f;
 }  // namespace
 
-HeroTest::HeroTest() : engine(engine::EngineOptions{"tests/data/hero"}) {
-  engine::ClassRegistry::Global().ResetStatics();
+void InstallAllModules(engine::Engine& engine) {
   const char* dataDir = std::getenv("GAME_DATA_DIR");
   app::InstallEngineModules(engine, dataDir ? dataDir : "build/test-data/hero_tests");
   if (!engine.FindSystem<engine::PhysicsWorld>()) engine::InstallPhysics(engine);
   if (!engine.FindSystem<engine::AnimationSystem>()) engine::InstallAnimation(engine);
+  if (!engine.FindSystem<engine::AudioSystem>()) engine::InstallAudio(engine);
+}
+
+HeroTest::HeroTest() : engine(engine::EngineOptions{"tests/data/hero"}) {
+  engine::ClassRegistry::Global().ResetStatics();
+  InstallAllModules(engine);
   engine.System<engine::UiSystem>().SetScreenSize({1280.0f, 720.0f});
   if (!engine.LoadSceneFileNow("tests/data/hero/scenes/Heroe.scene.json", "Heroe"))
     ADD_FAILURE() << "the hero scene did not load";

@@ -38,6 +38,10 @@ class ZonaPruebaHeroe : public ZonaInteraccion {
   void DeclararObjetos() override;
 };
 
+// Every engine module, those the app does not install yet included; data files go to the
+// test's scratch folder.
+void InstallAllModules(engine::Engine& engine);
+
 class HeroTest : public ::testing::Test {
  protected:
   HeroTest();
