@@ -5,6 +5,7 @@
 #include "Scripts/GameManager.h"
 #include "Scripts/Player/PlayerBasicoScript.h"
 #include "Scripts/Sonidos/SoundsManager.h"
+#include "engine/ads/AdSystem.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -116,15 +117,13 @@ void CanvasScript::ActivarControles() {
 }
 
 void CanvasScript::AbrirPrivacyPolicy() {
-  // The address is a setting of the scene that offers the button.
-  const auto& ajustes = GetEngine().ActiveSceneSettings();
-  const std::string direccion = ajustes.value("privacyPolicyUrl", std::string());
+  auto* anuncios = GetEngine().FindSystem<engine::AdSystem>();
   auto* plataforma = FindService<engine::Platform>();
-  if (direccion.empty() || !plataforma) {
-    engine::log::Error("AbrirPrivacyPolicy: no privacy-policy address or no platform to open it");
+  if (!anuncios || !plataforma) {
+    engine::log::Error("AbrirPrivacyPolicy: no advert settings or no platform to open the page");
     return;
   }
-  plataforma->OpenUrl(direccion);
+  plataforma->OpenUrl(anuncios->Settings().privacyPolicyUrl);
 }
 
 void CanvasScript::SalirDelJuego() {
