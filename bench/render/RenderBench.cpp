@@ -52,7 +52,7 @@ void BM_Frame2000Primitives(benchmark::State& state) {
   cameraNode.Add<Camera>();
   SceneNode& sun = engine.CreateNode("Sun");
   sun.SetEulerAngles({50, 30, 0});
-  sun.Add<Light>()->shadows = true;
+  sun.Add<Light>()->shadows = state.range(0) != 0;
   std::vector<std::shared_ptr<const Material>> palette;
   for (int i = 0; i < 8; ++i)
     palette.push_back(Material::OfColor({0.2f + 0.1f * i, 0.8f - 0.08f * i, 0.5f, 1.0f}));
@@ -75,7 +75,13 @@ void BM_Frame2000Primitives(benchmark::State& state) {
   }
   state.counters["draw_calls"] = engine.System<RenderSystem>().Graphics()->LastDrawCalls();
 }
-BENCHMARK(BM_Frame2000Primitives)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+// Argument: 1 with the sun's shadow map, 0 without.
+BENCHMARK(BM_Frame2000Primitives)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2);
 
 void BM_Hud200Widgets(benchmark::State& state) {
   World world;

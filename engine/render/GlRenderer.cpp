@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/OverlayPainter.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/GlShader.h"
 #include "engine/render/ImGuiPainter.h"
 #include "engine/render/Light.h"
@@ -30,6 +31,8 @@ constexpr int kMaxPointLights = 8;
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
 constexpr int kShadowMapSize = 1024;
 constexpr float kShadowHalfExtent = 30.0f;
+// A round primitive whose bounding sphere spans fewer pixels than this draws coarse.
+constexpr float kCoarseBelowPixels = 24.0f;
 
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -62,6 +65,7 @@ uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform int uLit;
 uniform sampler2D uTexture;
+uniform int uTextured;
 uniform vec3 uAmbient;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
@@ -83,7 +87,7 @@ float Shadow(vec3 normal) {
   return texture(uShadowMap, vec3(p.xy, p.z - bias));
 }
 void main() {
-  vec4 base = uColor * texture(uTexture, vUv);
+  vec4 base = uTextured != 0 ? uColor * texture(uTexture, vUv) : uColor;
   vec3 color = base.rgb;
   if (uLit != 0) {
     vec3 normal = normalize(vNormal);
@@ -181,6 +185,17 @@ GLuint MakeTexture(int width, int height, const uint8_t* rgba) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   return texture;
+}
+
+float MaxScale(const Mat4& model) {
+  return std::max(
+      {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+}
+
+// The mesh's bounding sphere at the renderer's pose may be seen through the frustum.
+bool Visible(const Frustum& frustum, const Mesh& mesh, const Mat4& model) {
+  return frustum.MayContain(Vec3(model * Vec4(mesh.boundsCentre, 1.0f)),
+                            mesh.boundsRadius * MaxScale(model));
 }
 
 }  // namespace
@@ -368,6 +383,7 @@ void GlRenderer::SetMaterial(const Material& material) {
   litShader_->Set("uLit", material.lit ? 1 : 0);
   litShader_->Set("uTextureOffset", material.textureOffset);
   litShader_->Set("uTextureScale", material.textureScale);
+  litShader_->Set("uTextured", material.texture ? 1 : 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, TextureOf(material.texture));
 }
@@ -413,14 +429,17 @@ GlRenderer::LightSetup GlRenderer::PrepareLights(const FrameInput& frame, Camera
 }
 
 void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatrix) {
+  const Frustum lightVolume(lightMatrix);
   std::unordered_map<const Mesh*, std::vector<Mat4>> casters;
   std::unordered_map<const Mesh*, GpuMesh*> gpus;
   for (MeshRenderer* renderer : frame.engine.FindAllComponents<MeshRenderer>()) {
     if (!renderer->IsLive() || !renderer->castShadows) continue;
     if (renderer->SharedMaterial()->blend) continue;
-    const auto& mesh = renderer->DrawnMeshPointer();
+    const auto& mesh = renderer->DrawnMeshPointer(true);
+    const Mat4& model = renderer->Node().LocalToWorld();
+    if (!Visible(lightVolume, *mesh, model)) continue;
     gpus.try_emplace(mesh.get(), nullptr).first->second = &Upload(mesh);
-    casters[mesh.get()].push_back(renderer->Node().LocalToWorld());
+    casters[mesh.get()].push_back(model);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
@@ -477,8 +496,11 @@ void GlRenderer::DrawScene(const FrameInput& frame) {
   for (Camera* camera : cameras) DrawCamera(frame, *camera, lights);
 }
 
+// Drawn at the far plane after the opaque surfaces: only uncovered pixels pass the depth test.
 void GlRenderer::DrawSky(const RenderSettings& settings, const Mat4& viewProjection, Vec3 eye) {
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   skyShader_->Use();
   skyShader_->Set("uInverseViewProjection", glm::inverse(viewProjection));
@@ -490,6 +512,7 @@ void GlRenderer::DrawSky(const RenderSettings& settings, const Mat4& viewProject
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++drawCalls_;
   glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
 }
 
 void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const LightSetup& lights) {
@@ -498,12 +521,16 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
   const Mat4 viewProjection = camera.ProjectionMatrix(frame.screen.x / frame.screen.y) * view;
   const Vec3 eye = camera.Node().Position();
   const uint32_t mask = camera.cullingMask.bits;
+  const Frustum visible(viewProjection);
+  // Pixels per unit of size at unit distance, for choosing the coarse primitives.
+  const float focalPixels =
+      frame.screen.y * 0.5f /
+      std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f);
 
   glViewport(0, 0, static_cast<GLsizei>(frame.screen.x), static_cast<GLsizei>(frame.screen.y));
   switch (camera.clearFlags) {
-    case CameraClear::Skybox:
+    case CameraClear::Skybox:  // the sky fills what the opaque surfaces leave, below
       glClear(GL_DEPTH_BUFFER_BIT);
-      DrawSky(settings, viewProjection, eye);
       break;
     case CameraClear::SolidColor: {
       const Color& c = camera.backgroundColor;
@@ -536,9 +563,14 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
   std::vector<BlendedItem> blended;
   for (MeshRenderer* renderer : frame.engine.FindAllComponents<MeshRenderer>()) {
     if (!renderer->IsLive() || !((mask >> renderer->Node().Layer()) & 1u)) continue;
-    const auto& meshPointer = renderer->DrawnMeshPointer();
-    GpuMesh& gpu = Upload(meshPointer);
     const Mat4& model = renderer->Node().LocalToWorld();
+    const Mesh& fine = renderer->DrawnMesh();
+    float radius = fine.boundsRadius * MaxScale(model);
+    Vec3 centre = Vec3(model * Vec4(fine.boundsCentre, 1.0f));
+    if (!visible.MayContain(centre, radius)) continue;
+    float pixels = radius / std::max(glm::distance(centre, eye), 1e-3f) * focalPixels;
+    const auto& meshPointer = renderer->DrawnMeshPointer(pixels < kCoarseBelowPixels);
+    GpuMesh& gpu = Upload(meshPointer);
     const auto& submeshes = meshPointer->submeshes;
     for (size_t slot = 0; slot < submeshes.size(); ++slot) {
       const Material* material = renderer->SlotMaterial(slot).get();
@@ -583,9 +615,21 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
+  // Near to far, so the depth test drops hidden fragments before they are shaded.
+  auto distance = [eye](const Mat4& model) { return glm::distance(Vec3(model[3]), eye); };
+  for (Batch& batch : batches)
+    std::sort(batch.models.begin(), batch.models.end(),
+              [&distance](const Mat4& a, const Mat4& b) { return distance(a) < distance(b); });
+  std::sort(batches.begin(), batches.end(), [&distance](const Batch& a, const Batch& b) {
+    return distance(a.models.front()) < distance(b.models.front());
+  });
   for (const Batch& batch : batches) {
     SetMaterial(*batch.material);
     DrawInstanced(*batch.gpu, batch.first, batch.count, batch.models);
+  }
+  if (camera.clearFlags == CameraClear::Skybox) {
+    DrawSky(settings, viewProjection, eye);
+    litShader_->Use();
   }
 
   std::sort(blended.begin(), blended.end(),

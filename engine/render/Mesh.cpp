@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <glm/gtc/constants.hpp>
@@ -86,6 +87,16 @@ class MeshBuilder {
   }
   std::shared_ptr<Mesh> Take() {
     EndSubmesh();
+    Vec3 low{0.0f}, high{0.0f};
+    if (!mesh_->vertices.empty()) low = high = mesh_->vertices.front().position;
+    for (const auto& v : mesh_->vertices) {
+      low = glm::min(low, v.position);
+      high = glm::max(high, v.position);
+    }
+    mesh_->boundsCentre = (low + high) * 0.5f;
+    for (const auto& v : mesh_->vertices)
+      mesh_->boundsRadius =
+          std::max(mesh_->boundsRadius, glm::distance(v.position, mesh_->boundsCentre));
     return std::move(mesh_);
   }
 
@@ -93,10 +104,16 @@ class MeshBuilder {
   std::shared_ptr<Mesh> mesh_ = std::make_shared<Mesh>();
 };
 
-constexpr int kSegments = 24;
+// Round shapes: segments around, rings per half sphere.
+struct Detail {
+  int segments, rings;
+};
+constexpr Detail kFine{16, 5};
+constexpr Detail kCoarse{8, 3};
 
-std::shared_ptr<const Mesh> BuildPrimitive(PrimitiveShape shape) {
+std::shared_ptr<const Mesh> BuildPrimitive(PrimitiveShape shape, Detail detail) {
   MeshBuilder b;
+  const int kSegments = detail.segments;
   const float pi = glm::pi<float>();
   switch (shape) {
     case PrimitiveShape::Box: {
@@ -110,18 +127,18 @@ std::shared_ptr<const Mesh> BuildPrimitive(PrimitiveShape shape) {
       break;
     }
     case PrimitiveShape::Sphere:
-      b.Revolve(16, kSegments, [pi](float t) {
+      b.Revolve(2 * detail.rings, kSegments, [pi](float t) {
         float a = (t - 0.5f) * pi;
         return Vec4{0.5f * std::cos(a), 0.5f * std::sin(a), std::cos(a), std::sin(a)};
       });
       break;
     case PrimitiveShape::Capsule:
-      b.Revolve(8, kSegments, [pi](float t) {  // lower cap
+      b.Revolve(detail.rings, kSegments, [pi](float t) {  // lower cap
         float a = (t - 1.0f) * pi / 2;
         return Vec4{0.5f * std::cos(a), -0.5f + 0.5f * std::sin(a), std::cos(a), std::sin(a)};
       });
       b.Revolve(1, kSegments, [](float t) { return Vec4{0.5f, t - 0.5f, 1, 0}; });
-      b.Revolve(8, kSegments, [pi](float t) {  // upper cap
+      b.Revolve(detail.rings, kSegments, [pi](float t) {  // upper cap
         float a = t * pi / 2;
         return Vec4{0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a), std::cos(a), std::sin(a)};
       });
@@ -163,14 +180,20 @@ int ResolveIndex(const std::string& field, size_t count, const std::string& wher
 
 }  // namespace
 
-std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveShape shape) {
-  static const std::array<std::shared_ptr<const Mesh>, 6> primitives = [] {
-    std::array<std::shared_ptr<const Mesh>, 6> all;
-    for (const auto& [name, member] : EnumMembers(PrimitiveShape{}))
-      all[static_cast<size_t>(member)] = BuildPrimitive(member);
+const std::shared_ptr<const Mesh>& Mesh::Primitive(PrimitiveShape shape, bool coarse) {
+  using Table = std::array<std::shared_ptr<const Mesh>, 6>;
+  static const std::array<Table, 2> primitives = [] {
+    std::array<Table, 2> all;
+    for (const auto& [name, member] : EnumMembers(PrimitiveShape{})) {
+      all[0][static_cast<size_t>(member)] = BuildPrimitive(member, kFine);
+      bool round = member == PrimitiveShape::Sphere || member == PrimitiveShape::Capsule ||
+                   member == PrimitiveShape::Cylinder;
+      all[1][static_cast<size_t>(member)] =
+          round ? BuildPrimitive(member, kCoarse) : all[0][static_cast<size_t>(member)];
+    }
     return all;
   }();
-  return primitives[static_cast<size_t>(shape)];
+  return primitives[coarse ? 1 : 0][static_cast<size_t>(shape)];
 }
 
 std::shared_ptr<const Mesh> Mesh::ParseObj(const std::string& text, const std::string& origin) {

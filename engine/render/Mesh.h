@@ -43,12 +43,16 @@ class Mesh {
     uint32_t first = 0, count = 0;
   };
   std::vector<Submesh> submeshes;
+  // A sphere around every vertex, in local space.
+  Vec3 boundsCentre{0.0f};
+  float boundsRadius = 0.0f;
 
   const std::string& AssetPath() const { return assetPath_; }
 
   // Shared, built once: box 1×1×1, sphere diameter 1, capsule height 2 and diameter 1, cylinder
   // height 2 and diameter 1, plane 10×10 facing +Y, quad 1×1 facing −Z (towards a default camera).
-  static std::shared_ptr<const Mesh> Primitive(PrimitiveShape shape);
+  // The coarse ones have fewer facets, for things that cover few pixels and for shadows.
+  static const std::shared_ptr<const Mesh>& Primitive(PrimitiveShape shape, bool coarse = false);
   // Reads positions, normals, texture coordinates and polygon faces (fanned into triangles).
   // Throws LoadError naming the file and line of a bad record.
   static std::shared_ptr<const Mesh> ParseObj(const std::string& text, const std::string& origin);

@@ -11,15 +11,8 @@ void MeshRenderer::Describe(ClassBuilder<MeshRenderer>& c) {
       .Field("Materials", &MeshRenderer::materials_);
 }
 
-const std::shared_ptr<const Mesh>& MeshRenderer::DrawnMeshPointer() const {
-  if (model) return model;
-  static const std::array<std::shared_ptr<const Mesh>, 6> primitives = [] {
-    std::array<std::shared_ptr<const Mesh>, 6> all;
-    for (const auto& [name, member] : EnumMembers(PrimitiveShape{}))
-      all[static_cast<size_t>(member)] = Mesh::Primitive(member);
-    return all;
-  }();
-  return primitives[static_cast<size_t>(shape)];
+const std::shared_ptr<const Mesh>& MeshRenderer::DrawnMeshPointer(bool coarse) const {
+  return model ? model : Mesh::Primitive(shape, coarse);
 }
 
 const Mesh& MeshRenderer::DrawnMesh() const {
