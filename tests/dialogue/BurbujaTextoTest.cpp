@@ -2,8 +2,10 @@
 // by the HUD control, Tocar) and the military chief of Nivel12 (advanced by the Space key).
 #include <cmath>
 
+#include "Scripts/GameManager.h"
 #include "Scripts/Niveles/Nivel1/BurbujaTextoSoldadosNivel1.h"
 #include "Scripts/Niveles/Nivel12/Burbujas/BurbujaTextoJefeMilitarNivel12.h"
+#include "Scripts/Niveles/Nivel6/Burbujas/BurbujaTextoWeyDurmiendoScript.h"
 #include "tests/dialogue/DialogoFixture.h"
 
 namespace {
@@ -24,18 +26,17 @@ TEST_P(PaginaTipeada, ArrowAppearsOneLetterPausePerUnitAfterOpening) {
   auto& burbuja = Crear<BurbujaTextoJefeMilitarNivel12>();
 
   burbuja.Node().SetActive(true);
-  if (caso.unidades > 0) EXPECT_FALSE(label_->Text().empty());
+  EXPECT_FALSE(label_->Text().empty());
 
   int frame = FramesHasta([&] { return continuar_->ActiveSelf(); });
   EXPECT_EQ(frame, static_cast<int>(std::ceil(1.5 * caso.unidades)));
   EXPECT_TRUE(burbuja.TextoLeido1);
   EXPECT_EQ(burbuja.currentText, caso.texto);
-  EXPECT_EQ(label_->Text(), caso.unidades > 0 ? caso.texto : "");
+  EXPECT_EQ(label_->Text(), caso.texto);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paginas, PaginaTipeada,
-                         ::testing::Values(PaginaCase{"Vacia", "", 0},
-                                           PaginaCase{"UnaLetra", "a", 1},
+                         ::testing::Values(PaginaCase{"UnaLetra", "a", 1},
                                            PaginaCase{"Latina", "Hola, soldado", 13},
                                            PaginaCase{"Rusa", "Привет, солдат", 14},
                                            PaginaCase{"Turca", "Günaydın şoför", 14},
@@ -50,9 +51,12 @@ TEST_F(Burbuja, LabelGrowsOneUnitPerStepAndHoldsBackHalfASurrogatePair) {
   auto& burbuja = Crear<BurbujaTextoJefeMilitarNivel12>();
   burbuja.Node().SetActive(true);
   EXPECT_EQ(label_->Text(), "П");
-  FramesHasta([&] { return burbuja.currentText != "П"; });
-  EXPECT_EQ(label_->Text(), "П");  // the high surrogate alone is not shown
-  FramesHasta([&] { return burbuja.TextoLeido1; });
+  Frame();
+  Frame();  // the second unit, the high surrogate alone, is held back
+  EXPECT_EQ(label_->Text(), "П");
+  Frame();
+  Frame();
+  EXPECT_FALSE(burbuja.TextoLeido1);
   EXPECT_EQ(label_->Text(), "П\xF0\x9F\x98\x80");
 }
 
@@ -95,9 +99,13 @@ TEST_F(Burbuja, AdvancesWhileTypingDoNothingAndPageTwoTypesOnce) {
   EXPECT_EQ(label_->Text(), "segunda");  // kept until the next typing replaces it
 }
 
+// A table cell cannot be empty (the lookup falls back to the key), but a first opening whose
+// dialogue conditions all fail has empty pages.
 TEST_F(Burbuja, EmptyPagesOpenWithTheArrowAndCloseWithTheAdvanceThatStartsPageTwo) {
-  Textos("TablaNivel1", {{"K024", ""}, {"K025", ""}});
-  auto& burbuja = Crear<BurbujaTextoSoldadosNivel1>();
+  Textos("TablaNivel6", {{"F028", "despierta"}, {"F029", "gracias"}});
+  GameManager::gameManager = engine_.CreateNode("GameManager").Add<GameManager>();
+  GameManager::gameManager->Mision10BuscaAlAlumnoVisible = true;
+  auto& burbuja = Crear<BurbujaTextoWeyDurmiendoScript>();
   burbuja.Node().SetActive(true);
   EXPECT_TRUE(burbuja.TextoLeido1);
   EXPECT_TRUE(continuar_->ActiveSelf());
@@ -105,6 +113,7 @@ TEST_F(Burbuja, EmptyPagesOpenWithTheArrowAndCloseWithTheAdvanceThatStartsPageTw
   burbuja.Tocar();
   EXPECT_FALSE(burbuja.Node().ActiveSelf());
   EXPECT_FALSE(burbuja.Leyendo);
+  EXPECT_TRUE(burbuja.fullText.empty());
 }
 
 TEST_F(Burbuja, ReopeningStartsAgainAtTheFirstCharacter) {

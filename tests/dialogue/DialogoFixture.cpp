@@ -4,12 +4,10 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/locale/LocalizedStrings.h"
-#include "engine/ui/InstallUi.h"
 
 DialogoFixture::DialogoFixture() {
   engine::ClassRegistry::Global().ResetStatics();
   input_ = &engine::InstallInput(engine_, "tests/data/dialogue/no-axes.json");
-  engine::InstallUi(engine_);
   carpeta_ = std::filesystem::temp_directory_path() /
              ("dialogue_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
   std::filesystem::create_directories(carpeta_);

@@ -1,4 +1,4 @@
-// A headless world for dialogue scripts: input and HUD modules, string tables written per test,
+// A headless world for dialogue scripts: the input module, string tables written per test,
 // and a bubble node built the way the dialogue template lays it out (label, two arrows).
 #pragma once
 

@@ -50,6 +50,7 @@ TEST_F(Panel, MotherStaysOpenWhenNoClosingCaseApplies) {
 
 TEST_F(Panel, ShopkeeperKeepsPageOneTextAndLeavesForNivel4WithoutClosing) {
   Textos("TablaNivel3", {{"D008", "uno"}, {"D009", "dos"}});
+  engine_.Scenes().SetBuildList({"Nivel3", "Nivel4"});
   engine::SceneNode& vendedor = engine_.CreateNode("Vendedor");
   auto& panel = Crear<TextoNivel3Script>();
   panel.Vendedor = &vendedor;
@@ -71,6 +72,8 @@ TEST_F(Panel, ShopkeeperKeepsPageOneTextAndLeavesForNivel4WithoutClosing) {
 
 TEST_F(Panel, SortingGameMessageStartsAfterItsBeginAndReloadsOnceTyped) {
   Textos("TablaNivel4", {{"E013", "otra vez"}});
+  engine_.Scenes().SetBuildList({"Nivel3", "Nivel4"});
+  ASSERT_TRUE(engine_.LoadSceneFileNow("tests/data/dialogue/Vacia.scene.json", "Nivel4", 1));
   auto& panel = Crear<TextoNivel4Script>();
   panel.Node().SetActive(true);
   EXPECT_TRUE(label_->Text().empty());  // nothing until it begins
@@ -87,6 +90,8 @@ TEST_F(Panel, SortingGameMessageStartsAfterItsBeginAndReloadsOnceTyped) {
   panel.Pulsar();
   EXPECT_FALSE(panel.Node().ActiveSelf());
   EXPECT_TRUE(engine_.Scenes().LoadPending());
+  engine_.RunFrame(1.0 / 60);
+  EXPECT_EQ(engine_.Scenes().ActiveIndex(), 1);
 }
 
 }  // namespace
