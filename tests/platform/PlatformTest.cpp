@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Engine.h"
@@ -14,6 +15,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -244,6 +247,25 @@ TEST_F(Desktop, F12SavesAScreenshotAndCloseRequestsQuit) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   EXPECT_FALSE(platform->RunOneFrame());
+}
+
+TEST_F(Desktop, LoadingScreenShowsOnlyAfterATenthOfASecond) {
+  SceneNode& cameraNode = engine.CreateNode("Camera");
+  auto* camera = cameraNode.Add<Camera>();
+  camera->clearFlags = CameraClear::SolidColor;
+  camera->backgroundColor = Color::Green();
+  platform->RunOneFrame();
+  GlRenderer& graphics = *engine.System<RenderSystem>().Graphics();
+  platform->BeginLoading();
+  platform->ShowLoadingProgress(0.5f);
+  EXPECT_GT(graphics.ReadPixel(50, 26).g, 0.9f);  // still the last frame
+  std::this_thread::sleep_for(std::chrono::milliseconds(120));
+  platform->ShowLoadingProgress(0.5f);
+  // The bar runs across the middle three fifths, a quarter of the height from the bottom.
+  EXPECT_GT(graphics.ReadPixel(50, 26).r, 0.8f);   // filled half
+  EXPECT_LT(graphics.ReadPixel(100, 26).r, 0.4f);  // still to fill
+  EXPECT_LT(graphics.ReadPixel(10, 60).g, 0.2f);   // the loading view's background
+  platform->EndLoading();
 }
 
 }  // namespace
