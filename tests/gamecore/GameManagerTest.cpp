@@ -4,6 +4,7 @@
 
 #include "Scripts/Canvas/CanvasScript.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Player/PlayerBasicoScript.h"
 #include "engine/core/ClassRegistry.h"
 #include "tests/gamecore/NucleoDeJuego.h"
 
@@ -234,6 +235,20 @@ TEST_F(Gestor, AjustarBrilloGuardaElValorYAplicaElDelSlider) {
   EXPECT_FLOAT_EQ(Hud().NivelVolumen, 0.2f);
   EXPECT_FLOAT_EQ(audio->MasterVolume(), 0.25f);
   EXPECT_FLOAT_EQ(preferencias->GetFloat("NivelVolumen", -1), 0.2f);
+}
+
+TEST_F(Gestor, LaSensibilidadGuardadaLlegaAlJugadorEnTerceraPersona) {
+  preferencias->SetFloat("CamaraSensibilidad", 1.5f);
+  Iniciar("Nivel2");
+  PlayerBasicoScript& jugador = *PlayerBasicoScript::playerBasicoScript;
+  EXPECT_FLOAT_EQ(jugador.lookSpeed, 1.5f * 0.16f);
+  EXPECT_FLOAT_EQ(jugador.lookSpeedBackUp, 0.2f);  // the unfreeze copy keeps its scene value
+  Gm().ActualizarSensibilidad(0.5f);
+  EXPECT_FLOAT_EQ(jugador.lookSpeed, 0.08f);
+  // A scene without a third-person player is left alone.
+  Iniciar("Nivel1");
+  Gm().ActualizarSensibilidad(2.0f);
+  EXPECT_EQ(PlayerBasicoScript::playerBasicoScript.Get(), nullptr);
 }
 
 TEST_F(Gestor, LaListaDeSecundariasSeMuestraTresSegundosAlCompletarUna) {
