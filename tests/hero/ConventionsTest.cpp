@@ -135,6 +135,16 @@ TEST(PlayerTemplate, InstanceStandsAndFindsItsCamera) {
   EXPECT_EQ(&hero->playerCamera->Node(), player->FindChild("Camara"));
   EXPECT_LT(hero->playerCamera->Node().Position().z, player->Position().z - 3.0f);
   EXPECT_NE(player->FindChild("ZonaInteraccion"), nullptr);
+
+  // Walks forward at its speed (3.5) with W held.
+  auto& input = engine.System<engine::InputSystem>();
+  const float startZ = player->Position().z;
+  for (int i = 0; i < 30; ++i) {
+    input.PrepareFrame(1.0f / 60.0f);
+    if (i == 0) input.State().OnKeyDown(engine::Key::W);
+    engine.RunFrame(1.0 / 60.0);
+  }
+  EXPECT_NEAR(player->Position().z - startZ, 3.5f * 0.5f, 0.1f);
 }
 
 }  // namespace
