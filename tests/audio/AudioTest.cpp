@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEmitter.h"
@@ -194,9 +195,16 @@ TEST_F(Emitters, KeepsPlayingWhileTheGameIsPaused) {
   EXPECT_TRUE(emitter.IsPlaying());
 }
 
+struct Loudness {
+  float left = -1.0f, right = -1.0f;  // negative: the probe could not run
+  float Loudest() const { return std::max(left, right); }
+};
+
 // Plays the beep through OpenAL's wave-file output in a fresh process and returns the loudest
-// sample written, 0..1, or a negative number when the probe could not run.
-float LoudestSampleWritten(bool muted, float masterVolume = 1.0f) {
+// sample written to each channel, 0..1. With speakerX the sound is positional, that far to the
+// listener's right.
+Loudness LoudestSampleWritten(bool muted, float masterVolume = 1.0f,
+                              std::optional<float> speakerX = std::nullopt) {
   auto folder = std::filesystem::temp_directory_path() /
                 ("audio-wave-" + std::to_string(getpid()) + (muted ? "-muted" : "-heard"));
   std::filesystem::create_directories(folder);
@@ -206,27 +214,37 @@ float LoudestSampleWritten(bool muted, float masterVolume = 1.0f) {
                         << output.string() << "\n";
   std::string command = "ALSOFT_DRIVERS=wave ALSOFT_CONF='" + config.string() + "' '" +
                         std::string(AUDIO_WAVE_PROBE) + "' tests/data/audio sounds/beep " +
-                        (muted ? "1 " : "0 ") + std::to_string(masterVolume);
+                        (muted ? "1 " : "0 ") + std::to_string(masterVolume) +
+                        (speakerX ? " " + std::to_string(*speakerX) : "");
   int status = std::system(command.c_str());
   std::ifstream in(output, std::ios::binary);
   std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   std::filesystem::remove_all(folder);
-  if (status != 0 || bytes.empty()) return -1.0f;
+  if (status != 0 || bytes.empty()) return {};
   auto written = AudioClip::ParseWav(bytes, output.string());
-  int16_t loudest = 0;
-  for (int16_t sample : written->Samples())
-    loudest = std::max<int16_t>(loudest, static_cast<int16_t>(std::abs(sample)));
-  return loudest / 32767.0f;
+  int loudest[2] = {0, 0};
+  const auto& samples = written->Samples();
+  for (size_t i = 0; i < samples.size(); ++i)
+    loudest[i % 2] = std::max(loudest[i % 2], std::abs(static_cast<int>(samples[i])));
+  return {loudest[0] / 32767.0f, loudest[1] / 32767.0f};
 }
 
 TEST(WaveOutput, APlayedClipMakesSoundAndAMutedOneDoesNot) {
-  float heard = LoudestSampleWritten(false);
+  float heard = LoudestSampleWritten(false).Loudest();
   if (heard < 0) GTEST_SKIP() << "OpenAL's wave output is not available";
   EXPECT_GT(heard, 0.2f);
-  EXPECT_LT(LoudestSampleWritten(true), 0.001f);  // only the output's dither
-  float quieter = LoudestSampleWritten(false, 0.25f);
+  EXPECT_LT(LoudestSampleWritten(true).Loudest(), 0.001f);  // only the output's dither
+  float quieter = LoudestSampleWritten(false, 0.25f).Loudest();
   EXPECT_GT(quieter, 0.02f);
   EXPECT_LT(quieter, heard * 0.5f);
+}
+
+TEST(WaveOutput, APositionalSoundOnTheListenersRightIsLouderOnTheRight) {
+  Loudness right = LoudestSampleWritten(false, 1.0f, 3.0f);
+  if (right.left < 0) GTEST_SKIP() << "OpenAL's wave output is not available";
+  EXPECT_GT(right.right, right.left * 1.5f);
+  Loudness left = LoudestSampleWritten(false, 1.0f, -3.0f);
+  EXPECT_GT(left.left, left.right * 1.5f);
 }
 
 }  // namespace

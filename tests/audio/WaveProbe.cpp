@@ -1,5 +1,7 @@
 // Plays one clip for about 0.4 s through whatever output OpenAL is configured for, then exits:
-//   audio_wave_probe <content folder> <clip> <muted 0|1> <master volume>
+//   audio_wave_probe <content folder> <clip> <muted 0|1> <master volume> [x of the speaker]
+// With an x, the speaker is positional, that far along the listener's right (the listener is
+// turned to face world +X, so its right is world −Z).
 // The audio test runs it with OpenAL's wave-file output, which it can only choose in a fresh
 // process (OpenAL reads its configuration once per process).
 #include <chrono>
@@ -14,13 +16,20 @@
 
 int main(int argc, char** argv) {
   using namespace engine;
-  if (argc != 5) return 64;
+  if (argc != 5 && argc != 6) return 64;
   Engine engine(EngineOptions{argv[1]});
   AudioSystem& audio = InstallAudio(engine);
   if (!audio.HasDevice()) return 2;
   audio.SetMasterVolume(std::stof(argv[4]));
-  engine.CreateNode("Ears").Add<AudioListener>();
-  auto* emitter = engine.CreateNode("Speaker").Add<AudioEmitter>();
+  SceneNode& ears = engine.CreateNode("Ears");
+  ears.SetEulerAngles({0, 90, 0});
+  ears.Add<AudioListener>();
+  SceneNode& speaker = engine.CreateNode("Speaker");
+  auto* emitter = speaker.Add<AudioEmitter>();
+  if (argc == 6) {
+    emitter->positional = true;
+    speaker.SetPosition(ears.TransformPoint({std::stof(argv[5]), 0, 0}));
+  }
   emitter->clip = engine.Assets().Load<AudioClip>(argv[2]);
   emitter->SetMute(std::string(argv[3]) == "1");
   emitter->Play();
