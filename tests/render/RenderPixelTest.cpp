@@ -64,6 +64,39 @@ TEST_F(RenderTest, LitRedMaterialIsRedAndFacesTheLight) {
   EXPECT_TRUE(Near(Pixel(kCentreX, kCentreY), Color::Black()));
 }
 
+TEST_F(RenderTest, PointLightLightsWithinItsRangeAndSwitchesOff) {
+  MakeCamera("Camera");
+  MakeBox("Box", {0, 0, 4}, Color::White(), true);
+  render->Settings().ambient = Color::Black();
+  SceneNode& bulb = engine.CreateNode("Bulb");
+  bulb.SetPosition({0, 0, 2});
+  Light* light = bulb.Add<Light>();
+  light->type = LightType::Point;
+  light->range = 6;
+  light->color = Color::Blue();
+  Frame();
+  Color lit = Pixel(kCentreX, kCentreY);
+  EXPECT_GT(lit.b, 0.3f);
+  EXPECT_LT(lit.r, 0.05f);
+  light->SetEnabled(false);
+  Frame();
+  EXPECT_TRUE(Near(Pixel(kCentreX, kCentreY), Color::Black(), 0.02f));
+}
+
+TEST_F(RenderTest, FogHidesWhatLiesBeyondItsEnd) {
+  MakeCamera("Camera");
+  MakeBox("Near", {-1.2f, 0, 3}, Color::Red());
+  MakeBox("Far", {0, 0, 30}, Color::Red()).Node().SetLocalScale({60, 60, 1});
+  RenderSettings& settings = render->Settings();
+  settings.fog = true;
+  settings.fogColor = Color::White();
+  settings.fogStart = 5;
+  settings.fogEnd = 20;
+  Frame();
+  EXPECT_TRUE(Near(Pixel(kCentreX - 40, kCentreY), Color::Red()));
+  EXPECT_TRUE(Near(Pixel(kCentreX + 40, kCentreY), Color::White()));
+}
+
 TEST_F(RenderTest, CameraOfHigherDepthTakesTheScreen) {
   Camera& main = MakeCamera("Main", 0);
   main.backgroundColor = Color::Blue();
