@@ -173,6 +173,26 @@ TEST_F(Desktop, MouseIsReadFromTheBottomLeftAndStandsInForAFingerOnTheHud) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Desktop, FingersBecomeTouchesFromTheBottomLeft) {
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.fingerId = 7;
+  finger.tfinger.x = 0.25f;
+  finger.tfinger.y = 0.75f;  // SDL's rows grow downwards
+  platform->HandleEvent(finger);
+  ASSERT_EQ(Input().Touches().size(), 1u);
+  EXPECT_EQ(Input().Touches()[0].id, 7);
+  EXPECT_EQ(Input().Touches()[0].position, glm::vec2(40, 30));
+  EXPECT_TRUE(Input().GetMouseButton(MouseButton::Left));  // the first finger is the pointer
+  finger.type = SDL_FINGERUP;
+  platform->HandleEvent(finger);
+  platform->RunOneFrame();
+  ASSERT_EQ(Input().Touches().size(), 1u);
+  EXPECT_EQ(Input().Touches()[0].phase, TouchPhase::Ended);
+  platform->RunOneFrame();
+  EXPECT_TRUE(Input().Touches().empty());
+}
+
 TEST_F(Desktop, PadFeedsSticksTriggersAndTheInteractAndPauseKeys) {
   auto axis = [this](SDL_GameControllerAxis which, Sint16 value) {
     SDL_Event event{};
