@@ -2,6 +2,7 @@
 
 #include "app/AppPaths.h"
 #include "app/EngineModules.h"
+#include "app/PlatformApplication.h"
 #include "app/PlayScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -35,8 +36,19 @@ std::string BuiltInDemo() {
 
 }  // namespace
 
-GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
-GameApp::~GameApp() = default;
+GameApp::GameApp(AppOptions options)
+    : options_(std::move(options)), application_(std::make_shared<PlatformApplication>()) {}
+
+GameApp::~GameApp() {
+  // Scripts destroyed with the engine may still ask to quit; the platform goes first.
+  application_->Attach(nullptr);
+}
+
+void GameApp::AttachPlatform() {
+#if GAME_HAS_PLATFORM
+  application_->Attach(platform_.get());
+#endif
+}
 
 void GameApp::ConfigureLog() const {
   engine::log::LogOptions log;
@@ -67,6 +79,7 @@ bool GameApp::OpenWindow() {
   desktop.screenshotFolder = options_.dataDir / "screenshots";
   try {
     platform_ = std::make_unique<engine::DesktopPlatform>(*engine_, desktop);
+    AttachPlatform();
     return true;
   } catch (const std::exception& failure) {
     engine::log::Warning(std::string("no window: ") + failure.what());
@@ -114,6 +127,7 @@ void GameApp::ReportSecond() const {
 }
 
 bool GameApp::StepFrame() {
+  if (application_->QuitRequested()) return false;
 #if GAME_HAS_PLATFORM
   if (platform_) return platform_->RunOneFrame();
 #endif
@@ -133,6 +147,7 @@ int GameApp::Play(PlayScript script, bool echo) {
   PlayRunOptions runOptions{options_.dumpFile, echo};
 #if GAME_HAS_PLATFORM
   platform_ = std::make_unique<engine::HeadlessPlatform>(*engine_);
+  AttachPlatform();
   runOptions.prepareInputFrames = false;
 #endif
   PlayScriptRunner runner(*engine_, std::move(script), runOptions);
@@ -159,6 +174,7 @@ int GameApp::Run() {
   try {
     engine_ = std::make_unique<engine::Engine>(
         engine::EngineOptions{options_.contentRoot, options_.seed});
+    engine_->Provide<engine::Application>(application_);
     std::string modules = " core";
     for (const std::string& module : InstallEngineModules(*engine_, options_.dataDir))
       modules += " " + module;

@@ -28,6 +28,8 @@ class Engine;
 
 namespace app {
 
+class PlatformApplication;
+
 class GameApp {
  public:
   static constexpr int kExitOk = 0;
@@ -56,7 +58,10 @@ class GameApp {
   void ReportFrame() const;
   void ReportSecond() const;
 
+  void AttachPlatform();
+
   AppOptions options_;
+  std::shared_ptr<PlatformApplication> application_;
   std::unique_ptr<engine::Engine> engine_;
 #if GAME_HAS_PLATFORM
   // Declared after the engine so that it goes first: a platform detaches from the engine's

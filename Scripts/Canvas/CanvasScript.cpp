@@ -6,9 +6,9 @@
 #include "Scripts/Player/PlayerBasicoScript.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 #include "engine/ads/AdSystem.h"
+#include "engine/core/Application.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 
 engine::Ref<CanvasScript> CanvasScript::canvasScript;
@@ -118,16 +118,16 @@ void CanvasScript::ActivarControles() {
 
 void CanvasScript::AbrirPrivacyPolicy() {
   auto* anuncios = GetEngine().FindSystem<engine::AdSystem>();
-  auto* plataforma = FindService<engine::Platform>();
-  if (!anuncios || !plataforma) {
-    engine::log::Error("AbrirPrivacyPolicy: no advert settings or no platform to open the page");
+  auto* aplicacion = FindService<engine::Application>();
+  if (!anuncios || !aplicacion) {
+    engine::log::Error("AbrirPrivacyPolicy: no advert settings or no application to open the page");
     return;
   }
-  plataforma->OpenUrl(anuncios->Settings().privacyPolicyUrl);
+  aplicacion->OpenUrl(anuncios->Settings().privacyPolicyUrl);
 }
 
 void CanvasScript::SalirDelJuego() {
-  if (auto* plataforma = FindService<engine::Platform>()) plataforma->RequestQuit();
+  if (auto* aplicacion = FindService<engine::Application>()) aplicacion->Quit();
 }
 
 void CanvasScript::Describe(engine::ClassBuilder<CanvasScript>& c) {

@@ -90,6 +90,9 @@ class Engine {
   // string tables, the advert service), one per type. Engine systems are services too.
   template <class T>
   T& Provide(std::unique_ptr<T> service);
+  // A service owned elsewhere too (the platform, say), shared with the engine.
+  template <class T>
+  T& Provide(std::shared_ptr<T> service);
   template <class T>
   T* FindService() const;
   template <class T>
@@ -233,10 +236,15 @@ S& Engine::System() const {
 
 template <class T>
 T& Engine::Provide(std::unique_ptr<T> service) {
+  return Provide(std::shared_ptr<T>(std::move(service)));
+}
+
+template <class T>
+T& Engine::Provide(std::shared_ptr<T> service) {
   T& provided = *service;
   std::erase_if(services_,
                 [](const auto& entry) { return entry.first == std::type_index(typeid(T)); });
-  services_.emplace_back(std::type_index(typeid(T)), std::shared_ptr<T>(std::move(service)));
+  services_.emplace_back(std::type_index(typeid(T)), std::move(service));
   return provided;
 }
 

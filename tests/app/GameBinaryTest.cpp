@@ -30,7 +30,7 @@ Outcome RunGame(const std::string& arguments) {
 
 std::filesystem::path Scratch(const std::string& name) {
   const char* dataDir = std::getenv("GAME_DATA_DIR");
-  std::filesystem::path folder = std::filesystem::path(dataDir ? dataDir : ".") / "binary";
+  std::filesystem::path folder = (dataDir ? std::filesystem::path(dataDir) : std::filesystem::temp_directory_path()) / "binary";
   std::filesystem::create_directories(folder);
   return folder / name;
 }
