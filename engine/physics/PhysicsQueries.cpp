@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/ShapeCore.h"
 
 namespace engine {
 
@@ -58,9 +59,14 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 
 template <class Accept>
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
-  SweepCollector(const PhysicsWorld& world, Accept accept, bool all)
-      : world(world), accept(accept), all(all) {}
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  SweepCollector(const PhysicsWorld& world, Accept accept, bool all,
+                 const btCollisionObject* skipped = nullptr)
+      : world(world), accept(accept), all(all), skipped(skipped) {}
+  // The skipped object (a mover's own capsule) would be tested deep in penetration, which costs
+  // the most of any pair, only to be refused.
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return proxy->m_clientObject != skipped;
+  }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
                            bool normalInWorld) override {
     Collider* collider =
@@ -78,6 +84,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
   const PhysicsWorld& world;
   Accept accept;
   bool all;
+  const btCollisionObject* skipped;
   std::vector<Candidate> hits;
 };
 
@@ -218,6 +225,84 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 centre, float radius,
   return result;
 }
 
+namespace {
+// Visits what the mover's swept bounds cross, as Bullet's own convex sweep does, and finds the
+// impact with each: exactly for primitives (by their cores), through Bullet for other shapes and
+// for the rare sweep that starts with the cores overlapping.
+struct MoverSweep : btBroadphaseRayCallback {
+  MoverSweep(const btConvexShape& shape, const ShapeCore& core, const btTransform& from,
+             const btTransform& to, btCollisionWorld::ConvexResultCallback& result)
+      : shape(shape), core(core), from(from), to(to), result(result) {
+    btVector3 motion = to.getOrigin() - from.getOrigin();
+    btVector3 direction = motion.fuzzyZero() ? btVector3(0, 0, 0) : motion.normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = direction.dot(motion);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (result.m_closestHitFraction == 0) return false;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!result.needsCollision(object->getBroadphaseHandle())) return true;
+    if (!SweepPrimitives(*object)) {
+      btCollisionWorld::objectQuerySingle(&shape, from, to, object, object->getCollisionShape(),
+                                          object->getWorldTransform(), result, 0);
+    }
+    return true;
+  }
+
+  // False when Bullet has to decide for this object.
+  bool SweepPrimitives(const btCollisionObject& object) {
+    const btCollisionShape& objectShape = *object.getCollisionShape();
+    const btTransform& placement = object.getWorldTransform();
+    if (!objectShape.isCompound()) {
+      std::optional<ShapeCore> target = ShapeCore::Of(objectShape, placement);
+      if (!target) return false;
+      ShapeCore::Sweep sweep = core.SweepAgainst(*target, motion());
+      if (sweep.undecided) return false;
+      if (sweep.impact) Report(object, *sweep.impact, nullptr);
+      return true;
+    }
+    const auto& compound = static_cast<const btCompoundShape&>(objectShape);
+    std::vector<ShapeCore> children;
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+      std::optional<ShapeCore> child =
+          ShapeCore::Of(*compound.getChildShape(i), placement * compound.getChildTransform(i));
+      if (!child) return false;
+      children.push_back(*child);
+    }
+    std::vector<std::pair<int, ShapeCore::Impact>> impacts;
+    for (int i = 0; i < static_cast<int>(children.size()); ++i) {
+      ShapeCore::Sweep sweep = core.SweepAgainst(children[i], motion());
+      if (sweep.undecided) return false;
+      if (sweep.impact) impacts.emplace_back(i, *sweep.impact);
+    }
+    for (const auto& [index, impact] : impacts) {
+      btCollisionWorld::LocalShapeInfo info{-1, index};
+      Report(object, impact, &info);
+    }
+    return true;
+  }
+
+  void Report(const btCollisionObject& object, const ShapeCore::Impact& impact,
+              btCollisionWorld::LocalShapeInfo* info) {
+    if (impact.fraction >= result.m_closestHitFraction) return;
+    btCollisionWorld::LocalConvexResult hit(&object, info, impact.normal, impact.point,
+                                            impact.fraction);
+    result.addSingleResult(hit, true);
+  }
+
+  btVector3 motion() const { return to.getOrigin() - from.getOrigin(); }
+
+  const btConvexShape& shape;
+  const ShapeCore& core;
+  btTransform from, to;
+  btCollisionWorld::ConvexResultCallback& result;
+};
+}  // namespace
+
 std::optional<PhysicsWorld::SweepHit> PhysicsWorld::SweepForMover(const Collider& mover,
                                                                   const btConvexShape& shape,
                                                                   Vec3 from, Vec3 to) {
@@ -228,9 +313,18 @@ std::optional<PhysicsWorld::SweepHit> PhysicsWorld::SweepForMover(const Collider
     return hit.collider && hit.collider->IsLive() && Blocks(mover, *hit.collider) &&
            glm::dot(hit.normal, motion) < 0.0f;
   };
-  SweepCollector<decltype(accept)> collector(*this, accept, false);
-  world_->convexSweepTest(&shape, btTransform(btQuaternion::getIdentity(), ToBt(from)),
-                          btTransform(btQuaternion::getIdentity(), ToBt(to)), collector, 0.0f);
+  SweepCollector<decltype(accept)> collector(*this, accept, false, mover.OwnObject());
+  btTransform start(btQuaternion::getIdentity(), ToBt(from));
+  btTransform end(btQuaternion::getIdentity(), ToBt(to));
+  std::optional<ShapeCore> core = ShapeCore::Of(shape, start);
+  if (core) {
+    btVector3 low, high;
+    shape.getAabb(btTransform::getIdentity(), low, high);
+    MoverSweep sweep(shape, *core, start, end, collector);
+    world_->getBroadphase()->rayTest(start.getOrigin(), end.getOrigin(), sweep, low, high);
+  } else {
+    world_->convexSweepTest(&shape, start, end, collector, 0.0f);
+  }
   const Candidate* closest = Closest(collector.hits);
   if (!closest) return std::nullopt;
   return SweepHit{closest->fraction, closest->point, closest->normal, closest->collider};
