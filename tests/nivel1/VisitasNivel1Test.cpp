@@ -21,11 +21,8 @@ std::vector<std::string> Guiones() {
   return guiones;
 }
 
-class VisitaNivel1 : public testing::TestWithParam<std::string> {};
-
-TEST_P(VisitaNivel1, SeJuegaHastaElFinal) {
+void Jugar(const std::string& archivo) {
   MundoDePrueba mundo;
-  const std::string archivo = "tests/data/nivel1/" + GetParam() + ".play";
   app::PlayScriptRunner guion(mundo.Motor(), app::PlayScript::ParseFile(archivo));
   try {
     while (guion.BeforeFrame()) mundo.Frames(1);
@@ -33,6 +30,17 @@ TEST_P(VisitaNivel1, SeJuegaHastaElFinal) {
     FAIL() << error.what();
   }
   EXPECT_TRUE(guion.Finished());
+}
+
+class VisitaNivel1 : public testing::TestWithParam<std::string> {};
+
+TEST_P(VisitaNivel1, SeJuegaHastaElFinal) {
+  Jugar("tests/data/nivel1/" + GetParam() + ".play");
+}
+
+// The demo played without a display: the opening and the money errand, out of the front door.
+TEST(DemoAutomatica, JuegaLaAperturaYElPrimerMandado) {
+  Jugar("content/autoplay.play");
 }
 
 INSTANTIATE_TEST_SUITE_P(Nivel1, VisitaNivel1, testing::ValuesIn(Guiones()),
