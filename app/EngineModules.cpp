@@ -33,11 +33,15 @@
 #if GAME_HAS_RENDER
 #include "engine/render/RenderSystem.h"
 #endif
+#if GAME_HAS_AUDIO
+#include "engine/audio/AudioSystem.h"
+#endif
 
 namespace app {
 
 std::vector<std::string> InstallEngineModules(engine::Engine& engine,
-                                              const std::filesystem::path& dataDir) {
+                                              const std::filesystem::path& dataDir,
+                                              bool silentAudio) {
   std::vector<std::string> installed;
   const std::filesystem::path& content = engine.Options().contentRoot;
 #if GAME_HAS_STORAGE
@@ -86,6 +90,11 @@ std::vector<std::string> InstallEngineModules(engine::Engine& engine,
   engine::InstallAds(engine);
   installed.push_back("ads");
 #endif
+#if GAME_HAS_AUDIO
+  engine::InstallAudio(engine, {.nullOutput = silentAudio});
+  installed.push_back(silentAudio ? "audio (silent)" : "audio");
+#endif
+  (void)silentAudio;
   (void)content;
   (void)dataDir;
   return installed;

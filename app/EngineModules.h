@@ -19,7 +19,9 @@ namespace app {
 
 // Returns the names of the modules installed, in installation order. Throws what a module throws
 // for a content file it cannot use (std::exception, naming the file).
+// silentAudio: OpenAL's null output (headless runs and tests).
 std::vector<std::string> InstallEngineModules(engine::Engine& engine,
-                                              const std::filesystem::path& dataDir);
+                                              const std::filesystem::path& dataDir,
+                                              bool silentAudio = true);
 
 }  // namespace app

@@ -176,7 +176,8 @@ int GameApp::Run() {
         engine::EngineOptions{options_.contentRoot, options_.seed});
     engine_->Provide<engine::Application>(application_);
     std::string modules = " core";
-    for (const std::string& module : InstallEngineModules(*engine_, options_.dataDir))
+    bool silent = options_.headless || !options_.playScript.empty() || !DisplayAvailable();
+    for (const std::string& module : InstallEngineModules(*engine_, options_.dataDir, silent))
       modules += " " + module;
     engine::log::Info("content " + options_.contentRoot.string() + ", data " +
                       options_.dataDir.string() + ", modules:" + modules);

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/core/ClassRegistry.h"
 #include "engine/locale/LocalizedStrings.h"
 
@@ -9,7 +11,8 @@ DialogoFixture::DialogoFixture() {
   engine::ClassRegistry::Global().ResetStatics();
   input_ = &engine::InstallInput(engine_, "tests/data/dialogue/no-axes.json");
   carpeta_ = std::filesystem::temp_directory_path() /
-             ("dialogue_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+             ("dialogue_" + std::to_string(::getpid()) + "_" +
+              std::to_string(reinterpret_cast<std::uintptr_t>(this)));
   std::filesystem::create_directories(carpeta_);
 }
 
