@@ -341,6 +341,10 @@ PlayCommand ParseLine(const LineParser& parser, const std::vector<Token>& tokens
     ParseExpect(parser, tokens, command);
   } else if (verb == "dump") {
     ParseDump(parser, tokens, command);
+  } else if (verb == "say") {
+    if (tokens.size() < 2) parser.Fail("usage: say TEXT");
+    command.kind = PlayCommandKind::Say;
+    for (size_t i = 1; i < tokens.size(); ++i) command.name += (i > 1 ? " " : "") + tokens[i].text;
   } else {
     parser.Fail("unknown command '" + verb + "'");
   }

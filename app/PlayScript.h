@@ -59,6 +59,7 @@ enum class PlayCommandKind {
   ExpectField,
   ExpectLog,
   Dump,
+  Say,
 };
 
 // "Class.field" of a dump, a static or a field check.

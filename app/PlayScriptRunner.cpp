@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/core/Log.h"
 
 #if GAME_HAS_INPUT
 #include "engine/input/InputSystem.h"
@@ -118,6 +119,9 @@ void PlayScriptRunner::Execute(const PlayCommand& command) {
       break;
     case Kind::TimeScale:
       engine_.Time().SetTimeScale(command.numbers[0]);
+      break;
+    case Kind::Say:
+      engine::log::Info(command.name);
       break;
     case Kind::SetPosition:
     case Kind::SetActive: {

@@ -2,6 +2,7 @@
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Niveles/Nivel1/Nivel1Manager.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 
 void BurbujaTextoSoldadosNivel1::Describe(engine::ClassBuilder<BurbujaTextoSoldadosNivel1>& c) {
@@ -15,7 +16,7 @@ void BurbujaTextoSoldadosNivel1::ElegirDialogo() {
 }
 
 void BurbujaTextoSoldadosNivel1::PasosAlAbrir() {
-  // [Nivel1Manager] hide ComoHablarConSoldados; DesactivarHUDMisiones().
+  if (Nivel1Manager* m = Nivel1Manager::nivel1Manager.Get()) m->PrepararCharlaConSoldados();
   OcultarPanelMisionesSecundarias();
   DesactivarControles();
   CongelarPorMensaje(NodoDelPlayer());
@@ -23,7 +24,7 @@ void BurbujaTextoSoldadosNivel1::PasosAlAbrir() {
 
 void BurbujaTextoSoldadosNivel1::DespuesDelReset() {
   CompletarMision(&GameManager::CompletarMision15HablarConSoldados);
-  // [Nivel1Manager] DesactivarHUDMisiones().
+  if (Nivel1Manager* m = Nivel1Manager::nivel1Manager.Get()) m->DesactivarHUDMisiones();
   if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
     sonidos->InstanciarSonidoAbrirPuerta();
   CambiarDeEscena("Nivel2");

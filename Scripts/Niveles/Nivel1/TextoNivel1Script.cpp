@@ -1,6 +1,7 @@
 #include "Scripts/Niveles/Nivel1/TextoNivel1Script.h"
 
 #include "Scripts/GameManager.h"
+#include "Scripts/Niveles/Nivel1/Nivel1Manager.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 #include "engine/core/ClassBuilder.h"
 
@@ -34,14 +35,15 @@ void TextoNivel1Script::OnActivated() {
 // Later stages of the story replace the page of earlier ones.
 void TextoNivel1Script::ElegirTexto() {
   auto elegir = [this](const char* clave) { TextoDialogo = TextoDeTabla(clave); };
+  Nivel1Manager* m = Nivel1Manager::nivel1Manager.Get();
   elegir("K016");
-  // [Nivel1Manager] not CinematicaInicialVista: "K017".
+  if (m && !m->CinematicaInicialVista) elegir("K017");
   if (MisionVisible(&GameManager::Mision2AyudaEnLaTiendaVisible)) elegir("K018");
   if (MisionVisible(&GameManager::Mision3GallinaEntregadaVisible)) elegir("K019");
   if (MisionVisible(&GameManager::Mision4EntregaHuevosMamaVisible)) elegir("K020");
   if (MisionVisible(&GameManager::Mision12ExamenDeHistoriaVisible)) elegir("K021");
   if (MisionVisible(&GameManager::Mision14MiniJuegoDeAutosPCVisible)) elegir("K022");
-  // [Nivel1Manager] ActivarNoche: "K023".
+  if (m && m->ActivarNoche) elegir("K023");
 }
 
 engine::TimedSequence TextoNivel1Script::TypeText() {
@@ -53,12 +55,14 @@ void TextoNivel1Script::AlTerminarPagina() {
   TextoLeido = true;
   Mostrar(FlechaCerrar);
   MostrarPuntoCentral();
-  // [Nivel1Manager] if not Mision1BuscaDineroVisible and CinematicaInicialVista: hide
-  // Mision1HablaMama; show Mision2BuscaDinero and Dineros; hide DinerosSinColision; the sound
-  // SonidoNuevaMision.
+  Nivel1Manager* m = Nivel1Manager::nivel1Manager.Get();
+  if (m && !MisionVisible(&GameManager::Mision1BuscaDineroVisible) && m->CinematicaInicialVista) {
+    m->HacerDinerosAgarrables();
+    ReproducirSonido(&SoundsManager::SonidoNuevaMision);
+  }
   if (MisionVisible(&GameManager::Mision14MiniJuegoDeAutosPCVisible) &&
       !MisionVisible(&GameManager::Mision16EncuentraLasPizzasVisible)) {
-    // [Nivel1Manager] show Mision9BajaAverMilitares.
+    if (m) m->MostrarObjetivoMilitares();
     ReproducirSonido(&SoundsManager::SonidoNuevaMision);
   }
 }
@@ -71,9 +75,14 @@ void TextoNivel1Script::Tocar() {
 }
 
 bool TextoNivel1Script::CerrarSegunLaHistoria() {
-  // [Nivel1Manager] first case, not CinematicaInicialVista: set CinematicaInicialVista; show
-  // Mision1HablaMama; hide CameraCinamticaInicial; show Player; ActivarControles(); unfreeze
-  // (direct); show PuntoCentral and PanelMisionesSecundarias; the sound SonidoNuevaMision.
+  Nivel1Manager* m = Nivel1Manager::nivel1Manager.Get();
+  if (m && !m->CinematicaInicialVista) {
+    // The greeting ends the opening.
+    m->TerminarCinematicaInicial();
+    DescongelarPlayerDirecto();
+    ReproducirSonido(&SoundsManager::SonidoNuevaMision);
+    return true;
+  }
   if (!MisionVisible(&GameManager::Mision3GallinaEntregadaVisible)) {
     MostrarPanelMisionesSecundarias();
     DescongelarPlayerDirecto();
@@ -83,16 +92,16 @@ bool TextoNivel1Script::CerrarSegunLaHistoria() {
     // The player stays frozen with the cursor free until DescongelarPlayerManual.
     CompletarMision(&GameManager::CompletarMision4EntregaHuevosMama);
     ReproducirSonido(&SoundsManager::SonidoWin);
-    // [Nivel1Manager] hide Mochila; show MochilaAnim.
+    if (m) m->DejarMochilaParaAgarrar();
     LiberarCursor();
-    // [Nivel1Manager] DesactivarHUDMisiones().
+    if (m) m->DesactivarHUDMisiones();
     MostrarPanelMisionesSecundarias();
     Mostrar(Mision5BuscaTuMochila);
     Mostrar(PanelMisionHuevosCompletada);
     return true;
   }
-  // [Nivel1Manager] the next case also applies while Soldado is active in the hierarchy.
-  if (!MisionVisible(&GameManager::Mision12ExamenDeHistoriaVisible)) {
+  if (!MisionVisible(&GameManager::Mision12ExamenDeHistoriaVisible) ||
+      (m && m->SoldadosEnPuerta())) {
     MostrarPanelMisionesSecundarias();
     DescongelarPlayerDirecto();
     return true;
@@ -101,14 +110,13 @@ bool TextoNivel1Script::CerrarSegunLaHistoria() {
       !MisionVisible(&GameManager::Mision19MiniJuegoClavarMartilloVisible)) {
     MostrarPanelMisionesSecundarias();
     ReproducirSonido(&SoundsManager::SonidoNuevaMision);
-    // [Nivel1Manager] DesactivarHUDMisiones(); show Mision8VeAJuegarPC and Compu.
+    if (m) m->MostrarObjetivoComputadora();
     CompletarMision(&GameManager::CompletarMision13EntregarExamenMama);
     DescongelarPlayerDirecto();
     return true;
   }
   if (MisionVisible(&GameManager::Mision19MiniJuegoClavarMartilloVisible)) {
-    // [Nivel1Manager] DesactivarHUDMisiones(); show Mision11VeDormir; rename Cama to
-    // "CamaParaAcostarse".
+    if (m) m->PrepararCamaParaAcostarse();
     MostrarPanelMisionesSecundarias();
     DescongelarPlayerDirecto();
     ReproducirSonido(&SoundsManager::SonidoNuevaMision);
