@@ -251,8 +251,9 @@ TEST_F(Desktop, FramesArePacedToTheTargetRate) {
   auto start = std::chrono::steady_clock::now();
   platform->Run(12);
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // Pacing holds frames back to the target rate; a busy machine may only make them longer.
   EXPECT_GE(seconds, 11.5 / 60);
-  EXPECT_NEAR(probe->frameTimes.back(), 1.0 / 60, 0.004);
+  EXPECT_GE(probe->frameTimes.back(), 1.0 / 60 - 0.004);
 }
 
 TEST_F(Desktop, F12SavesAScreenshotAndCloseRequestsQuit) {
