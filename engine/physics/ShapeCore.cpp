@@ -150,6 +150,7 @@ std::optional<ShapeCore> ShapeCore::Of(const btCollisionShape& shape,
     case BOX_SHAPE_PROXYTYPE: {
       const auto& box = static_cast<const btBoxShape&>(shape);
       core.kind_ = Kind::kBox;
+      core.toBox_ = placement.inverse();
       core.halfExtents_ = box.getHalfExtentsWithoutMargin();
       core.margin_ = box.getMargin();
       return core;
@@ -165,7 +166,7 @@ std::optional<ShapeCore::Approach> ShapeCore::Nearest(const ShapeCore& other,
   if (other.kind_ == Kind::kSegment) {
     closest = SegmentSegment(D(start_ + offset), D(end_ + offset), D(other.start_), D(other.end_));
   } else {
-    btTransform toBox = other.placement_.inverse();
+    const btTransform& toBox = other.toBox_;
     closest =
         SegmentBox(D(toBox * (start_ + offset)), D(toBox * (end_ + offset)), D(other.halfExtents_));
     const btTransform& box = other.placement_;

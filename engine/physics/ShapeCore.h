@@ -44,7 +44,8 @@ class ShapeCore {
   std::optional<Approach> Nearest(const ShapeCore& other, const btVector3& offset) const;
 
   Kind kind_ = Kind::kSegment;
-  btTransform placement_;                    // boxes: the box frame; segments: identity rotation
+  btTransform placement_;  // boxes: the box frame, and its inverse
+  btTransform toBox_;
   btVector3 start_{0, 0, 0}, end_{0, 0, 0};  // segment ends in world (a point: both equal)
   btVector3 halfExtents_{0, 0, 0};           // box core, in the box frame
   btScalar margin_ = 0;
