@@ -187,7 +187,7 @@ void SceneBuilder::ApplyNodeKeys(SceneNode& node, const nlohmann::json& descript
         FieldCodec<std::string>::Read(value, node.tag_, nullptr);
       } else if (key == "layer") {
         ApplyLayer(node, value, document, nodePath);
-      } else if (key == "components" || (key == "children" && scope != KeyScope::Override) ||
+      } else if (key == "components" || key == "children" ||
                  ((key == "template" || key == "override") && scope == KeyScope::Instance)) {
         // built by the caller
       } else {
@@ -288,6 +288,7 @@ void SceneBuilder::ApplyOverrides(SceneNode& root, const nlohmann::json& overrid
     ApplyNodeKeys(*target, patch, document, targetPath, KeyScope::Override);
     if (patch.contains("components"))
       BuildComponents(*target, patch["components"], document, targetPath, true);
+    if (patch.contains("children")) BuildChildren(*target, patch["children"], document, targetPath);
   }
 }
 

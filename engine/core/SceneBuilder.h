@@ -11,8 +11,9 @@
 //     "children": [NODE, ...] }
 // A template instance: { "template": "HUD", NODE keys that replace the template root's,
 //     "components" and "children" that are added, "override": {"Child/Path": {NODE keys,
-//     "components": [ {"type": ..., fields} ]}} }   (an override's component patches the first of
-//     its type on that node, or is added when there is none)
+//     "components": [ {"type": ..., fields} ], "children": [NODE, ...]}} }   (an override's
+//     component patches the first of its type on that node, or is added when there is none; its
+//     children are added under that node)
 // References are node paths: "/A/B" from the top of the file that wrote them (a scene's roots, or
 // a template's root itself, so "/" is the template root), others from the node holding the field.
 #pragma once

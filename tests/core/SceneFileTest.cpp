@@ -112,7 +112,8 @@ TEST(SceneFile, TemplatesNestAndOverride) {
               R"({"node": {"name": "Hud", "children": [{"template": "Panel"}]}})");
   ASSERT_TRUE(world.LoadScene("Menu", R"({"nodes": [
     {"template": "Hud", "name": "HUD", "position": [1, 0, 0],
-     "override": {"Panel/Title": {"active": false, "components": [{"type": "Recorder", "Label": "Patched"}]}},
+     "override": {"Panel/Title": {"active": false, "components": [{"type": "Recorder", "Label": "Patched"}]},
+                  "Panel": {"children": [{"name": "Added", "components": [{"type": "FieldHolder", "Target": "/HUD/Extra"}]}]}},
      "children": [{"name": "Extra"}]}]})"));
   EXPECT_EQ(world.Find("/HUD")->Position(), Vec3(1, 0, 0));
   SceneNode* title = world.Find("/HUD/Panel/Title");
@@ -123,6 +124,10 @@ TEST(SceneFile, TemplatesNestAndOverride) {
   EXPECT_EQ(world.Find("/HUD/Panel/Close")->Get<FieldHolder>()->Target.Get(), title)
       << "'/' in a template is its own root";
   EXPECT_NE(world.Find("/HUD/Extra"), nullptr);
+  SceneNode* added = world.Find("/HUD/Panel/Added");
+  ASSERT_NE(added, nullptr) << "an override adds children to the node it names";
+  EXPECT_EQ(added->Get<FieldHolder>()->Target.Get(), world.Find("/HUD/Extra"))
+      << "the override's references are the scene's";
 }
 
 TEST(SceneFile, SelfIncludingTemplateIsAnErrorNotAStackOverflow) {
