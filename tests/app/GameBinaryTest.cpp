@@ -30,7 +30,9 @@ Outcome RunGame(const std::string& arguments) {
 
 std::filesystem::path Scratch(const std::string& name) {
   const char* dataDir = std::getenv("GAME_DATA_DIR");
-  std::filesystem::path folder = (dataDir ? std::filesystem::path(dataDir) : std::filesystem::temp_directory_path()) / "binary";
+  std::filesystem::path folder =
+      (dataDir ? std::filesystem::path(dataDir) : std::filesystem::temp_directory_path()) /
+      "binary";
   std::filesystem::create_directories(folder);
   return folder / name;
 }
@@ -110,3 +112,20 @@ TEST(GameBinaryExample, PlaysTheDocumentedExampleAndWritesItsDump) {
 }
 
 }  // namespace
+
+// A level that starts writes the main save; the save sub-command prints it as JSON, and refuses
+// what is not a save with a message naming the file.
+TEST(GameBinarySave, ShowPrintsTheRecordWrittenByALevelStart) {
+  std::filesystem::path data = Scratch("save-data");
+  std::filesystem::remove_all(data);
+  Outcome run = RunGame("--headless --scene Nivel1 --frames 3 --data-dir " + data.string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  Outcome shown = RunGame("save show " + (data / "datos.dat").string());
+  ASSERT_EQ(shown.exitCode, 0) << shown.output;
+  EXPECT_NE(shown.output.find("\"UltimoNivelVisitado\""), std::string::npos) << shown.output;
+  EXPECT_NE(shown.output.find("Nivel1"), std::string::npos) << shown.output;
+
+  Outcome foreign = RunGame("save show " + (data / "game.log").string());
+  EXPECT_EQ(foreign.exitCode, 1) << foreign.output;
+  EXPECT_NE(foreign.output.find("game.log"), std::string::npos) << foreign.output;
+}
