@@ -303,9 +303,11 @@ void GlRenderer::InitImGui() {
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
-  // Latin with its extensions (Turkish ğ ı ş İ), general punctuation and Cyrillic.
-  static const ImWchar ranges[] = {0x0020, 0x024F, 0x0300, 0x036F, 0x0400, 0x052F, 0x2000,
-                                   0x206F, 0x20A0, 0x20CF, 0x2100, 0x218F, 0};
+  // Latin with its extensions (Turkish ğ ı ş İ), general punctuation, Cyrillic, and the arrows,
+  // shapes and ticks (→ ▶ ✓) that HUD labels use as icons.
+  static const ImWchar ranges[] = {0x0020, 0x024F, 0x0300, 0x036F, 0x0400, 0x052F,
+                                   0x2000, 0x206F, 0x20A0, 0x20CF, 0x2100, 0x21FF,
+                                   0x25A0, 0x25FF, 0x2600, 0x26FF, 0x2700, 0x27BF, 0};
   const char* files[2][2] = {{"DejaVuSans.ttf", "DejaVuSans-Oblique.ttf"},
                              {"DejaVuSans-Bold.ttf", "DejaVuSans-BoldOblique.ttf"}};
   for (int bold = 0; bold < 2; ++bold)
