@@ -905,6 +905,48 @@ Sound sonidoAparecer() {
   return s;
 }
 
+// A soft step on a floor: the heel's muffled knock, then the sole's short scuff. The three
+// variations differ in pitch, weight and timing so that a walk never repeats one sample.
+Sound step(double heelHz, double scuffDelay, double scuffGain, std::uint32_t seed) {
+  Sound s = silence(0.2);
+  Sound heel = thud(heelHz, heelHz * 0.6, 0.07, seed);
+  lowPass(heel, 900.0);
+  s.mix(heel, 0.0, 1.0);
+  Sound scuff = burst(0.09, seed + 1, 0.035);
+  bandPass(scuff, 1400.0, 0.8);
+  lowPass(scuff, 3500.0);
+  s.mix(scuff, scuffDelay, scuffGain);
+  s.mix(tick(seed + 2, 2000.0, 0.004), 0.0, 0.08);
+  s.fadeOut(0.03);
+  return s;
+}
+
+Sound sonidoPaso1() {
+  return step(110.0, 0.018, 0.35, 211);
+}
+
+Sound sonidoPaso2() {
+  return step(96.0, 0.026, 0.28, 221);
+}
+
+Sound sonidoPaso3() {
+  return step(124.0, 0.014, 0.4, 231);
+}
+
+// A jump on foot: the push off the floor and the rush of clothes as the body rises.
+Sound sonidoSalto() {
+  Sound s = silence(0.38);
+  Sound push = thud(130.0, 70.0, 0.06, 241);
+  lowPass(push, 1000.0);
+  s.mix(push, 0.0, 0.8);
+  s.mix(step(105.0, 0.012, 0.3, 242), 0.0, 0.5);
+  Sound rush = noise(R, 0.32, 243);
+  bandPassCurve(rush, glide(500.0, 1600.0, 0.32), 1.2);
+  applyEnvelope(rush, Envelope(0.08, 0.16, 0.0, 0.02), 0.1);
+  s.mix(rush, 0.03, 0.6);
+  return s;
+}
+
 constexpr Shelf S = Shelf::Sounds;
 
 // Peaks are set by ear so that the effects sit together: interface ticks are quiet, blasts
@@ -956,6 +998,10 @@ constexpr std::array kEffects{
     Recipe{"SonidoTaladro", S, 0.75, false, sonidoTaladro},
     Recipe{"SonidoPuertaBoveda", S, 0.9, false, sonidoPuertaBoveda},
     Recipe{"SonidoDron", S, 0.6, true, sonidoDron},
+    Recipe{"SonidoPaso1", S, 0.55, false, sonidoPaso1},
+    Recipe{"SonidoPaso2", S, 0.55, false, sonidoPaso2},
+    Recipe{"SonidoPaso3", S, 0.55, false, sonidoPaso3},
+    Recipe{"SonidoSalto", S, 0.6, false, sonidoSalto},
 };
 
 }  // namespace
