@@ -10,6 +10,7 @@ namespace app {
 struct AppOptions {
   bool headless = false;
   std::filesystem::path playScript;  // empty: none
+  bool window = false;               // replay the play script in a window, at the same frame time
   std::string scene;                 // empty: the build list's first scene
   std::filesystem::path contentRoot;
   std::filesystem::path dataDir;

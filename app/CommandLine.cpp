@@ -9,8 +9,12 @@ CommandLine::CommandLine() : app_("Story game: plays the game's scenes, in a win
   options_.dataDir = DefaultDataDir();
   app_.add_flag("--headless", options_.headless,
                 "Run without a window at exactly 1/60 s per frame");
-  app_.add_option("--play", options_.playScript, "Play script to replay (implies --headless)")
-      ->check(CLI::ExistingFile);
+  auto* play = app_.add_option("--play", options_.playScript,
+                               "Play script to replay (headless unless --window)")
+                   ->check(CLI::ExistingFile);
+  app_.add_flag("--window", options_.window,
+                "Replay the --play script in a window, still at exactly 1/60 s per frame")
+      ->needs(play);
   app_.add_option("--scene", options_.scene, "Scene to start in (default: build list's first)");
   app_.add_option("--content", options_.contentRoot, "Content folder")
       ->check(CLI::ExistingDirectory)

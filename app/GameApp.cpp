@@ -72,11 +72,16 @@ bool GameApp::LoadFirstScene() {
   return engine_->LoadSceneNow(scene);
 }
 
-bool GameApp::OpenWindow() {
+bool GameApp::OpenWindow(double fixedFrameSeconds) {
 #if GAME_HAS_PLATFORM
   engine::DesktopOptions desktop;
   desktop.configFolder = options_.dataDir;
   desktop.screenshotFolder = options_.dataDir / "screenshots";
+  desktop.fixedFrameSeconds = fixedFrameSeconds;
+  // A replay keeps the headless screen size whatever size the window had last time, and takes
+  // its input from the script alone.
+  desktop.rememberSize = fixedFrameSeconds <= 0.0;
+  desktop.deviceInput = fixedFrameSeconds <= 0.0;
   try {
     platform_ = std::make_unique<engine::DesktopPlatform>(*engine_, desktop);
     AttachPlatform();
@@ -86,6 +91,7 @@ bool GameApp::OpenWindow() {
     return false;
   }
 #else
+  (void)fixedFrameSeconds;
   engine::log::Warning("this build has no desktop platform");
   return false;
 #endif
@@ -146,9 +152,22 @@ int GameApp::Play(PlayScript script, bool echo) {
   // runner does it.
   PlayRunOptions runOptions{options_.dumpFile, echo};
 #if GAME_HAS_PLATFORM
-  platform_ = std::make_unique<engine::HeadlessPlatform>(*engine_);
-  AttachPlatform();
+  if (options_.window) {
+    if (!OpenWindow(PlayScript::kFrameSeconds)) {
+      engine::log::Error("--window: cannot replay " + options_.playScript.string() +
+                         " in a window (see the warning above)");
+      return kExitError;
+    }
+  } else {
+    platform_ = std::make_unique<engine::HeadlessPlatform>(*engine_);
+    AttachPlatform();
+  }
   runOptions.prepareInputFrames = false;
+#else
+  if (options_.window) {
+    engine::log::Error("--window: this build has no desktop platform");
+    return kExitError;
+  }
 #endif
   PlayScriptRunner runner(*engine_, std::move(script), runOptions);
   while (runner.BeforeFrame()) {

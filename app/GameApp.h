@@ -3,10 +3,11 @@
 // the build list's first) and runs frames.
 //
 // Which frames: with a play script, headless at exactly 1/60 s per frame until the script ends
-// (or --frames). Without one, in a window when a display exists and the build has the desktop
-// platform, until the window closes (or --frames); otherwise headless: the autoplay demo
-// (content/autoplay.play, or the first scene for a few seconds when that file does not exist),
-// which says so on the console.
+// (or --frames); with --window too, the same frames in a 1280 x 720 window (the size headless runs
+// lay out for), so the replay can be watched and screenshot lines have a picture to save. Without
+// one, in a window when a display exists and the build has the desktop platform, until the window
+// closes (or --frames); otherwise headless: the autoplay demo (content/autoplay.play, or the first
+// scene for a few seconds when that file does not exist), which says so on the console.
 //
 // Exit codes: 0 ok, 1 an error (no scene to start, a broken scene or content file, an engine
 // error during play; the message says which), 3 a play script failed (its file and line are in
@@ -47,7 +48,8 @@ class GameApp {
  private:
   void ConfigureLog() const;
   bool LoadFirstScene();
-  bool OpenWindow();
+  // fixedFrameSeconds > 0: every frame is that long (a replay); otherwise real time.
+  bool OpenWindow(double fixedFrameSeconds = 0.0);
   PlayScript ChooseScript(bool& isDemo);
   int Play(PlayScript script, bool echo);
   int RunWindowed();

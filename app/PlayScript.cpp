@@ -341,6 +341,10 @@ PlayCommand ParseLine(const LineParser& parser, const std::vector<Token>& tokens
     ParseExpect(parser, tokens, command);
   } else if (verb == "dump") {
     ParseDump(parser, tokens, command);
+  } else if (verb == "screenshot") {
+    ExpectCount(parser, tokens, 2, "screenshot FILE");
+    command.kind = PlayCommandKind::Screenshot;
+    command.path = tokens[1].text;
   } else if (verb == "say") {
     if (tokens.size() < 2) parser.Fail("usage: say TEXT");
     command.kind = PlayCommandKind::Say;

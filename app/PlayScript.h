@@ -14,6 +14,7 @@
 //   expect position PATH X Y Z | expect static Class.field VALUE
 //   expect field PATH Class.field VALUE | expect log "text"
 //   dump MARK [node PATH...] [field PATH Class.field...] [static Class.field...]
+//   screenshot FILE                                PNG of the last frame drawn (needs a window)
 //
 // Parsing checks every line's shape and values and throws PlayScriptError naming file and line;
 // what a line refers to (nodes, classes, modules) is checked when it runs.
@@ -60,6 +61,7 @@ enum class PlayCommandKind {
   ExpectLog,
   Dump,
   Say,
+  Screenshot,
 };
 
 // "Class.field" of a dump, a static or a field check.
@@ -86,7 +88,7 @@ struct PlayCommand {
   int button = 0;              // mouse: 0 left, 1 right, 2 middle
   int touchId = 0;             // touch
   std::vector<float> numbers;  // positions, motion, time scale
-  std::string path;            // node path
+  std::string path;            // node path, screenshot file
   bool flag = false;           // active, exists
   MemberName member;           // static, field
   nlohmann::json value;        // static, expect static / field

@@ -15,6 +15,9 @@
 #if GAME_HAS_UI
 #include "engine/ui/UiSystem.h"
 #endif
+#if GAME_HAS_RENDER
+#include "engine/render/RenderSystem.h"
+#endif
 
 namespace app {
 namespace {
@@ -141,6 +144,9 @@ void PlayScriptRunner::Execute(const PlayCommand& command) {
       break;
     case Kind::Dump:
       RecordDump(command);
+      break;
+    case Kind::Screenshot:
+      Screenshot(command);
       break;
     default:
       Check(command);
@@ -321,6 +327,19 @@ void PlayScriptRunner::RecordDump(const PlayCommand& command) {
   } catch (const std::exception& failure) {
     Fail(command, std::string("dump '") + command.name + "': " + failure.what());
   }
+}
+
+void PlayScriptRunner::Screenshot(const PlayCommand& command) {
+#if GAME_HAS_RENDER
+  auto* render = engine_.FindSystem<engine::RenderSystem>();
+  if (!render || !render->Graphics())
+    Fail(command, "screenshot " + command.path +
+                      ": no window or graphics context in this run (replay with --window)");
+  if (!render->SaveScreenshot(command.path))
+    Fail(command, "screenshot " + command.path + ": could not be written (see the log)");
+#else
+  Fail(command, "screenshot needs the render module (engine/render), not in this build");
+#endif
 }
 
 }  // namespace app

@@ -57,6 +57,7 @@ class PlayScriptRunner {
   void Call(const PlayCommand& command);
   void Check(const PlayCommand& command);
   void RecordDump(const PlayCommand& command);
+  void Screenshot(const PlayCommand& command);
   [[noreturn]] void Fail(const PlayCommand& command, const std::string& message) const;
 
   engine::Engine& engine_;

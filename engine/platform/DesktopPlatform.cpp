@@ -64,7 +64,8 @@ DesktopPlatform::DesktopPlatform(Engine& engine, DesktopOptions options)
   ApplyScreenSize();
   if (auto* input = Input()) input->OnMouseMoved(ToScreen(0, 0), {0, 0});
   frameStart_ = std::chrono::steady_clock::now();
-  if (auto* input = engine_.FindSystem<InputSystem>()) input->PrepareFrame(0.0f);
+  if (auto* input = engine_.FindSystem<InputSystem>())
+    input->PrepareFrame(static_cast<float>(std::max(options_.fixedFrameSeconds, 0.0)));
 }
 
 DesktopPlatform::~DesktopPlatform() {
@@ -91,20 +92,22 @@ bool DesktopPlatform::RunOneFrame() {
   // last frame (or at start-up).
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
-  auto now = std::chrono::steady_clock::now();
-  double seconds = std::chrono::duration<double>(now - frameStart_).count();
-  frameStart_ = now;
-  // A frame never reports more than a tenth of a second (a dragged window, a breakpoint).
-  engine_.RunFrame(std::clamp(seconds, 0.0, 0.1));
+  auto previousStart = frameStart_;
+  frameStart_ = std::chrono::steady_clock::now();
+  engine_.RunFrame(FrameSeconds(previousStart));
   SDL_GL_SwapWindow(window_);
   ApplyCursor();
   Pace();
-  if (auto* input = engine_.FindSystem<InputSystem>()) {
-    double next =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart_).count();
-    input->PrepareFrame(static_cast<float>(std::clamp(next, 0.0, 0.1)));
-  }
+  if (auto* input = engine_.FindSystem<InputSystem>())
+    input->PrepareFrame(static_cast<float>(FrameSeconds(frameStart_)));
   return !QuitRequested();
+}
+
+double DesktopPlatform::FrameSeconds(std::chrono::steady_clock::time_point since) const {
+  if (options_.fixedFrameSeconds > 0.0) return options_.fixedFrameSeconds;
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+  // A frame never reports more than a tenth of a second (a dragged window, a breakpoint).
+  return std::clamp(seconds, 0.0, 0.1);
 }
 
 void DesktopPlatform::Pace() {
@@ -121,13 +124,15 @@ void DesktopPlatform::Pace() {
 
 void DesktopPlatform::HandleEvent(const SDL_Event& event) {
   InputState* input = Input();
+  if (!options_.deviceInput && event.type != SDL_QUIT && event.type != SDL_WINDOWEVENT) return;
   switch (event.type) {
     case SDL_QUIT:
       RequestQuit();
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ApplyScreenSize();
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && input) input->OnFocusLost();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && input && options_.deviceInput)
+        input->OnFocusLost();
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

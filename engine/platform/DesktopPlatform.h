@@ -1,9 +1,11 @@
 // DesktopPlatform runs the engine in a resizable SDL2 window with an OpenGL 3.3 core context.
 // Frames are paced to the target rate (60 by default) with vsync on, sleeping out the rest of a
-// frame when the display refreshes faster. F11 toggles full screen; F12 saves a screenshot into
-// the screenshots folder of the data folder. The window's size and full-screen state are kept in
-// window.json in the user's config folder (see DataFolder) and restored next time. Closing the
-// window requests quit.
+// frame when the display refreshes faster. Each frame reports the time that really passed (at
+// most a tenth of a second), or, with a fixed frame time set, exactly that time whatever the
+// clock says, so a replay in a window runs the same way as a headless one. F11 toggles full screen;
+// F12 saves a screenshot into the screenshots folder of the data folder. The window's size and
+// full-screen state are kept in window.json in the user's config folder (see DataFolder) and
+// restored next time. Closing the window requests quit.
 //
 // Devices feed the input state: keyboard, mouse buttons, motion and wheel (relative motion while
 // the input state asks for a locked cursor), touches and a game pad (sticks, triggers, buttons).
@@ -36,6 +38,10 @@ struct DesktopOptions {
   std::filesystem::path screenshotFolder;  // empty: <data folder>/screenshots
   Vec2 defaultSize{1280.0f, 720.0f};
   double targetFrameRate = 60.0;
+  double fixedFrameSeconds = 0.0;  // > 0: every frame is this long (pacing still applies)
+  // false: keyboard, mouse, touch and pad events are read and dropped, so only the caller feeds
+  // input (a replay); closing and resizing the window still work.
+  bool deviceInput = true;
   bool vsync = true;
   bool hidden = false;  // an off-screen window, for tests and benchmarks
   bool rememberSize = true;
@@ -78,6 +84,7 @@ class DesktopPlatform final : public Platform {
   void OnPadAxis(const SDL_ControllerAxisEvent& axis);
   void OnPadButton(const SDL_ControllerButtonEvent& button);
   void Pace();
+  double FrameSeconds(std::chrono::steady_clock::time_point since) const;
   InputState* Input() const;
   PointerEventSink* Pointers() const;
   std::filesystem::path DefaultScreenshotPath() const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/ads/InterstitialAdService.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneNode.h"
 #include "engine/render/ImGuiPainter.h"
@@ -41,6 +42,39 @@ void HudRenderer::Draw(const UiSystem& ui, ImGuiPainter& painter) {
                          option, Color{0.2f, 0.2f, 0.2f, 1.0f}, size, {});
     }
   }
+}
+
+Rect HudRenderer::AdvertCloseRect(Vec2 screen) {
+  float side = std::max(32.0f, std::min(screen.x, screen.y) * 0.1f);
+  float margin = side * 0.25f;
+  return {screen.x - side - margin, margin, side, side};
+}
+
+void HudRenderer::DrawAdvert(const AdvertPanel& panel, ImGuiPainter& painter) {
+  const Vec2 screen = painter.ScreenSize();
+  painter.FillRect({0, 0, screen.x, screen.y}, kAdvertBackdrop);
+  const float titleSize = std::max(16.0f, screen.y * 0.07f);
+  const float titleTop = screen.y * 0.06f;
+  Vec2 title = painter.Measure(panel.title, titleSize, {true, false});
+  painter.StyledText({(screen.x - title.x) * 0.5f, titleTop}, panel.title, Color::White(),
+                     titleSize, {true, false});
+  if (auto picture = panel.picture.empty() ? nullptr : Sprite(panel.picture)) {
+    // Fitted, keeping its proportions, into the area below the title.
+    float top = titleTop + titleSize * 1.5f;
+    Vec2 room{screen.x * 0.8f, screen.y - top - screen.y * 0.08f};
+    float scale = std::min(room.x / static_cast<float>(picture->Width()),
+                           room.y / static_cast<float>(picture->Height()));
+    Vec2 size{picture->Width() * scale, picture->Height() * scale};
+    painter.Picture({(screen.x - size.x) * 0.5f, top + (room.y - size.y) * 0.5f, size.x, size.y},
+                    picture, Color::White());
+  }
+  if (!panel.closeActive) return;
+  Rect close = AdvertCloseRect(screen);
+  Vec2 centre{close.x + close.width * 0.5f, close.y + close.height * 0.5f};
+  painter.FillCircle(centre, close.width * 0.5f, kAdvertClose);
+  Vec2 cross = painter.Measure("X", close.height * 0.6f, {true, false});
+  painter.StyledText({centre.x - cross.x * 0.5f, centre.y - cross.y * 0.5f}, "X", kAdvertBackdrop,
+                     close.height * 0.6f, {true, false});
 }
 
 void HudRenderer::DrawLabel(const TextLabel& label, const Rect& box, float scale,

@@ -4,6 +4,10 @@
 // the label's canvas. An image's sprite is a picture file under the content folder, given with or
 // without its ".png" extension ("textures/boton" or "textures/boton.png"); a missing file is
 // logged once and the image drawn as its colour.
+//
+// It also paints an advert panel (the ads module's house adverts) over the whole screen: an opaque
+// backdrop, the title at the top, the picture (same path rules as sprites) fitted below it, and,
+// once it is active, the close control in the top-right corner (AdvertCloseRect).
 #pragma once
 
 #include <filesystem>
@@ -19,6 +23,7 @@
 
 namespace engine {
 
+struct AdvertPanel;
 class ImGuiPainter;
 class Texture;
 class UiSystem;
@@ -35,6 +40,12 @@ class HudRenderer {
   explicit HudRenderer(std::filesystem::path contentRoot) : contentRoot_(std::move(contentRoot)) {}
 
   void Draw(const UiSystem& ui, ImGuiPainter& painter);
+  void DrawAdvert(const AdvertPanel& panel, ImGuiPainter& painter);
+
+  // Colours and the close control's square (from the top-left, in pixels) of the advert panel.
+  static constexpr Color kAdvertBackdrop{0.06f, 0.06f, 0.08f, 1.0f};
+  static constexpr Color kAdvertClose{0.92f, 0.92f, 0.92f, 1.0f};
+  static Rect AdvertCloseRect(Vec2 screen);
 
   // Breaks the runs into lines no wider than the box (at spaces; a word longer than the box
   // stays whole; "\n" always breaks) and places the lines by the alignment. measure(text, style)

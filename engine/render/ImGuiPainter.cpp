@@ -35,6 +35,8 @@ void ImGuiPainter::StyledText(Vec2 topLeft, std::string_view text, const Color& 
 }
 
 Vec2 ImGuiPainter::Measure(std::string_view text, float size, FontChoice font) const {
+  // ImGui reads a null end as "up to the terminating zero", which a string_view need not have.
+  if (text.empty()) return {0.0f, size};
   ImVec2 measured =
       FontFor(font)->CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + text.size());
   return {measured.x, measured.y};

@@ -28,6 +28,10 @@ class ImGuiPainter final : public OverlayPainter {
   Vec2 ScreenSize() const override { return screen_; }
   void FillRect(const Rect& pixels, const Color& color) override;
   void Text(Vec2 topLeft, std::string_view text, const Color& color, float size) override;
+  // Measured with the regular font.
+  Vec2 MeasureText(std::string_view text, float size) const override {
+    return Measure(text, size, {});
+  }
 
   // A texture stretched over the rectangle, tinted by the colour.
   void Picture(const Rect& pixels, const std::shared_ptr<const Texture>& texture,

@@ -1,10 +1,13 @@
 // RenderSystem is the rendering part of the frame. Its Animate step moves particles and trails
-// on scene time; its Render step draws every live camera's view, then the HUD and the scripts'
-// OnDrawOverlay drawing, when a graphics context is attached (the desktop platform attaches
-// one); the HUD is the UiSystem's draw list when the HUD module is installed. Without one (headless
-// runs) it still calls the overlays with a painter that draws nothing, so scripts run the same way.
+// on scene time; its Render step first moves the follow cameras (after every script's late tick),
+// then draws every live camera's view, the HUD, the scripts' OnDrawOverlay drawing and, over all
+// of it, the advert panel the ads system shows, when a graphics context is attached (the desktop
+// platform attaches one); the HUD is the UiSystem's draw list when the HUD module is installed.
+// Without one (headless runs) it still moves the follow cameras and calls the overlays with a
+// painter that draws nothing, so scripts run the same way.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -15,6 +18,7 @@
 namespace engine {
 
 class Engine;
+class FollowCamera;
 class GlRenderer;
 class HudRenderer;
 class OverlayPainter;
@@ -41,6 +45,9 @@ class RenderSystem final : public EngineSystem {
   void AttachGraphics();
   void DetachGraphics();
   GlRenderer* Graphics() const { return graphics_.get(); }
+  // Writes the last drawn frame as a PNG; false, with a logged error naming the file, without a
+  // graphics context or when the file cannot be written.
+  bool SaveScreenshot(const std::filesystem::path& file) const;
 
   // Draws a full-screen loading view with a bar filled to progress (0..1) into the back buffer;
   // the platform presents it. Nothing happens without graphics.
@@ -50,6 +57,8 @@ class RenderSystem final : public EngineSystem {
   void Untrack(ParticleEffect& effect);
   void Track(TrailRenderer& trail);
   void Untrack(TrailRenderer& trail);
+  void Track(FollowCamera& follower);
+  void Untrack(FollowCamera& follower);
   const std::vector<ParticleEffect*>& Effects() const { return effects_; }
   const std::vector<TrailRenderer*>& Trails() const { return trails_; }
 
@@ -61,10 +70,15 @@ class RenderSystem final : public EngineSystem {
   std::unique_ptr<HudRenderer> hud_;
   std::vector<ParticleEffect*> effects_;
   std::vector<TrailRenderer*> trails_;
+  std::vector<FollowCamera*> followers_;
 };
 
-// Registers the render components (Camera, MeshRenderer, Light, SpriteRenderer, ParticleEffect,
-// TrailRenderer) and installs the system; returns the one installed before when called again.
+// Registers the render components (Camera, FollowCamera, MeshRenderer, Light, SpriteRenderer,
+// ParticleEffect, TrailRenderer) and what animation clips can drive on them, and installs the
+// system; returns the one installed before when called again. Clip properties (channels r g b a):
+//   "MeshRenderer.color"   slot 0's material colour, alpha in .a (writing gives the renderer its
+//                          own copy of the material, as OwnMaterial does)
+//   "SpriteRenderer.color", "Light.color", "Light.intensity", "Camera.fieldOfView"
 RenderSystem& InstallRender(Engine& engine);
 
 }  // namespace engine

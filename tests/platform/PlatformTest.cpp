@@ -139,6 +139,25 @@ TEST_F(Desktop, KeysReachTheInputStateAndLosingFocusReleasesThem) {
   EXPECT_TRUE(Input().GetKeyUp(Key::Space));
 }
 
+// A replay in a window: frames of the fixed time however long they really take, and the window's
+// own keys ignored while the caller's input still arrives.
+TEST_F(Desktop, FixedFrameTimeAndNoDeviceInputReplayAsHeadless) {
+  platform.reset();
+  options.fixedFrameSeconds = 1.0 / 60.0;
+  options.deviceInput = false;
+  Open();
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  platform->RunOneFrame();
+  Key(SDL_SCANCODE_W, true);
+  EXPECT_FALSE(Input().GetKey(Key::W));
+  Input().OnKeyDown(Key::Space);
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  platform->RunOneFrame();
+  ASSERT_EQ(probe->frameTimes.size(), 2u);
+  for (float seconds : probe->frameTimes) EXPECT_FLOAT_EQ(seconds, 1.0f / 60.0f);
+  EXPECT_EQ(probe->spaceDownFrames, std::vector<size_t>{2});
+}
+
 TEST_F(Desktop, MouseIsReadFromTheBottomLeftAndStandsInForAFingerOnTheHud) {
   SceneNode& canvas = engine.CreateNode("Canvas");
   canvas.Add<Canvas>()->scaleMode = CanvasScaleMode::ConstantPixelSize;

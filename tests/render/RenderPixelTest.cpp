@@ -27,6 +27,18 @@ class OverlaySquare : public GameScript {
 };
 REGISTER_CLASS(OverlaySquare)
 
+// Writes a word in white at the top-left corner and keeps the size the painter measured for it.
+class MeasuredWord : public GameScript {
+ public:
+  static void Describe(ClassBuilder<MeasuredWord>&) {}
+  void OnDrawOverlay(OverlayPainter& painter) override {
+    measured = painter.MeasureText("Hallo", 24);
+    painter.Text({0, 0}, "Hallo", Color::White(), 24);
+  }
+  Vec2 measured{};
+};
+REGISTER_CLASS(MeasuredWord)
+
 constexpr int kCentreX = RenderTest::kWidth / 2;
 constexpr int kCentreY = RenderTest::kHeight / 2;
 
@@ -237,6 +249,25 @@ TEST_F(RenderTest, ScreenshotWritesTheDrawnFrameAsPng) {
   EXPECT_GT(pixels[1], 200);
   EXPECT_LT(pixels[0], 50);
   stbi_image_free(pixels);
+}
+
+TEST_F(RenderTest, MeasuredTextSpansWhatIsDrawn) {
+  MakeCamera("Camera");
+  MeasuredWord* word = engine.CreateNode("Word").Add<MeasuredWord>();
+  Frame();
+  int right = -1, lowest = kHeight;  // extent of the lit pixels, from the bottom-left
+  for (int x = 0; x < kWidth; ++x)
+    for (int y = 0; y < kHeight; ++y)
+      if (Pixel(x, y).r > 0.3f) {
+        right = std::max(right, x);
+        lowest = std::min(lowest, y);
+      }
+  EXPECT_NEAR(word->measured.x, right + 1, 4.0f);
+  EXPECT_FLOAT_EQ(word->measured.y, 24.0f);
+  EXPECT_GE(kHeight - lowest, 12);  // the glyphs fill most of the line...
+  EXPECT_LE(kHeight - lowest, 24);  // ...and none go below it
+  NullOverlayPainter headless;
+  EXPECT_EQ(headless.MeasureText("añil", 10), Vec2(20, 10));  // four letters, five bytes
 }
 
 }  // namespace engine::testing
