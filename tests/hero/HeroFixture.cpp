@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "app/EngineModules.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/InstallAnimation.h"
@@ -23,8 +24,17 @@ void ZonaPruebaHeroe::DeclararObjetos() {
       .Accion([] { acciones.push_back("Lampara"); });
   ReconocerNombre("Radio", PlayerEnRadio)
       .Aviso([this] { return ComoPrenderRadio.Get(); })
-      .Accion([] { acciones.push_back("Radio"); })
+      .Accion([this] {
+        acciones.push_back("Radio");
+        ConvencionesNivel::Mostrar(PanelRadio);
+      })
       .MantenerBandera();
+  ReconocerNombre("Vecino", PlayerEnVecino)
+      .Aviso([this] { return ComoHablarVecino.Get(); })
+      .Accion([this] {
+        acciones.push_back("Vecino");
+        ConvencionesNivel::Mostrar(BurbujaVecino);
+      });
   ReconocerEtiqueta("Puerta", PlayerEnPuerta)
       .Nodo(Puerta)
       .Aviso([this] { return ComoUsarPuerta.Get(); })
@@ -36,9 +46,13 @@ void ZonaPruebaHeroe::Describe(engine::ClassBuilder<ZonaPruebaHeroe>& c) {
       .Field("PlayerEnLampara", &ZonaPruebaHeroe::PlayerEnLampara)
       .Field("PlayerEnRadio", &ZonaPruebaHeroe::PlayerEnRadio)
       .Field("PlayerEnPuerta", &ZonaPruebaHeroe::PlayerEnPuerta)
+      .Field("PlayerEnVecino", &ZonaPruebaHeroe::PlayerEnVecino)
       .Field("ComoPrenderLampara", &ZonaPruebaHeroe::ComoPrenderLampara)
       .Field("ComoPrenderRadio", &ZonaPruebaHeroe::ComoPrenderRadio)
-      .Field("ComoUsarPuerta", &ZonaPruebaHeroe::ComoUsarPuerta);
+      .Field("ComoUsarPuerta", &ZonaPruebaHeroe::ComoUsarPuerta)
+      .Field("ComoHablarVecino", &ZonaPruebaHeroe::ComoHablarVecino)
+      .Field("PanelRadio", &ZonaPruebaHeroe::PanelRadio)
+      .Field("BurbujaVecino", &ZonaPruebaHeroe::BurbujaVecino);
   DescribirPulsar(c);
 }
 

@@ -15,7 +15,8 @@
 #include "engine/input/InputState.h"
 
 // A level-style zone for the test scene: a lamp and a radio side by side (the radio keeps its
-// flag after acting) and any door by tag. Each action appends the object's name to the log.
+// flag after acting and opens the narration panel), a neighbour who opens the speech bubble, and
+// any door by tag. Each action appends the object's name to the log.
 class ZonaPruebaHeroe : public ZonaInteraccion {
  public:
   static std::vector<std::string> acciones;
@@ -23,11 +24,15 @@ class ZonaPruebaHeroe : public ZonaInteraccion {
   bool PlayerEnLampara = false;
   bool PlayerEnRadio = false;
   bool PlayerEnPuerta = false;
+  bool PlayerEnVecino = false;
   engine::Ref<engine::SceneNode> Lampara;
   engine::Ref<engine::SceneNode> Puerta;
   engine::Ref<engine::SceneNode> ComoPrenderLampara;
   engine::Ref<engine::SceneNode> ComoPrenderRadio;
   engine::Ref<engine::SceneNode> ComoUsarPuerta;
+  engine::Ref<engine::SceneNode> ComoHablarVecino;
+  engine::Ref<engine::SceneNode> PanelRadio;
+  engine::Ref<engine::SceneNode> BurbujaVecino;
 
   using ZonaInteraccion::CongelarPlayerDesdeZona;
   using ZonaInteraccion::DescongelarPlayerDesdeZona;
