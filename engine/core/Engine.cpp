@@ -448,9 +448,11 @@ std::unique_ptr<SceneNode> Engine::Detach(SceneNode& node) {
 }
 
 void Engine::KeepAlive(SceneNode& node) {
-  SceneNode& root = node.Root();
-  if (root.keptAlive_) return;
-  std::unique_ptr<SceneNode> owned = Detach(root);
+  if (node.keptAlive_) return;
+  // Only this node and its children survive: one under a scene node leaves its parent (keeping
+  // its world pose), so the rest of that hierarchy still goes with its scene.
+  if (node.parent_) node.SetParent(nullptr, true);
+  std::unique_ptr<SceneNode> owned = Detach(node);
   if (!owned) return;
   owned->keptAlive_ = true;
   keptAlive_.push_back(std::move(owned));

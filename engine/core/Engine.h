@@ -118,6 +118,8 @@ class Engine {
   SceneNode* Instantiate(const NodeTemplate& nodeTemplate, SceneNode* parent = nullptr);
   void Destroy(SceneNode& node, double delaySeconds = 0.0);
   void Destroy(Component& component);
+  // The node and its children survive scene loads; a node with a parent leaves it first and
+  // becomes a root, so the rest of its old hierarchy still unloads with its scene.
   void KeepAlive(SceneNode& node);
   // By name (first match, depth first over scene then kept-alive roots) or by "/A/B" path.
   SceneNode* FindNode(std::string_view nameOrPath, bool includeInactive = false) const;

@@ -176,6 +176,18 @@ TEST_F(Lifecycle, KeptAliveNodeSurvivesLoadsAndHearsThem) {
   EXPECT_EQ(world.engine().FindNode("A"), nullptr);
 }
 
+TEST_F(Lifecycle, KeepingAChildAliveKeepsOnlyThatChild) {
+  ASSERT_TRUE(world.LoadScene("Menu", kTwoNodes));
+  world.Find("/A")->SetPosition({5, 0, 0});
+  SceneNode* b = world.Find("/A/B");
+  world.engine().KeepAlive(*b);
+  EXPECT_EQ(b->Parent(), nullptr);
+  EXPECT_EQ(b->Position(), Vec3(5, 0, 0)) << "its world pose is kept";
+  ASSERT_TRUE(world.LoadScene("Nivel1", R"({"nodes": []})"));
+  EXPECT_NE(world.engine().FindNode("B"), nullptr);
+  EXPECT_EQ(world.engine().FindNode("A", true), nullptr) << "its old parent unloads with its scene";
+}
+
 TEST_F(Lifecycle, LoadRequestsInOneFrameMakeOneLoadOfTheLast) {
   ASSERT_TRUE(world.LoadScene("Menu", kTwoNodes));
   world.Write("scenes/Nivel1.scene.json", R"({"nodes": [{"name": "One"}]})");
