@@ -40,20 +40,20 @@ float Number(const json& value, const char* what) {
   return value.get<float>();
 }
 
-std::vector<AnimationClip::Curve> ReadCurve(const json& spec) {
-  if (!spec.is_object()) throw FieldError("expected an object");
-  Target target = ResolveProperty(spec.value("property", std::string()));
-  std::string interpolation = spec.value("interpolation", std::string("linear"));
+std::vector<AnimationClip::Curve> ReadCurve(const json& entry) {
+  if (!entry.is_object()) throw FieldError("expected an object");
+  Target target = ResolveProperty(entry.value("property", std::string()));
+  std::string interpolation = entry.value("interpolation", std::string("linear"));
   if (interpolation != "linear" && interpolation != "step")
     throw FieldError("interpolation must be \"linear\" or \"step\", got \"" + interpolation + "\"");
-  const json& keys = spec.contains("keys") ? spec["keys"] : json::array();
+  const json& keys = entry.contains("keys") ? entry["keys"] : json::array();
   if (!keys.is_array() || keys.empty()) throw FieldError("a curve needs at least one key");
 
   int first = target.channel < 0 ? 0 : target.channel;
   int count = target.channel < 0 ? target.binding->channels : 1;
   std::vector<AnimationClip::Curve> curves(count);
   for (int i = 0; i < count; ++i) {
-    curves[i].path = spec.value("path", std::string());
+    curves[i].path = entry.value("path", std::string());
     curves[i].property = target.property;
     curves[i].binding = target.binding;
     curves[i].channel = first + i;
@@ -80,13 +80,13 @@ std::vector<AnimationClip::Curve> ReadCurve(const json& spec) {
   return curves;
 }
 
-AnimationClip::Event ReadEvent(const json& spec) {
-  if (!spec.is_object()) throw FieldError("expected an object");
+AnimationClip::Event ReadEvent(const json& entry) {
+  if (!entry.is_object()) throw FieldError("expected an object");
   AnimationClip::Event event;
-  event.time = Number(spec.value("time", json()), "the event time");
-  event.method = spec.value("method", std::string());
+  event.time = Number(entry.value("time", json()), "the event time");
+  event.method = entry.value("method", std::string());
   if (event.method.empty()) throw FieldError("an event needs a method name");
-  if (spec.contains("argument")) event.argument = detail::ReadMethodArg(spec["argument"]);
+  if (entry.contains("argument")) event.argument = detail::ReadMethodArg(entry["argument"]);
   return event;
 }
 

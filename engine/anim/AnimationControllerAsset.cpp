@@ -80,11 +80,11 @@ class ControllerAssetReader {
     return object[name].get<bool>();
   }
 
-  AnimationControllerAsset::Parameter ReadParameter(const json& spec) {
-    if (!spec.is_object()) throw FieldError("expected an object");
+  AnimationControllerAsset::Parameter ReadParameter(const json& entry) {
+    if (!entry.is_object()) throw FieldError("expected an object");
     AnimationControllerAsset::Parameter parameter;
-    parameter.name = Text(spec, "name");
-    std::string type = Text(spec, "type");
+    parameter.name = Text(entry, "name");
+    std::string type = Text(entry, "type");
     if (type == "bool")
       parameter.type = ParameterType::Bool;
     else if (type == "float")
@@ -95,8 +95,8 @@ class ControllerAssetReader {
       parameter.type = ParameterType::Trigger;
     else
       throw FieldError("type must be bool, float, int or trigger, got \"" + type + "\"");
-    if (spec.contains("default")) {
-      const json& value = spec["default"];
+    if (entry.contains("default")) {
+      const json& value = entry["default"];
       if (value.is_boolean())
         parameter.defaultValue = value.get<bool>() ? 1.0f : 0.0f;
       else if (value.is_number())
@@ -109,12 +109,12 @@ class ControllerAssetReader {
     return parameter;
   }
 
-  AnimationControllerAsset::Layer ReadLayer(const json& spec) {
-    if (!spec.is_object()) throw FieldError("expected an object");
+  AnimationControllerAsset::Layer ReadLayer(const json& entry) {
+    if (!entry.is_object()) throw FieldError("expected an object");
     AnimationControllerAsset::Layer layer;
-    layer.name = Text(spec, "name", false);
-    layer.weight = Number(spec, "weight", 1.0f);
-    const json& states = Member(spec, "states");
+    layer.name = Text(entry, "name", false);
+    layer.weight = Number(entry, "weight", 1.0f);
+    const json& states = Member(entry, "states");
     if (states.empty()) throw FieldError("a layer needs at least one state");
     for (size_t i = 0; i < states.size(); ++i) {
       Scope scope(where_, "state " + std::to_string(i));
@@ -122,13 +122,13 @@ class ControllerAssetReader {
       if (layer.FindState(layer.states.back().name) != static_cast<int>(i))
         throw FieldError("state '" + layer.states.back().name + "' is declared twice");
     }
-    std::string defaultState = Text(spec, "defaultState", false);
+    std::string defaultState = Text(entry, "defaultState", false);
     if (!defaultState.empty()) {
       layer.defaultState = layer.FindState(defaultState);
       if (layer.defaultState < 0)
         throw FieldError("default state '" + defaultState + "' is not a state of the layer");
     }
-    const json& transitions = Member(spec, "transitions");
+    const json& transitions = Member(entry, "transitions");
     for (size_t i = 0; i < transitions.size(); ++i) {
       Scope scope(where_, "transition " + std::to_string(i));
       layer.transitions.push_back(ReadTransition(transitions[i], layer));
@@ -138,12 +138,12 @@ class ControllerAssetReader {
     return layer;
   }
 
-  AnimationControllerAsset::State ReadState(const json& spec) {
-    if (!spec.is_object()) throw FieldError("expected an object");
+  AnimationControllerAsset::State ReadState(const json& entry) {
+    if (!entry.is_object()) throw FieldError("expected an object");
     AnimationControllerAsset::State state;
-    state.name = Text(spec, "name");
-    state.speed = Number(spec, "speed", 1.0f);
-    std::string clip = Text(spec, "clip", false);
+    state.name = Text(entry, "name");
+    state.speed = Number(entry, "speed", 1.0f);
+    std::string clip = Text(entry, "clip", false);
     if (!clip.empty()) {
       try {
         state.clip = assets_.Load<AnimationClip>(clip);
@@ -155,17 +155,17 @@ class ControllerAssetReader {
   }
 
   AnimationControllerAsset::Transition ReadTransition(
-      const json& spec, const AnimationControllerAsset::Layer& layer) {
-    if (!spec.is_object()) throw FieldError("expected an object");
+      const json& entry, const AnimationControllerAsset::Layer& layer) {
+    if (!entry.is_object()) throw FieldError("expected an object");
     AnimationControllerAsset::Transition transition;
-    std::string from = Text(spec, "from", false);
+    std::string from = Text(entry, "from", false);
     if (!from.empty()) transition.from = StateIndex(layer, from);
-    transition.to = StateIndex(layer, Text(spec, "to"));
-    transition.hasExitTime = Flag(spec, "hasExitTime", false);
-    transition.exitTime = Number(spec, "exitTime", 1.0f);
-    transition.duration = std::max(0.0f, Number(spec, "duration", 0.0f));
-    transition.offset = Number(spec, "offset", 0.0f);
-    const json& conditions = Member(spec, "conditions");
+    transition.to = StateIndex(layer, Text(entry, "to"));
+    transition.hasExitTime = Flag(entry, "hasExitTime", false);
+    transition.exitTime = Number(entry, "exitTime", 1.0f);
+    transition.duration = std::max(0.0f, Number(entry, "duration", 0.0f));
+    transition.offset = Number(entry, "offset", 0.0f);
+    const json& conditions = Member(entry, "conditions");
     for (size_t i = 0; i < conditions.size(); ++i) {
       Scope scope(where_, "condition " + std::to_string(i));
       transition.conditions.push_back(ReadCondition(conditions[i]));
@@ -179,14 +179,14 @@ class ControllerAssetReader {
     return index;
   }
 
-  AnimationControllerAsset::Condition ReadCondition(const json& spec) {
-    if (!spec.is_object()) throw FieldError("expected an object");
+  AnimationControllerAsset::Condition ReadCondition(const json& entry) {
+    if (!entry.is_object()) throw FieldError("expected an object");
     AnimationControllerAsset::Condition condition;
-    std::string name = Text(spec, "parameter");
+    std::string name = Text(entry, "parameter");
     condition.parameter = asset_.FindParameter(name);
     if (condition.parameter < 0) throw FieldError("no parameter '" + name + "'");
     ParameterType type = asset_.parameters_[condition.parameter].type;
-    std::string mode = Text(spec, "mode", false);
+    std::string mode = Text(entry, "mode", false);
     bool flag = type == ParameterType::Bool || type == ParameterType::Trigger;
     if (mode.empty()) mode = flag ? "if" : "greater";
     if (mode == "if" && flag)
@@ -203,7 +203,7 @@ class ControllerAssetReader {
       condition.mode = ConditionMode::NotEquals;
     else
       throw FieldError("mode \"" + mode + "\" does not apply to parameter '" + name + "'");
-    condition.threshold = Number(spec, "threshold", 0.0f);
+    condition.threshold = Number(entry, "threshold", 0.0f);
     return condition;
   }
 
