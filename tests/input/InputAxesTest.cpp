@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "engine/input/InputError.h"
 #include "engine/input/InputState.h"
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/locale/LocalizedStrings.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -14,29 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kEs = 1, kFr = 2, kRu = 5;
-
-// Sends the default logger to a string for the life of the test.
-class LogCapture {
- public:
-  LogCapture() : previous_(spdlog::default_logger()) {
-    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(stream_);
-    sink->set_pattern("%v");
-    spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", sink));
-  }
-  ~LogCapture() { spdlog::set_default_logger(previous_); }
-  std::size_t Count(std::string_view text) const {
-    const std::string log = stream_.str();
-    std::size_t count = 0;
-    for (auto pos = log.find(text); pos != std::string::npos; pos = log.find(text, pos + 1)) {
-      ++count;
-    }
-    return count;
-  }
-
- private:
-  std::ostringstream stream_;
-  std::shared_ptr<spdlog::logger> previous_;
-};
 
 class LocalizedStringsTest : public testing::Test {
  protected:

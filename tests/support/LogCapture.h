@@ -1,6 +1,6 @@
+// LogCapture sends the default spdlog logger to a string for the life of a test, for the tests of
+// modules that log through spdlog directly.
 #pragma once
-
-// Sends the default logger to a string for the life of a test.
 
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
