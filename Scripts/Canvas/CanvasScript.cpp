@@ -63,6 +63,16 @@ void CanvasScript::GMContinuarJuego() {
   if (GameManager::gameManager) GameManager::gameManager->ContinuarJuego();
 }
 
+void CanvasScript::GMAlternarPausa() {
+  GameManager* juego = GameManager::gameManager;
+  auto* anuncios = GetEngine().FindSystem<engine::AdSystem>();
+  if (!juego || (anuncios && anuncios->Service().ShownPanel())) return;
+  if (juego->JuegoPausado)
+    juego->ContinuarJuego();
+  else
+    juego->PausarJuego();
+}
+
 void CanvasScript::GMReiniciarNivel() {
   if (GameManager::gameManager) GameManager::gameManager->ReiniciarNivelActual();
 }
@@ -159,6 +169,7 @@ void CanvasScript::Describe(engine::ClassBuilder<CanvasScript>& c) {
       .Method("GMIniciarJuego", &CanvasScript::GMIniciarJuego)
       .Method("GMPausarJuego", &CanvasScript::GMPausarJuego)
       .Method("GMContinuarJuego", &CanvasScript::GMContinuarJuego)
+      .Method("GMAlternarPausa", &CanvasScript::GMAlternarPausa)
       .Method("GMReiniciarNivel", &CanvasScript::GMReiniciarNivel)
       .Method("GMVolverAlMenu", &CanvasScript::GMVolverAlMenu)
       .Method("GMAjustarVolumen", &CanvasScript::GMAjustarVolumen)

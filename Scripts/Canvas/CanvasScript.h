@@ -53,6 +53,9 @@ class CanvasScript : public engine::GameScript {
   void GMIniciarJuego();
   void GMPausarJuego();
   void GMContinuarJuego();
+  // The pause key (P, the pad's Start): pauses, or resumes when paused; nothing while an advert
+  // covers the screen, whose own back control closes it.
+  void GMAlternarPausa();
   void GMReiniciarNivel();
   void GMVolverAlMenu();
   void GMAjustarVolumen(float NivelVolumen);

@@ -2,6 +2,7 @@
 
 #include "engine/ads/HouseAdService.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -13,16 +14,31 @@ AdSystem::AdSystem(AdSettings settings)
 void AdSystem::Installed(Engine& engine) {
   engine_ = &engine;
   if (auto* ui = engine.FindSystem<UiSystem>())
-    ui->SetPointerInterceptor([this](const PointerEvent& event) {
+    ui->SetPointerInterceptor([this, ui](const PointerEvent& event) {
       if (!service_->ShownPanel()) return false;
-      if (event.phase == PointerPhase::Up) service_->PressClose();
+      if (event.phase == PointerPhase::Up && OnCloseControl(event.position, ui->ScreenSize()))
+        service_->PressClose();
       return true;
     });
 }
 
 void AdSystem::BeginFrame() {
-  if (engine_) service_->Advance(engine_->Time().UnscaledDeltaTime());
+  if (!engine_) return;
+  service_->Advance(engine_->Time().UnscaledDeltaTime());
+  if (BackPressed()) service_->PressClose();
   queue_.RunPending();
+}
+
+bool AdSystem::OnCloseControl(Vec2 pointer, Vec2 screen) {
+  // Pointer events count from the bottom-left corner, the panel from the top-left.
+  return AdvertPanel::CloseControl(screen).Contains({pointer.x, screen.y - pointer.y});
+}
+
+bool AdSystem::BackPressed() const {
+  auto* input = engine_->FindSystem<InputSystem>();
+  if (!input || !service_->ShownPanel()) return false;
+  const InputState& state = input->State();
+  return state.GetKeyDown(Key::Escape) || state.GetGamepadButtonDown(GamepadButton::East);
 }
 
 }  // namespace engine

@@ -7,8 +7,9 @@
 // it with SetService. A service built on the queue must not outlive the system.
 //
 // While the service shows a panel the game draws, the panel covers the HUD: when the HUD system
-// is installed before this one, pointer events reach no widget, and a finger lifting presses the
-// advert's close control (which does nothing until the control is active).
+// is installed before this one, pointer events reach no widget. A finger lifting on the close
+// control (AdvertPanel::CloseControl), the Escape key or the pad's east button presses it; it does
+// nothing until the control is active.
 #pragma once
 
 #include <memory>
@@ -37,6 +38,9 @@ class AdSystem final : public EngineSystem {
   AdSettings& MutableSettings() { return settings_; }
 
  private:
+  static bool OnCloseControl(Vec2 pointer, Vec2 screen);
+  bool BackPressed() const;
+
   Engine* engine_ = nullptr;
   AdSettings settings_;
   AdCallbackQueue queue_;

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Types.h"
+
 namespace engine {
 
 struct AdError {
@@ -37,6 +39,11 @@ struct AdvertPanel {
   std::string picture;
   bool closeActive = false;
   float secondsUntilClose = 0.0f;
+
+  // Where the close control sits on a screen of that size, in pixels from the top-left corner:
+  // a square in the top-right corner, a tenth of the shorter side (32 pixels at least). Only a
+  // press there closes the advert, so a stray tap on the picture does not.
+  static Rect CloseControl(Vec2 screen);
 };
 
 class InterstitialAd {

@@ -46,7 +46,7 @@ struct DesktopOptions {
   bool hidden = false;  // an off-screen window, for tests and benchmarks
   bool rememberSize = true;
   Key padSouthKey = Key::E;
-  Key padStartKey = Key::Escape;
+  Key padStartKey = Key::P;  // the pause key
 };
 
 class DesktopPlatform final : public Platform {

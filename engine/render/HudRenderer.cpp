@@ -44,12 +44,6 @@ void HudRenderer::Draw(const UiSystem& ui, ImGuiPainter& painter) {
   }
 }
 
-Rect HudRenderer::AdvertCloseRect(Vec2 screen) {
-  float side = std::max(32.0f, std::min(screen.x, screen.y) * 0.1f);
-  float margin = side * 0.25f;
-  return {screen.x - side - margin, margin, side, side};
-}
-
 void HudRenderer::DrawAdvert(const AdvertPanel& panel, ImGuiPainter& painter) {
   const Vec2 screen = painter.ScreenSize();
   painter.FillRect({0, 0, screen.x, screen.y}, kAdvertBackdrop);
@@ -69,7 +63,7 @@ void HudRenderer::DrawAdvert(const AdvertPanel& panel, ImGuiPainter& painter) {
                     picture, Color::White());
   }
   if (!panel.closeActive) return;
-  Rect close = AdvertCloseRect(screen);
+  Rect close = AdvertPanel::CloseControl(screen);
   Vec2 centre{close.x + close.width * 0.5f, close.y + close.height * 0.5f};
   painter.FillCircle(centre, close.width * 0.5f, kAdvertClose);
   Vec2 cross = painter.Measure("X", close.height * 0.6f, {true, false});

@@ -7,7 +7,7 @@
 //
 // It also paints an advert panel (the ads module's house adverts) over the whole screen: an opaque
 // backdrop, the title at the top, the picture (same path rules as sprites) fitted below it, and,
-// once it is active, the close control in the top-right corner (AdvertCloseRect).
+// once it is active, the close control where AdvertPanel::CloseControl puts it.
 #pragma once
 
 #include <filesystem>
@@ -42,10 +42,9 @@ class HudRenderer {
   void Draw(const UiSystem& ui, ImGuiPainter& painter);
   void DrawAdvert(const AdvertPanel& panel, ImGuiPainter& painter);
 
-  // Colours and the close control's square (from the top-left, in pixels) of the advert panel.
+  // Colours of the advert panel.
   static constexpr Color kAdvertBackdrop{0.06f, 0.06f, 0.08f, 1.0f};
   static constexpr Color kAdvertClose{0.92f, 0.92f, 0.92f, 1.0f};
-  static Rect AdvertCloseRect(Vec2 screen);
 
   // Breaks the runs into lines no wider than the box (at spaces; a word longer than the box
   // stays whole; "\n" always breaks) and places the lines by the alignment. measure(text, style)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/ads/HouseAdService.h"
 #include "engine/ads/ScriptedAdService.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -192,42 +194,94 @@ TEST_F(HouseAds, OfflineOrEmptyFailsToLoad) {
 namespace engine::testing {
 namespace {
 
-TEST(AdvertOverHudTest, ShownAdvertTakesTheHudsPointersAndALiftPressesClose) {
-  Engine engine(EngineOptions{"tests/data/ads"});
-  InstallUi(engine);
-  auto& ads = engine.AddSystem(std::make_unique<AdSystem>(WithHouseAds(false)));
-  auto& ui = engine.System<UiSystem>();
-  SceneNode& hud = engine.CreateNode("Hud");
-  hud.Add<Canvas>()->scaleMode = CanvasScaleMode::ConstantPixelSize;
-  SceneNode& pause = engine.CreateNode("Pausa", &hud);
-  auto* layout = pause.Add<RectLayout>();
-  layout->anchorMin = layout->anchorMax = layout->pivot = {0, 0};
-  layout->sizeDelta = {100, 100};
-  pause.Add<Image>();
-  int clicks = 0;
-  pause.Add<Button>()->onClick.AddListener([&clicks] { ++clicks; });
-  auto tap = [&] {
-    ui.OnPointer({0, {50, 50}, PointerPhase::Down});
-    ui.OnPointer({0, {50, 50}, PointerPhase::Up});
+// An advert over a HUD of one button in the bottom-left corner, on a 1280 x 720 screen.
+class AdvertOverHud : public ::testing::Test {
+ protected:
+  AdvertOverHud() : engine(EngineOptions{"tests/data/ads"}) {
+    InstallInput(engine, {});
+    InstallUi(engine);
+    ads = &engine.AddSystem(std::make_unique<AdSystem>(WithHouseAds(false)));
+    SceneNode& hud = engine.CreateNode("Hud");
+    hud.Add<Canvas>()->scaleMode = CanvasScaleMode::ConstantPixelSize;
+    SceneNode& pause = engine.CreateNode("Pausa", &hud);
+    auto* layout = pause.Add<RectLayout>();
+    layout->anchorMin = layout->anchorMax = layout->pivot = {0, 0};
+    layout->sizeDelta = {100, 100};
+    pause.Add<Image>();
+    pause.Add<Button>()->onClick.AddListener([this] { ++clicks; });
+    ads->Service().LoadInterstitial("unit", {}, [this](auto loaded, auto) { ad = loaded; });
+    Frame();
+    ad->OnFullScreenContentClosed([this] { closed = true; });
+  }
+  // Events fed between two frames are the next frame's, as the platform feeds them.
+  void Frame() {
     engine.RunFrame(1.0 / 60.0);
-  };
+    engine.System<InputSystem>().PrepareFrame(1.0f / 60.0f);
+  }
+  // A tap at a pixel counted from the bottom-left corner, as pointer events are.
+  void Tap(Vec2 pixel) {
+    auto& ui = engine.System<UiSystem>();
+    ui.OnPointer({0, pixel, PointerPhase::Down});
+    ui.OnPointer({0, pixel, PointerPhase::Up});
+    Frame();
+  }
+  void TapCloseControl() {
+    Rect control = AdvertPanel::CloseControl(engine.System<UiSystem>().ScreenSize());
+    Tap({control.x + control.width * 0.5f, 720.0f - (control.y + control.height * 0.5f)});
+  }
+  InputState& Input() { return engine.System<InputSystem>().State(); }
+
+  Engine engine;
+  AdSystem* ads = nullptr;
   std::shared_ptr<InterstitialAd> ad;
+  int clicks = 0;
   bool closed = false;
-  ads.Service().LoadInterstitial("unit", {}, [&](auto loaded, auto) { ad = loaded; });
-  tap();
+};
+
+TEST_F(AdvertOverHud, TakesTheHudsPointersAndOnlyItsCloseControlClosesIt) {
+  Tap({50, 50});
   EXPECT_EQ(clicks, 1);
-  ad->OnFullScreenContentClosed([&closed] { closed = true; });
   ad->Show();
-  tap();  // close control not active yet: nothing happens, the HUD does not hear it
-  EXPECT_TRUE(ads.Service().ShownPanel());
-  for (int i = 0; i < 60; ++i) engine.RunFrame(1.0 / 60.0);
-  tap();
-  EXPECT_FALSE(ads.Service().ShownPanel());
-  engine.RunFrame(1.0 / 60.0);
-  EXPECT_TRUE(closed);
+  TapCloseControl();  // not active yet: nothing happens, the HUD does not hear it
+  EXPECT_TRUE(ads->Service().ShownPanel());
+  for (int i = 0; i < 60; ++i) Frame();
+  Tap({50, 50});  // on the picture, not the control: the advert stays and the HUD hears nothing
+  Tap({640, 360});
+  EXPECT_TRUE(ads->Service().ShownPanel());
   EXPECT_EQ(clicks, 1);
-  tap();
+  TapCloseControl();
+  EXPECT_FALSE(ads->Service().ShownPanel());
+  Frame();
+  EXPECT_TRUE(closed);
+  Tap({50, 50});
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(AdvertOverHud, TheBackKeyAndThePadsEastButtonCloseItOnceActive) {
+  struct Back {
+    std::function<void(InputState&)> press, release;
+  };
+  const std::vector<Back> backs = {
+      {[](InputState& in) { in.OnKeyDown(Key::Escape); },
+       [](InputState& in) { in.OnKeyUp(Key::Escape); }},
+      {[](InputState& in) { in.OnGamepadButtonDown(GamepadButton::East); },
+       [](InputState& in) { in.OnGamepadButtonUp(GamepadButton::East); }}};
+  for (const Back& back : backs) {
+    ads->Service().LoadInterstitial("unit", {}, [this](auto loaded, auto) { ad = loaded; });
+    Frame();
+    ad->Show();
+    back.press(Input());
+    Frame();
+    EXPECT_TRUE(ads->Service().ShownPanel()) << "closed before its control was active";
+    back.release(Input());
+    for (int i = 0; i < 60; ++i) Frame();
+    ASSERT_TRUE(ads->Service().ShownPanel()->closeActive);
+    back.press(Input());
+    Frame();
+    EXPECT_FALSE(ads->Service().ShownPanel());
+    back.release(Input());
+    Frame();
+  }
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Scripts/Canvas/CanvasScript.h"
+#include "Scripts/GameManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneBuilder.h"
+#include "engine/input/InputSystem.h"
 #include "engine/locale/LocalizedStrings.h"
 #include "engine/locale/StringTable.h"
 #include "engine/ui/Button.h"
@@ -90,6 +92,31 @@ TEST(Hud, QuitarYDevolverLosControles) {
   EXPECT_TRUE(canvas.PanelControles->ActiveSelf());
   EXPECT_TRUE(canvas.BackgroundJosytick->Enabled());
   EXPECT_TRUE(canvas.HandleJosytick->Enabled());
+}
+
+// The pause key (the pad's Start stands for it) pauses a level and resumes it.
+TEST(Hud, LaTeclaDePausaPausaYReanuda) {
+  MundoDePrueba mundo;
+  ASSERT_TRUE(mundo.Motor().LoadSceneNow("Nivel1"));
+  mundo.Frames(2);
+  engine::InputSystem& entrada = mundo.Motor().System<engine::InputSystem>();
+  auto pulsarP = [&] {
+    entrada.State().OnKeyDown(engine::Key::P);
+    mundo.Frames(1);
+    entrada.PrepareFrame(1.0f / 60);
+    entrada.State().OnKeyUp(engine::Key::P);
+    mundo.Frames(1);
+    entrada.PrepareFrame(1.0f / 60);
+  };
+  CanvasScript& canvas = *CanvasScript::canvasScript;
+  pulsarP();
+  EXPECT_TRUE(GameManager::gameManager->JuegoPausado);
+  EXPECT_TRUE(canvas.PanelPausa->ActiveSelf());
+  EXPECT_EQ(mundo.Motor().Time().TimeScale(), 0.0f);
+  pulsarP();
+  EXPECT_FALSE(GameManager::gameManager->JuegoPausado);
+  EXPECT_FALSE(canvas.PanelPausa->ActiveSelf());
+  EXPECT_EQ(mundo.Motor().Time().TimeScale(), 1.0f);
 }
 
 // Every localised label of the title scene (menu and HUD) has its text in all seven languages,

@@ -63,7 +63,7 @@ TEST_F(AdvertPanelTest, CoversTheGameAndClosesFromItsControlOnceActive) {
   Frame();  // the load answers and the advert shows
   ASSERT_TRUE(advert);
   Frame();
-  const Rect close = HudRenderer::AdvertCloseRect({kWidth, kHeight});
+  const Rect close = AdvertPanel::CloseControl({kWidth, kHeight});
   // Left of the close control's centre, clear of its cross; from the bottom-left corner.
   const int closeX = static_cast<int>(close.x + close.width * 0.2f);
   const int closeY = kHeight - static_cast<int>(close.y + close.height * 0.5f);
