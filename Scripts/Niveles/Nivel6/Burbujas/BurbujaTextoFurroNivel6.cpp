@@ -2,6 +2,7 @@
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
 #include "Scripts/MisionesSecundariasManager/MisionesSecundariasManager.h"
+#include "Scripts/Niveles/Nivel6/Nivel6Manager.h"
 #include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 
@@ -24,9 +25,11 @@ void BurbujaTextoFurroNivel6::PasosAlAbrir() {
 void BurbujaTextoFurroNivel6::AntesDelReset() {
   if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
     secundarias->CompletarSecundariaNinoFurro();
-  // [Nivel6Manager] marks the entry: pass its CargarMisionesSecundarias as the marking.
   if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
-    ConvencionesNivel::AnunciarSecundariaCompletada(sonidos->SonidoTakeItem, {});
+    ConvencionesNivel::AnunciarSecundariaCompletada(sonidos->SonidoTakeItem, [] {
+      if (Nivel6Manager* manager = Nivel6Manager::nivel6Manager.Get())
+        manager->CargarMisionesSecundarias();
+    });
   DescongelarPlayerDirecto();
 }
 

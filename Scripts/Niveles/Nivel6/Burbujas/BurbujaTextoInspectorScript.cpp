@@ -2,6 +2,8 @@
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Niveles/Nivel6/Nivel6Manager.h"
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 
 void BurbujaTextoInspectorScript::Describe(engine::ClassBuilder<BurbujaTextoInspectorScript>& c) {
@@ -17,17 +19,23 @@ void BurbujaTextoInspectorScript::ElegirDialogo() {
 void BurbujaTextoInspectorScript::PasosAlAbrir() {
   OcultarPuntoCentral();
   DesactivarControles();
-  // [Nivel6Manager] rename the node Profesor to "ProfesorEscuchado".
+  Nivel6Manager* manager = Nivel6Manager::nivel6Manager.Get();
+  if (manager && manager->Profesor) manager->Profesor->SetName("ProfesorEscuchado");
   CongelarPorMensaje(NodoDelPlayer());
 }
 
 void BurbujaTextoInspectorScript::AlEmpezarPagina1() {
-  // [Nivel6Manager] hide SignoExclamacionProfesor.
+  if (Nivel6Manager* manager = Nivel6Manager::nivel6Manager.Get())
+    ConvencionesNivel::Ocultar(manager->SignoExclamacionProfesor.Get());
 }
 
 void BurbujaTextoInspectorScript::DespuesDelReset() {
   DescongelarPorMensaje(NodoDelPlayer());
-  // [Nivel6Manager] show FlechasEntrarSalon; hide Mision1BuscaTuSalon; show Mision2VaATuSalon.
+  if (Nivel6Manager* manager = Nivel6Manager::nivel6Manager.Get()) {
+    ConvencionesNivel::Mostrar(manager->FlechasEntrarSalon.Get());
+    ConvencionesNivel::Ocultar(manager->Mision1BuscaTuSalon.Get());
+    ConvencionesNivel::Mostrar(manager->Mision2VaATuSalon.Get());
+  }
   CompletarMision(&GameManager::CompletarMision6EncontrarTuSalon);
   ReproducirSonido(&SoundsManager::SonidoNuevaMision);
   MostrarPuntoCentral();

@@ -2,7 +2,11 @@
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Niveles/Nivel6/BoxInteractNivel6Script.h"
+#include "Scripts/Niveles/Nivel6/Nivel6Manager.h"
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Sonidos/SoundsManager.h"
+#include "engine/anim/AnimationController.h"
 
 void BurbujaTextoWeyDurmiendoScript::Describe(
     engine::ClassBuilder<BurbujaTextoWeyDurmiendoScript>& c) {
@@ -22,13 +26,18 @@ void BurbujaTextoWeyDurmiendoScript::PasosAlAbrir() {
 }
 
 void BurbujaTextoWeyDurmiendoScript::AlEmpezarPagina1() {
-  // [Nivel6Manager] hide SignoExclamacionWeyDurmiendo.
+  if (Nivel6Manager* manager = Nivel6Manager::nivel6Manager.Get())
+    ConvencionesNivel::Ocultar(manager->SignoExclamacionWeyDurmiendo.Get());
 }
 
 void BurbujaTextoWeyDurmiendoScript::DespuesDelReset() {
   DescongelarPorMensaje(NodoDelPlayer());
-  // [Nivel6Manager] trigger "Activa" on ObtuvisteDinero; show Mision5EsperaLasClases.
-  // [BoxInteractNivel6Script] PlayerWeyDurmiendo = false.
+  if (Nivel6Manager* manager = Nivel6Manager::nivel6Manager.Get()) {
+    if (manager->ObtuvisteDinero) manager->ObtuvisteDinero->SetTrigger("Activa");
+    ConvencionesNivel::Mostrar(manager->Mision5EsperaLasClases.Get());
+  }
+  if (auto* zona = BoxInteractNivel6Script::boxInteractNivel6Script.Get())
+    zona->PlayerWeyDurmiendo = false;
   CompletarMision(&GameManager::CompletarMision10BuscaAlAlumno);
   ReproducirSonido(&SoundsManager::SonidoDineroMonedas);
   MostrarPuntoCentral();

@@ -1,0 +1,89 @@
+#include "Scripts/Niveles/Nivel6/AnimEstudiantesManagerNivel6.h"
+
+#include "Scripts/Niveles/Nivel6/Nivel6Manager.h"
+#include "engine/anim/AnimationController.h"
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/core/RandomSource.h"
+#include "engine/core/SceneNode.h"
+
+engine::Ref<AnimEstudiantesManagerNivel6>
+    AnimEstudiantesManagerNivel6::animEstudiantesManagerNivel6;
+
+namespace {
+
+// The upper floor starts at this height.
+constexpr float kAlturaSegundoPiso = 3.553f;
+constexpr double kEsperaAntesDeOcultar = 0.1;
+
+engine::AnimationController* Animador(const engine::Ref<engine::SceneNode>& estudiante) {
+  return estudiante ? estudiante->Get<engine::AnimationController>() : nullptr;
+}
+
+}  // namespace
+
+void AnimEstudiantesManagerNivel6::Describe(engine::ClassBuilder<AnimEstudiantesManagerNivel6>& c) {
+  using A = AnimEstudiantesManagerNivel6;
+  c.Static("animEstudiantesManagerNivel6", &A::animEstudiantesManagerNivel6)
+      .Field("EstudianteDormido", &A::EstudianteDormido)
+      .Field("EstudiantesQueCaminan", &A::EstudiantesQueCaminan)
+      .Field("EstudiantesIdleTipo1", &A::EstudiantesIdleTipo1)
+      .Field("EstudiantesIdleTipo2", &A::EstudiantesIdleTipo2)
+      .Field("EstudiantesIdleTipo3", &A::EstudiantesIdleTipo3)
+      .Field("EstudiantesIdleTipo4", &A::EstudiantesIdleTipo4)
+      .Field("EstudiantesIdleTipo5", &A::EstudiantesIdleTipo5)
+      .Field("EstudiantesPrimerPiso", &A::EstudiantesPrimerPiso)
+      .Field("EstudiantesSegundoPiso", &A::EstudiantesSegundoPiso)
+      .Method("EstablecerAnimacionesGenerales", &A::EstablecerAnimacionesGenerales)
+      .Method("OcultarElOtroPiso", &A::OcultarElOtroPiso);
+}
+REGISTER_CLASS(AnimEstudiantesManagerNivel6)
+
+void AnimEstudiantesManagerNivel6::OnCreate() {
+  animEstudiantesManagerNivel6 = this;
+}
+
+void AnimEstudiantesManagerNivel6::OnBegin() {
+  EstablecerAnimacionesGenerales();
+  Nivel6Manager* manager = Nivel6Manager::nivel6Manager.Get();
+  engine::SceneNode* jugador = manager ? manager->Player.Get() : nullptr;
+  const bool arriba = jugador && jugador->Position().y >= kAlturaSegundoPiso;
+  engine::log::Info(arriba ? "El Jugador esta en el segundo piso"
+                           : "El Jugador esta en el primer piso");
+  StartSequence(OcultarElOtroPiso(arriba));
+}
+
+engine::TimedSequence AnimEstudiantesManagerNivel6::OcultarElOtroPiso(bool jugadorArriba) {
+  co_await engine::WaitSeconds(kEsperaAntesDeOcultar);
+  Ocultar(jugadorArriba ? EstudiantesPrimerPiso : EstudiantesSegundoPiso);
+}
+
+void AnimEstudiantesManagerNivel6::EstablecerAnimacionesGenerales() {
+  if (auto* dormido = Animador(EstudianteDormido)) dormido->SetTrigger("Sleep");
+  for (const auto& estudiante : EstudiantesQueCaminan)
+    if (auto* animador = Animador(estudiante)) animador->SetTrigger("Walk");
+  IdleDesdeFotogramaAleatorio(EstudiantesIdleTipo1, "Idle", 296);
+  IdleDesdeFotogramaAleatorio(EstudiantesIdleTipo2, "Warrior Idle", 342);
+  IdleDesdeFotogramaAleatorio(EstudiantesIdleTipo3, "Old Man Idle", 363);
+  IdleDesdeFotogramaAleatorio(EstudiantesIdleTipo4, "Happy Idle", 86);
+  IdleDesdeFotogramaAleatorio(EstudiantesIdleTipo5, "Sad Idle", 82);
+}
+
+// The start point is a frame of the clip the student plays now, as a fraction of that clip.
+void AnimEstudiantesManagerNivel6::IdleDesdeFotogramaAleatorio(const Estudiantes& grupo,
+                                                               const char* estado, int ultimo) {
+  for (const auto& estudiante : grupo) {
+    engine::AnimationController* animador = Animador(estudiante);
+    if (!animador) continue;
+    const int fotograma = Random().Range(1, ultimo);
+    const float duracion = animador->ClipLength(0);
+    const float ritmo = animador->ClipFrameRate(0);
+    const float inicio = duracion > 0 && ritmo > 0 ? fotograma / ritmo / duracion : 0.0f;
+    animador->Play(estado, 0, inicio);
+  }
+}
+
+void AnimEstudiantesManagerNivel6::Ocultar(const Estudiantes& estudiantes) {
+  for (const auto& estudiante : estudiantes)
+    if (estudiante) estudiante->SetActive(false);
+}
