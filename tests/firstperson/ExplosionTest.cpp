@@ -36,6 +36,9 @@ TEST_F(ExplosionTest, AShotBarrelExplodesBurstsItsNeighboursAndThrowsLooseProps)
   Frame();  // the shattered barrel explodes at its OnBegin
   EXPECT_TRUE(Shake().isShaking);
   EXPECT_FALSE(Exists("/BarrilVecino"));  // burst by the blast
+  Frame();
+  // The first barrel's remains, the neighbour's (which exploded in turn) and the wall's.
+  EXPECT_EQ(engine.FindAllComponents<Explosion>().size(), 3u);
   EXPECT_FALSE(Exists("/Pared"));
   EXPECT_TRUE(Exists("ParedRota(Clone)"));
   EXPECT_FALSE(crate.IsKinematic());

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "AssetsExternos/FirstPerson/CameraShake.h"
 #include "AssetsExternos/FirstPerson/WeaponManager.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -56,6 +57,15 @@ TEST_F(WeaponTest, AShotAtAWallLeavesDustAndAHoleThatGoAway) {
   EXPECT_EQ(CountClones(wall, "MarcaBala"), 0);
 }
 
+TEST_F(WeaponTest, AShotAtTheSkyStillCostsABulletAndSounds) {
+  LookAt(0.0f, 60.0f);
+  Click(MouseButton::Left);
+  EXPECT_EQ(AmmoText(), "9 / 90");
+  EXPECT_EQ(Sounds("SonidoDobleDisparo"), 1);
+  EXPECT_TRUE(hero->cameraBobbing->isShaking);
+  EXPECT_EQ(target->golpes, 0);
+}
+
 TEST_F(WeaponTest, TheSemiAutomaticPistolFiresOncePerPull) {
   HoldFire(1.0);
   EXPECT_EQ(Gun().currentBullets, 9);
@@ -82,7 +92,8 @@ TEST_F(WeaponTest, RKeyReloadsWhenTheAnimationPutsTheMagazineIn) {
   Seconds(0.8);
   EXPECT_EQ(AmmoText(), "10 / 87");
   EXPECT_TRUE(Gun().isReloading);
-  Seconds(0.5);
+  TapKey(Key::R);  // no new reload while reloading: this one still ends 1.2 s after it began
+  Seconds(0.45);
   EXPECT_FALSE(Gun().isReloading);
   Shoot();
   EXPECT_EQ(AmmoText(), "9 / 87");
