@@ -233,11 +233,11 @@ INSTANTIATE_TEST_SUITE_P(Nivel4, ClicSobreUnObjeto,
                                                     false, 0, true}),
                          [](const auto& info) { return info.param.nombre; });
 
-// Two objects under the pointer: the click is taken by one of them only.
+// Two objects in the same place under the pointer: the click is taken by one of them only.
 TEST_F(MinijuegoNivel4, UnClicLoTomaUnSoloObjeto) {
   Cargar(0);
-  ObjetoMovedizoNivel4Script& delante = Poner(6, {0.0f, 0.3351171f, -1.3f});
-  ObjetoMovedizoNivel4Script& detras = Poner(7, {0.0f, 0.3351171f, -1.1f});
+  ObjetoMovedizoNivel4Script& delante = Poner(6, {0.0f, 0.3351171f, -1.2f});
+  ObjetoMovedizoNivel4Script& detras = Poner(7, {0.0f, 0.3351171f, -1.2f});
   Clic(delante);
   const int golpeados =
       (delante.Speed == 0 && !delante.isGrounded) + (detras.Speed == 0 && !detras.isGrounded);
