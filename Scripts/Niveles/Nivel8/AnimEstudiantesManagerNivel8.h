@@ -21,9 +21,4 @@ class AnimEstudiantesManagerNivel8 : public engine::GameScript {
   void OnBegin() override;
 
   static void Describe(engine::ClassBuilder<AnimEstudiantesManagerNivel8>& c);
-
- private:
-  // Plays `estado` on the student from a frame drawn from 1 to `ultimoCuadro`, as a normalized
-  // time of the clip its controller is playing on layer 0.
-  void IdleDesdeCuadroAlAzar(engine::SceneNode* estudiante, const char* estado, int ultimoCuadro);
 };
