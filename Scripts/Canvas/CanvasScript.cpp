@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AssetsExternos/FirstPerson/FPSController.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/Player/PlayerBasicoScript.h"
 #include "Scripts/Sonidos/SoundsManager.h"
@@ -28,8 +29,10 @@ void CanvasScript::OnBegin() {
   }
 }
 
+// The jump button serves whichever hero the level has.
 void CanvasScript::Saltar() {
   if (PlayerBasicoScript::playerBasicoScript) PlayerBasicoScript::playerBasicoScript->Saltar();
+  if (FPSController::fPSController) FPSController::fPSController->Saltar();
 }
 
 void CanvasScript::Correr() {

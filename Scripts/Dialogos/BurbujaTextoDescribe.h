@@ -1,5 +1,6 @@
 // DescribeBurbuja registers the fields and methods every BurbujaTexto shares; each bubble's
-// Describe calls it first. letterPause is a scene field only of the panels whose scene chooses the
+// Describe calls it first. Avanzar is the tap on the bubble itself, which every bubble answers
+// (a Space-key bubble too, so that it can be read on a phone). letterPause is a scene field only of the panels whose scene chooses the
 // typing speed; the bubbles type at their fixed construction value.
 #pragma once
 
@@ -9,6 +10,7 @@
 template <class T>
 void DescribeBurbuja(engine::ClassBuilder<T>& c, bool letterPauseEnEscena = false) {
   if (letterPauseEnEscena) c.Field("letterPause", &BurbujaTexto::letterPause);
+  c.Method("Avanzar", &BurbujaTexto::Avanzar);
   c.Field("fullText", &BurbujaTexto::fullText)
       .Field("currentText", &BurbujaTexto::currentText)
       .Field("fullText2", &BurbujaTexto::fullText2)

@@ -103,8 +103,13 @@ engine::Vec2 PlayerBasicoScript::LeerArrastreDeMirada() const {
   const auto* ui = GetEngine().FindSystem<engine::UiSystem>();
   if (!input || !ui) return engine::Vec2{0.0f};
   const float mitad = ui->ScreenSize().x / 2.0f;
-  for (const engine::Touch& toque : input->State().Touches())
+  const engine::InputState& estado = input->State();
+  for (const engine::Touch& toque : estado.Touches())
     if (toque.position.x > mitad) return toque.deltaPosition;
+  // The mouse stands in for a finger: a drag with the left button on the right half.
+  if (estado.Touches().empty() && estado.GetMouseButton(engine::MouseButton::Left) &&
+      estado.MousePosition().x > mitad)
+    return estado.MouseMotion();
   return engine::Vec2{0.0f};
 }
 

@@ -1,8 +1,8 @@
 // PlayerBasicoScript moves the on-foot hero: walking and running with the HUD joystick or the
 // "Horizontal"/"Vertical" axes, turning the body and tilting the camera with a finger dragged on
-// the right half of the screen, jumping with the HUD button or "Jump", footstep and jump sounds,
-// and being frozen and unfrozen by dialogues and cut-scenes ("CongelarPlayer" /
-// "DescongelarPlayer", by message or by direct call).
+// the right half of the screen (or the mouse dragged there with its left button), jumping with the
+// HUD button or "Jump", footstep and jump sounds, and being frozen and unfrozen by dialogues and
+// cut-scenes ("CongelarPlayer" / "DescongelarPlayer", by message or by direct call).
 //
 // The node carries a CapsuleMover, a RigidBody and a camera among its children. Sounds are sound
 // templates (each plays on creation and removes itself): the script adds two child nodes as its

@@ -26,11 +26,12 @@ std::string ChildPath(const std::string& parentPath, const std::string& name) {
 
 class SceneBuilder::Context final : public FieldReadContext {
  public:
-  Context(SceneBuilder& builder, Document& document, SceneNode& holder, std::string holderPath,
-          std::string where)
+  Context(SceneBuilder& builder, Document& document, const Component& component,
+          std::string holderPath, std::string where)
       : builder_(builder),
         document_(document),
-        holder_(holder),
+        component_(component),
+        holder_(component.Node()),
         holderPath_(std::move(holderPath)),
         where_(std::move(where)) {}
 
@@ -38,12 +39,13 @@ class SceneBuilder::Context final : public FieldReadContext {
   const LayerTable& Layers() override { return builder_.engine_.Layers(); }
   void BindNode(std::string path, std::function<void(SceneNode&)> bind) override {
     builder_.bindings_.push_back(
-        {&document_, &holder_, holderPath_, where_, std::move(path), std::move(bind)});
+        {&document_, &component_, &holder_, holderPath_, where_, std::move(path), std::move(bind)});
   }
 
  private:
   SceneBuilder& builder_;
   Document& document_;
+  const Component& component_;
   SceneNode& holder_;
   std::string holderPath_;
   std::string where_;
@@ -257,7 +259,13 @@ void SceneBuilder::SetFields(Component& component, const nlohmann::json& descrip
     }
     const FieldInfo* field = info.FindField(key);
     if (!field) Fail(document, nodePath, "unknown field '" + key + "' on " + info.name);
-    Context context(*this, document, component.Node(), nodePath, info.name + "." + key);
+    std::string where = info.name + "." + key;
+    // An override replaces a value a template set: its references, not bound yet, would write
+    // into storage the new value has replaced.
+    std::erase_if(bindings_, [&](const Binding& binding) {
+      return binding.component == &component && binding.where == where;
+    });
+    Context context(*this, document, component, nodePath, std::move(where));
     try {
       field->read(component, value, context);
     } catch (const FieldError& failure) {

@@ -59,6 +59,7 @@ class SceneBuilder {
   };
   struct Binding {
     Document* document;
+    const Component* component;  // whose field (named by where) the binding writes into
     SceneNode* holder;
     std::string holderPath;
     std::string where;

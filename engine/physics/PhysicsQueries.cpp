@@ -193,19 +193,23 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vec3 origin, float radius, V
 
 namespace {
 struct OverlapQuery : btCollisionWorld::ContactResultCallback {
-  explicit OverlapQuery(const PhysicsWorld& world) : world(world) {}
+  OverlapQuery(const PhysicsWorld& world, const btCollisionObject& probe)
+      : world(world), probe(probe) {}
   bool needsCollision(btBroadphaseProxy*) const override { return true; }
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
                            int indexA, const btCollisionObjectWrapper* b, int,
                            int indexB) override {
     if (point.getDistance() > 0.0f) return 0;
-    // The query sphere is object A.
-    Collider* collider = world.ColliderOf(b->getCollisionObject(), indexB);
+    // Bullet may hand the query sphere over as either object, depending on the shapes' pair.
+    const bool probeIsA = a->getCollisionObject() == &probe;
+    Collider* collider = probeIsA ? world.ColliderOf(b->getCollisionObject(), indexB)
+                                  : world.ColliderOf(a->getCollisionObject(), indexA);
     if (collider && std::find(found.begin(), found.end(), collider) == found.end())
       found.push_back(collider);
     return 0;
   }
   const PhysicsWorld& world;
+  const btCollisionObject& probe;
   std::vector<Collider*> found;
 };
 }  // namespace
@@ -217,7 +221,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 centre, float radius,
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(centre)));
-  OverlapQuery query(*this);
+  OverlapQuery query(*this, probe);
   world_->contactTest(&probe, query);
   std::vector<Collider*> result;
   for (Collider* collider : query.found)

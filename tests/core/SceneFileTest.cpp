@@ -130,6 +130,23 @@ TEST(SceneFile, TemplatesNestAndOverride) {
       << "the override's references are the scene's";
 }
 
+// An override that replaces a list of references drops the template's own list: its pending
+// bindings must not write into the storage the new list replaced.
+TEST(SceneFile, AnOverrideReplacesAListOfReferences) {
+  TestWorld world;
+  world.Write("templates/Panel.json", R"({"node": {"name": "Panel", "children": [
+    {"name": "A"}, {"name": "B"},
+    {"name": "Holder", "components": [{"type": "FieldHolder", "Targets": ["/A"]}]}]}})");
+  ASSERT_TRUE(world.LoadScene("Menu", R"({"nodes": [
+    {"template": "Panel", "name": "HUD",
+     "override": {"Holder": {"components": [{"type": "FieldHolder", "Targets": ["/HUD/B", "/HUD/A", "/HUD/B"]}]}}}]})"));
+  const auto& targets = world.Find("/HUD/Holder")->Get<FieldHolder>()->Targets;
+  ASSERT_EQ(targets.size(), 3u);
+  EXPECT_EQ(targets[0].Get(), world.Find("/HUD/B"));
+  EXPECT_EQ(targets[1].Get(), world.Find("/HUD/A"));
+  EXPECT_EQ(targets[2].Get(), world.Find("/HUD/B"));
+}
+
 TEST(SceneFile, SelfIncludingTemplateIsAnErrorNotAStackOverflow) {
   TestWorld world;
   world.Write("templates/Loop.json",

@@ -144,7 +144,9 @@ TEST_F(Burbuja, DeactivatingTheNodeEndsTheTyping) {
   EXPECT_FALSE(burbuja.TextoLeido1);
 }
 
-TEST_F(Burbuja, SpaceBubbleIgnoresTapsAndTapBubbleIgnoresSpace) {
+// A tap bubble ignores Space; a Space bubble has no Tocar/Pulsar control but answers the tap on
+// the bubble itself (Avanzar), so that it can be read on a phone.
+TEST_F(Burbuja, SpaceBubbleTakesTheKeyOrATapOnItselfAndTapBubbleIgnoresSpace) {
   Textos("TablaNivel12", {{"N010", "a"}, {"N011", "b"}});
   Textos("TablaNivel1", {{"K024", "a"}, {"K025", "b"}});
   auto& espacio = Crear<BurbujaTextoJefeMilitarNivel12>();
@@ -155,11 +157,10 @@ TEST_F(Burbuja, SpaceBubbleIgnoresTapsAndTapBubbleIgnoresSpace) {
   ASSERT_TRUE(espacio.TextoLeido1);
   ASSERT_TRUE(toque.TextoLeido1);
 
-  // the HUD reaches a bubble through its registered advance method
   espacio.Node().SendMessage("Tocar");
   espacio.Node().SendMessage("Pulsar");
   Frame();
-  EXPECT_FALSE(espacio.Leyendo || espacio.TextoLeido2);
+  EXPECT_FALSE(espacio.Leyendo || espacio.TextoLeido2) << "no HUD control of its own";
 
   Frame(/*espacio=*/true);
   EXPECT_TRUE(espacio.Leyendo);
@@ -167,6 +168,20 @@ TEST_F(Burbuja, SpaceBubbleIgnoresTapsAndTapBubbleIgnoresSpace) {
 
   EXPECT_TRUE(toque.Node().SendMessage("Tocar"));
   EXPECT_TRUE(toque.Leyendo);
+}
+
+TEST_F(Burbuja, EveryBubbleTurnsItsPageWithATapOnItself) {
+  Textos("TablaNivel12", {{"N010", "a"}, {"N011", "b"}});
+  Textos("TablaNivel1", {{"K024", "a"}, {"K025", "b"}});
+  auto& espacio = Crear<BurbujaTextoJefeMilitarNivel12>();
+  auto& toque = Crear<BurbujaTextoSoldadosNivel1>();
+  for (BurbujaTexto* burbuja : std::initializer_list<BurbujaTexto*>{&espacio, &toque}) {
+    burbuja->Node().SetActive(true);
+    for (int i = 0; i < 3; ++i) Frame();
+    ASSERT_TRUE(burbuja->TextoLeido1);
+    EXPECT_TRUE(burbuja->Node().SendMessage("Avanzar"));
+    EXPECT_TRUE(burbuja->Leyendo);
+  }
 }
 
 TEST_F(Burbuja, PausedGameHoldsTheTyping) {

@@ -83,6 +83,28 @@ TEST_F(PlayerTest, OnlyTheRightHalfTurnsTheBodyAndTiltsTheCamera) {
   EXPECT_NEAR(hero->cameraRotationX, -4.0f, 1e-4f);
 }
 
+// With a mouse, a drag with the left button on the right half turns as a finger does; moving it
+// with no button held, or dragging on the left half, does not.
+TEST_F(PlayerTest, AMouseDragOnTheRightHalfTurnsLikeAFinger) {
+  const float yaw = Yaw();
+  auto drag = [&](Vec2 from, Vec2 delta, bool held) {
+    Frame([&](engine::InputState& in) {
+      in.OnMouseMoved(from, {0, 0});
+      if (held) in.OnMouseButtonDown(engine::MouseButton::Left);
+    });
+    Frame([&](engine::InputState& in) { in.OnMouseMoved(from + delta, delta); });
+    Frame([&](engine::InputState& in) {
+      if (held) in.OnMouseButtonUp(engine::MouseButton::Left);
+    });
+  };
+  drag({900.0f, 300.0f}, {10.0f, 0.0f}, false);
+  drag({300.0f, 300.0f}, {10.0f, 0.0f}, true);
+  EXPECT_NEAR(Yaw(), yaw, 1e-3f);
+  drag({900.0f, 300.0f}, {10.0f, 4.0f}, true);
+  EXPECT_NEAR(Yaw(), yaw + 10.0f, 1e-3f);
+  EXPECT_NEAR(hero->cameraRotationX, -4.0f, 1e-4f);
+}
+
 TEST_F(PlayerTest, PitchNeverPassesNinetyDegrees) {
   struct Case {
     const char* name;

@@ -2,6 +2,7 @@
 
 #include "PhysicsFixture.h"
 #include "engine/physics/ScreenRay.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace engine::testing {
 namespace {
@@ -132,6 +133,14 @@ TEST_F(QueryTest, OverlapSphereFindsShapesItTouches) {
             (std::vector<std::string>{"Wall8"}));
   EXPECT_EQ(names({2, 0, 0}, 0.1f, {}), std::vector<std::string>{});
   EXPECT_EQ(names({8, 0, 0}, 0.4f, {}), std::vector<std::string>{});
+  // Shapes of bodies too, whichever order the shape pair puts the query sphere in.
+  EXPECT_EQ(names({9, 0, 0}, 0.8f, {}), std::vector<std::string>{"Panel"});
+  SceneNode& ball = engine.CreateNode("Ball");
+  ball.SetPosition({0, 10, 0});
+  ball.Add<RigidBody>();
+  ball.Add<SphereCollider>()->SetRadius(0.5f);
+  EXPECT_EQ(names({0, 10.8f, 0}, 0.4f, {}), std::vector<std::string>{"Ball"});
+  EXPECT_EQ(names({0, 11.2f, 0}, 0.4f, {}), std::vector<std::string>{});
 }
 
 TEST(ScreenRayTest, PixelsMapThroughTheFieldOfView) {

@@ -2,6 +2,7 @@
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Niveles/Nivel3/BoxInteractNivel3.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 
 engine::Ref<TextoNivel3Script> TextoNivel3Script::textoNivel3Script;
@@ -40,7 +41,8 @@ void TextoNivel3Script::ElegirDialogo() {
 void TextoNivel3Script::PasosAlAbrir() {
   OcultarPuntoCentral();
   DesactivarControles();
-  // [BoxInteractNivel3] hide SignoExclamacionVendedor.
+  if (BoxInteractNivel3* zona = BoxInteractNivel3::boxInteractNivel3.Get())
+    Ocultar(zona->SignoExclamacionVendedor);
   if (Vendedor) Vendedor->SetName("VendedorListo");
   CongelarPorMensaje(Player);
 }
@@ -53,8 +55,11 @@ void TextoNivel3Script::Cerrar() {
   DescongelarPorMensaje(Player);
   Node().SetActive(false);
   MostrarPuntoCentral();
-  // [BoxInteractNivel3] hide Mision2BuscaMasHuevos; show Mision4SalDeLaTienda;
-  // PlayerEnVendedor = false.
+  if (BoxInteractNivel3* zona = BoxInteractNivel3::boxInteractNivel3.Get()) {
+    Ocultar(zona->Mision2BuscaMasHuevos);
+    Mostrar(zona->Mision4SalDeLaTienda);
+    zona->PlayerEnVendedor = false;
+  }
   ReproducirSonido(&SoundsManager::SonidoNuevaMision);
   ActivarControles();
 }

@@ -2,8 +2,8 @@
 // advanced by Tocar. It types and advances as every BurbujaTexto, at the scene's letterPause, but
 // page 2 keeps the typed page 1 text and there is no reset: the panel is used once per visit
 // (the shopkeeper is renamed so he cannot be addressed again, or the closing leaves for "Nivel4"
-// at once, without fade). Steps marked [BoxInteractNivel3] belong to the level's interaction zone
-// and are added with it.
+// at once, without fade). The marker, the objective lines and the talk flag it changes belong to
+// the level's interaction zone, BoxInteractNivel3.
 #pragma once
 
 #include "Scripts/Dialogos/BurbujaTexto.h"

@@ -2,6 +2,8 @@
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Niveles/Nivel8/BoxInteractNivel8Script.h"
+#include "Scripts/Niveles/Nivel8/Nivel8Manager.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 
 void BurbujaTextoTraderScript::Describe(engine::ClassBuilder<BurbujaTextoTraderScript>& c) {
@@ -20,7 +22,7 @@ void BurbujaTextoTraderScript::ElegirDialogo() {
 void BurbujaTextoTraderScript::PasosAlAbrir() {
   OcultarPuntoCentral();
   DesactivarControles();
-  // [Nivel8Manager] hide SignoExclamacionTrader.
+  if (Nivel8Manager* m = Nivel8Manager::nivel8Manager.Get()) m->OcultarSignoTrader();
   CongelarPorMensaje(NodoDelPlayer());
 }
 
@@ -29,8 +31,9 @@ void BurbujaTextoTraderScript::DespuesDelReset() {
   if (MisionVisible(&GameManager::Mision7IniciarAyudarAlumnosVisible) &&
       MisionVisible(&GameManager::Mision10BuscaAlAlumnoVisible)) {
     CompletarMision(&GameManager::CompletarMision11LlaveObtenida);
-    // [Nivel8Manager] rename BoxTrader to "TraderMisionCompleta"; show Mision6EntregaLaLlave; hide
-    // Mision4BuscaLlave. [BoxInteractNivel8Script] PlayerEnTrader = false.
+    if (Nivel8Manager* m = Nivel8Manager::nivel8Manager.Get()) m->LlaveEntregada();
+    if (BoxInteractNivel8Script* zona = BoxInteractNivel8Script::boxInteractNivel8Script.Get())
+      zona->PlayerEnTrader = false;
     ReproducirSonido(&SoundsManager::SonidoNuevaMision);
   }
   MostrarPuntoCentral();

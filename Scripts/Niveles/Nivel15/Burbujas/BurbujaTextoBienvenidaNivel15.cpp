@@ -1,7 +1,16 @@
 #include "Scripts/Niveles/Nivel15/Burbujas/BurbujaTextoBienvenidaNivel15.h"
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
+#include "Scripts/Niveles/Nivel15/Nivel15Manager.h"
 #include "Scripts/Sonidos/SoundsManager.h"
+
+namespace {
+
+Nivel15Manager* m() {
+  return Nivel15Manager::nivel15Manager.Get();
+}
+
+}  // namespace
 
 void BurbujaTextoBienvenidaNivel15::Describe(
     engine::ClassBuilder<BurbujaTextoBienvenidaNivel15>& c) {
@@ -19,9 +28,7 @@ void BurbujaTextoBienvenidaNivel15::PasosAlAbrir() {
 }
 
 void BurbujaTextoBienvenidaNivel15::AntesDelReset() {
-  // [Nivel15Manager] start its sequence "ActivarAnimacionTelefono"; DesactivarMisionesHUD(); show
-  // Mision2BuscaAlguienQueNecesiteAyuda and SignoExclamacionPersonaEscalera; rename
-  // PersonaBienvenida to "PersonaBienvenidaLista" and PersonaEscalera to "PersonaEscalera".
+  if (m()) m()->BienvenidaTerminada();
   ReproducirSonido(&SoundsManager::SonidoNuevaMision);
   DescongelarPlayerDirecto();
 }

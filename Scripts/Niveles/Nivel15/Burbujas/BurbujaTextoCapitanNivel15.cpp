@@ -1,7 +1,16 @@
 #include "Scripts/Niveles/Nivel15/Burbujas/BurbujaTextoCapitanNivel15.h"
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
+#include "Scripts/Niveles/Nivel15/Nivel15Manager.h"
 #include "Scripts/Sonidos/SoundsManager.h"
+
+namespace {
+
+Nivel15Manager* m() {
+  return Nivel15Manager::nivel15Manager.Get();
+}
+
+}  // namespace
 
 void BurbujaTextoCapitanNivel15::Describe(engine::ClassBuilder<BurbujaTextoCapitanNivel15>& c) {
   DescribeBurbuja(c);
@@ -19,8 +28,7 @@ void BurbujaTextoCapitanNivel15::PasosAlAbrir() {
 
 void BurbujaTextoCapitanNivel15::AntesDelReset() {
   ReproducirSonido(&SoundsManager::SonidoHelicoptero);
-  // [Nivel15Manager] enable the AnimationController of Helicoptero and play its state "Despegue";
-  // hide Player; show CameraHelicoptero; start its sequence "CambiarAlNivel17".
+  if (m()) m()->Despegar();
   DescongelarPlayerDirecto();
   OcultarPuntoCentral();
 }

@@ -2,7 +2,16 @@
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Niveles/Nivel15/Nivel15Manager.h"
 #include "Scripts/Sonidos/SoundsManager.h"
+
+namespace {
+
+Nivel15Manager* m() {
+  return Nivel15Manager::nivel15Manager.Get();
+}
+
+}  // namespace
 
 void BurbujaTextoPersonaEscaleraNivel15::Describe(
     engine::ClassBuilder<BurbujaTextoPersonaEscaleraNivel15>& c) {
@@ -15,7 +24,7 @@ void BurbujaTextoPersonaEscaleraNivel15::ElegirDialogo() {
   if (MisionVisible(&GameManager::Mision19MiniJuegoClavarMartilloVisible)) {
     Paginas("Q030", "Q031");
     ReproducirSonido(&SoundsManager::SonidoWin);
-    // [Nivel15Manager] hide EscaleraEnPlayer; show EscaleraEnPuesta.
+    if (m()) m()->PonerEscalera();
   }
 }
 
@@ -26,14 +35,11 @@ void BurbujaTextoPersonaEscaleraNivel15::PasosAlAbrir() {
 
 void BurbujaTextoPersonaEscaleraNivel15::AntesDelReset() {
   if (!MisionVisible(&GameManager::Mision19MiniJuegoClavarMartilloVisible)) {
-    // [Nivel15Manager] DesactivarMisionesHUD(); show Mision3BuscaEscalera and
-    // SignoExclamacionPersonaMartilladora; rename PersonaMartilladora to "PersonaMartilladora".
+    if (m()) m()->MandarPorLaEscalera();
     ReproducirSonido(&SoundsManager::SonidoNuevaMision);
   }
   if (MisionVisible(&GameManager::Mision19MiniJuegoClavarMartilloVisible)) {
-    // [Nivel15Manager] DesactivarMisionesHUD(); show Mision5BuscaOtroAyuda; hide
-    // SignoExclamacionPersonaEscalera; rename PersonaEscalera to "PersonaEscaleraLista" and
-    // PersonaFotografo to "PersonaFotografo"; show SignoExclamacionPersonaFotografo.
+    if (m()) m()->MandarConElFotografo();
     ReproducirSonido(&SoundsManager::SonidoNuevaMision);
   }
   DescongelarPlayerDirecto();

@@ -1,6 +1,16 @@
 #include "Scripts/Niveles/Nivel15/Burbujas/BurbujaTextoPersonaFotografoNivel15.h"
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
+#include "Scripts/Niveles/Nivel15/Nivel15Manager.h"
+#include "Scripts/Sonidos/SoundsManager.h"
+
+namespace {
+
+Nivel15Manager* m() {
+  return Nivel15Manager::nivel15Manager.Get();
+}
+
+}  // namespace
 
 void BurbujaTextoPersonaFotografoNivel15::Describe(
     engine::ClassBuilder<BurbujaTextoPersonaFotografoNivel15>& c) {
@@ -9,8 +19,9 @@ void BurbujaTextoPersonaFotografoNivel15::Describe(
 REGISTER_CLASS(BurbujaTextoPersonaFotografoNivel15)
 
 void BurbujaTextoPersonaFotografoNivel15::ElegirDialogo() {
-  // [Nivel15Manager] not MisionFotosCompleta: Paginas("Q036", "Q037"); MisionFotosCompleta:
-  // Paginas("Q038", "Q039").
+  const bool fotosCompletas = m() && m()->MisionFotosCompleta;
+  if (!fotosCompletas) Paginas("Q036", "Q037");
+  if (fotosCompletas) Paginas("Q038", "Q039");
 }
 
 void BurbujaTextoPersonaFotografoNivel15::PasosAlAbrir() {
@@ -19,11 +30,16 @@ void BurbujaTextoPersonaFotografoNivel15::PasosAlAbrir() {
 }
 
 void BurbujaTextoPersonaFotografoNivel15::AntesDelReset() {
-  // [Nivel15Manager] if not MisionFotosCompleta: show Mision6FotografiaLosHuesos and FiltroCamara;
-  // rename PersonaFotografo to "PersonaFotografoEnMision"; show ComoTomarFoto; enable the
-  // ClicVerificarHuesosNivel15 script on CamaraPlayer; the sound SonidoNuevaMision;
-  // OcultarPuntoCentral(). If MisionFotosCompleta: show Msion8HablaConElCapitan; rename Capitan to
-  // "Capitan"; show SignoExclamacionCapitan; rename PersonaFotografo to
-  // "PersonaFotograMisionCompleta"; the sound SonidoNuevaMision; MostrarPuntoCentral().
+  if (Nivel15Manager* manager = m()) {
+    if (!manager->MisionFotosCompleta) {
+      manager->EmpezarFotos();
+      ReproducirSonido(&SoundsManager::SonidoNuevaMision);
+      OcultarPuntoCentral();
+    } else {
+      manager->MandarConElCapitan();
+      ReproducirSonido(&SoundsManager::SonidoNuevaMision);
+      MostrarPuntoCentral();
+    }
+  }
   DescongelarPlayerDirecto();
 }

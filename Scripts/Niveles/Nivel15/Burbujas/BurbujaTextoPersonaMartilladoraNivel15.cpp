@@ -2,7 +2,16 @@
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Niveles/Nivel15/Nivel15Manager.h"
 #include "Scripts/Sonidos/SoundsManager.h"
+
+namespace {
+
+Nivel15Manager* m() {
+  return Nivel15Manager::nivel15Manager.Get();
+}
+
+}  // namespace
 
 void BurbujaTextoPersonaMartilladoraNivel15::Describe(
     engine::ClassBuilder<BurbujaTextoPersonaMartilladoraNivel15>& c) {
@@ -16,7 +25,7 @@ void BurbujaTextoPersonaMartilladoraNivel15::ElegirDialogo() {
 }
 
 void BurbujaTextoPersonaMartilladoraNivel15::PasosAlAbrir() {
-  // [Nivel15Manager] hide SignoExclamacionPersonaMartilladora.
+  if (m()) Ocultar(m()->SignoExclamacionPersonaMartilladora);
   CongelarPlayerDirecto();
   OcultarPuntoCentral();
 }
@@ -27,8 +36,7 @@ void BurbujaTextoPersonaMartilladoraNivel15::AntesDelReset() {
     CambiarDeEscena("Nivel16");
   }
   if (MisionVisible(&GameManager::Mision19MiniJuegoClavarMartilloVisible)) {
-    // [Nivel15Manager] DesactivarMisionesHUD(); show Mision4EntregaLaEscalera and EscaleraEnPlayer;
-    // hide EscaleraEnMundo.
+    if (m()) m()->EntregarEscalera();
     ReproducirSonido(&SoundsManager::SonidoNuevaMision);
   }
   DescongelarPlayerDirecto();

@@ -1,0 +1,25 @@
+// EntradaFPS reads the first-person input the way every first-person script needs it, so the
+// controller, the head bob and the weapon sway agree on what the player pressed:
+//   movement  the "Horizontal" / "Vertical" axes (keys, left stick), or the HUD joystick while
+//             a finger tilts it further than the axes go
+//   look      the "Mouse X" / "Mouse Y" axes (mouse, right stick) plus a finger dragged on the
+//             right half of the screen, at the same 0.1 per pixel as the mouse
+//   running   Left Shift held, or the HUD run button switched on
+// Without an input module everything reads 0 / false.
+#pragma once
+
+#include "engine/math/Types.h"
+
+namespace engine {
+class Engine;
+}
+
+class EntradaFPS {
+ public:
+  // x: "Horizontal", y: "Vertical", each −1..1.
+  static engine::Vec2 Movimiento(const engine::Engine& engine);
+  // x: "Mouse X", y: "Mouse Y" (+ right, + up).
+  static engine::Vec2 Mirada(const engine::Engine& engine);
+  static bool Corriendo(const engine::Engine& engine);
+  static bool SaltoPulsado(const engine::Engine& engine);
+};
