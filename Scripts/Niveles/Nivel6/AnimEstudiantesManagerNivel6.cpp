@@ -1,10 +1,10 @@
 #include "Scripts/Niveles/Nivel6/AnimEstudiantesManagerNivel6.h"
 
 #include "Scripts/Niveles/Nivel6/Nivel6Manager.h"
+#include "Scripts/Niveles/NivelComun/IdleAlAzar.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Log.h"
-#include "engine/core/RandomSource.h"
 #include "engine/core/SceneNode.h"
 
 engine::Ref<AnimEstudiantesManagerNivel6>
@@ -69,18 +69,10 @@ void AnimEstudiantesManagerNivel6::EstablecerAnimacionesGenerales() {
   IdleDesdeFotogramaAleatorio(EstudiantesIdleTipo5, "Sad Idle", 82);
 }
 
-// The start point is a frame of the clip the student plays now, as a fraction of that clip.
 void AnimEstudiantesManagerNivel6::IdleDesdeFotogramaAleatorio(const Estudiantes& grupo,
                                                                const char* estado, int ultimo) {
-  for (const auto& estudiante : grupo) {
-    engine::AnimationController* animador = Animador(estudiante);
-    if (!animador) continue;
-    const int fotograma = Random().Range(1, ultimo);
-    const float duracion = animador->ClipLength(0);
-    const float ritmo = animador->ClipFrameRate(0);
-    const float inicio = duracion > 0 && ritmo > 0 ? fotograma / ritmo / duracion : 0.0f;
-    animador->Play(estado, 0, inicio);
-  }
+  for (const auto& estudiante : grupo)
+    IdleAlAzar::Reproducir(Random(), estudiante.Get(), estado, ultimo);
 }
 
 void AnimEstudiantesManagerNivel6::Ocultar(const Estudiantes& estudiantes) {

@@ -108,6 +108,7 @@ void Nivel6Manager::OnBegin() {
   if (mainCamera) mainCamera->farClip = kDistanciaDeVision;
   // The machine's music is loaded with the scene, so it starts without a pause when used.
   PrepararSegunMisiones();
+  ApilarObjetivos();
   if (engine::SceneNode* musica = GetEngine().FindNode("MusicaFondo")) MusicaFondo = musica;
   CargarMisionesSecundarias();
 }
@@ -145,6 +146,15 @@ void Nivel6Manager::PrepararSegunMisiones() {
     C::Ocultar(FlechasEntrarSalonPequeno.Get());
     C::Mostrar(FlechaSalirEscuela.Get());
   }
+}
+
+void Nivel6Manager::ApilarObjetivos() {
+  constexpr float kAltoDeLinea = 60.0f;
+  ConvencionesNivel::ApilarObjetivos(
+      {Mision1BuscaTuSalon.Get(), Mision2VaATuSalon.Get(), Mision3BuscaLlave.Get(),
+       Mision4BuscaAlAlumno.Get(), Mision5EsperaLasClases.Get(), Mision6EntregaLasLlaves.Get(),
+       Mision7VeACasa.Get()},
+      kAltoDeLinea);
 }
 
 void Nivel6Manager::CargarMisionesSecundarias() {

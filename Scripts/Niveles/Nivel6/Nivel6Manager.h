@@ -77,6 +77,8 @@ class Nivel6Manager : public engine::GameScript {
   void OnBegin() override;
 
   void CargarMisionesSecundarias();
+  // The objective lines shown together, one under another (a later stage adds its line).
+  void ApilarObjetivos();
   // Shows the plush toy the prize node's name (0 to 7) stands for and leaves the machine later.
   void InstanciarPeluchesEnPlayer(const std::string& PelucheGanador);
 

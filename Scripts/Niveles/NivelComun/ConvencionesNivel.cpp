@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 
 void ConvencionesNivel::OcultarObjetivos(std::initializer_list<engine::SceneNode*> objetivos) {
   for (engine::SceneNode* objetivo : objetivos) Ocultar(objetivo);
@@ -18,6 +19,16 @@ void ConvencionesNivel::MostrarSoloObjetivo(std::initializer_list<engine::SceneN
                                             engine::SceneNode* siguiente) {
   OcultarObjetivos(objetivos);
   Mostrar(siguiente);
+}
+
+void ConvencionesNivel::ApilarObjetivos(std::initializer_list<engine::SceneNode*> objetivos,
+                                        float alto) {
+  int fila = 0;
+  for (engine::SceneNode* objetivo : objetivos) {
+    auto* lugar = objetivo ? objetivo->Get<engine::RectLayout>() : nullptr;
+    if (!lugar || !objetivo->ActiveSelf()) continue;
+    lugar->anchoredPosition.y = -alto * static_cast<float>(fila++);
+  }
 }
 
 void ConvencionesNivel::Mostrar(engine::SceneNode* nodo) {

@@ -3,7 +3,8 @@
 //
 //   objectives     MostrarSoloObjetivo({Mision1HablaMama, Mision2BuscaDinero, ...}, Mision3...)
 //                  hides every objective line of the level and shows the one that follows;
-//                  OcultarObjetivos is the hide-all step alone (for DesactivarHUDMisiones).
+//                  OcultarObjetivos is the hide-all step alone (for DesactivarHUDMisiones);
+//                  ApilarObjetivos lists the lines a level shows together one under another.
 //   side missions  MarcarEntradaSecundaria(check, CheckVerde, etiqueta) greens one entry of the
 //                  side-mission list; AnunciarSecundariaCompletada(sonido, marcar) runs the
 //                  announcement after a completion: banner (state "Idle" from the start), the
@@ -43,6 +44,9 @@ class ConvencionesNivel {
   static void OcultarObjetivos(std::initializer_list<engine::SceneNode*> objetivos);
   static void MostrarSoloObjetivo(std::initializer_list<engine::SceneNode*> objetivos,
                                   engine::SceneNode* siguiente);
+  // The active lines, in this order, one under another from the top of their panel (each line
+  // anchored at its panel's top, alto canvas units apart).
+  static void ApilarObjetivos(std::initializer_list<engine::SceneNode*> objetivos, float alto);
 
   // --- nodes that may be absent
   static void Mostrar(engine::SceneNode* nodo);

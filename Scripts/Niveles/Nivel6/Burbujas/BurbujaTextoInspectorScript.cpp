@@ -35,6 +35,7 @@ void BurbujaTextoInspectorScript::DespuesDelReset() {
     ConvencionesNivel::Mostrar(manager->FlechasEntrarSalon.Get());
     ConvencionesNivel::Ocultar(manager->Mision1BuscaTuSalon.Get());
     ConvencionesNivel::Mostrar(manager->Mision2VaATuSalon.Get());
+    manager->ApilarObjetivos();
   }
   CompletarMision(&GameManager::CompletarMision6EncontrarTuSalon);
   ReproducirSonido(&SoundsManager::SonidoNuevaMision);

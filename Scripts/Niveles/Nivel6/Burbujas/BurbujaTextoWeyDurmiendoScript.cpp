@@ -35,6 +35,7 @@ void BurbujaTextoWeyDurmiendoScript::DespuesDelReset() {
   if (Nivel6Manager* manager = Nivel6Manager::nivel6Manager.Get()) {
     if (manager->ObtuvisteDinero) manager->ObtuvisteDinero->SetTrigger("Activa");
     ConvencionesNivel::Mostrar(manager->Mision5EsperaLasClases.Get());
+    manager->ApilarObjetivos();
   }
   if (auto* zona = BoxInteractNivel6Script::boxInteractNivel6Script.Get())
     zona->PlayerWeyDurmiendo = false;
