@@ -81,11 +81,13 @@ REGISTER_CLASS(Nivel7Manager)
 
 void Nivel7Manager::OnCreate() {
   nivel7Manager = this;
-  mainCamera = engine::Camera::Main(GetEngine());
 }
 
 // Each stage of the school story that has been reached moves the room forward; the last wins.
+// The main camera is taken here: during OnCreate the cameras of nodes later in the scene file are
+// not live yet, so it would not be found.
 void Nivel7Manager::OnBegin() {
+  mainCamera = engine::Camera::Main(GetEngine());
   if (mainCamera) mainCamera->farClip = kDistanciaDeVision;
   if (Mision(&GameManager::Mision7IniciarAyudarAlumnosVisible)) {
     ConvencionesNivel::Ocultar(SignoExclamacionAlumnos.Get());
