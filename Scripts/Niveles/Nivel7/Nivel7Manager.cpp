@@ -98,7 +98,7 @@ void Nivel7Manager::OnBegin() {
     ConvencionesNivel::Ocultar(Mision2BuscaLlave.Get());
   if (Mision(&GameManager::Mision8IniciarBuscaAlAlumnoVisible)) {
     ConvencionesNivel::Ocultar(SignoExclamacionProfesor.Get());
-    ConvencionesNivel::Mostrar(Mision3BuscaAlAlumno.Get());
+    MostrarSoloObjetivo(Mision3BuscaAlAlumno.Get());
     Nombrar(BoxProfesora, "ProfesoraMisionActiva");
   }
   if (Mision(&GameManager::Mision10BuscaAlAlumnoVisible)) {
@@ -111,7 +111,7 @@ void Nivel7Manager::OnBegin() {
   if (Mision(&GameManager::Mision11LlaveObtenidaVisible) &&
       !Mision(&GameManager::Mision9AyudarAlumnosVisible)) {
     ConvencionesNivel::Mostrar(SignoExclamacionAlumnos.Get());
-    ConvencionesNivel::Mostrar(Mision4EntregaLaLLave.Get());
+    MostrarSoloObjetivo(Mision4EntregaLaLLave.Get());
     Nombrar(BoxAlumnos, "Alumnos");
   }
   if (Mision(&GameManager::Mision9AyudarAlumnosVisible)) {
@@ -142,7 +142,7 @@ void Nivel7Manager::ExamenEntregado() {
 }
 
 engine::TimedSequence Nivel7Manager::TiempoExamenEntregado() {
-  ConvencionesNivel::Mostrar(Mision5EsperaTucalificacion.Get());
+  MostrarSoloObjetivo(Mision5EsperaTucalificacion.Get());
   if (SentarAlumnos) SentarAlumnos->SendMessage("Sertarlos");
   co_await engine::WaitSeconds(kEsperaBurbujaFinal);
   ConvencionesNivel::Mostrar(BurbujaTextoProfesora.Get());
@@ -152,6 +152,12 @@ void Nivel7Manager::DesactivarHUDMisiones() {
   ConvencionesNivel::OcultarObjetivos({Mision1EsperaLasClases.Get(), Mision3BuscaAlAlumno.Get(),
                                        Mision4EntregaLaLLave.Get(),
                                        Mision5EsperaTucalificacion.Get()});
+}
+
+// One objective line at a time: the others of the level go.
+void Nivel7Manager::MostrarSoloObjetivo(engine::SceneNode* siguiente) {
+  DesactivarHUDMisiones();
+  ConvencionesNivel::Mostrar(siguiente);
 }
 
 void Nivel7Manager::CargarMisionesSecundarias() {

@@ -75,4 +75,5 @@ class Nivel7Manager : public engine::GameScript {
 
  private:
   void ExamenEntregado();
+  void MostrarSoloObjetivo(engine::SceneNode* siguiente);
 };
