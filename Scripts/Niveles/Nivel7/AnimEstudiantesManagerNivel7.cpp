@@ -1,6 +1,6 @@
 #include "Scripts/Niveles/Nivel7/AnimEstudiantesManagerNivel7.h"
 
-#include "Scripts/Niveles/Nivel7/EstadoSentadoAlAzar.h"
+#include "Scripts/Niveles/NivelComun/EstadoAlAzar.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/SceneNode.h"
@@ -27,11 +27,11 @@ void AnimEstudiantesManagerNivel7::Describe(engine::ClassBuilder<AnimEstudiantes
 REGISTER_CLASS(AnimEstudiantesManagerNivel7)
 
 void AnimEstudiantesManagerNivel7::OnBegin() {
-  EstadoSentadoAlAzar::Reproducir(EstudiantesSentadoTipo1, "Sitting Rubbing Arm", 1, 237, Random());
-  EstadoSentadoAlAzar::Reproducir(EstudiantesSentadoTipo2, "Sitting Talking", 1, 1347, Random());
-  EstadoSentadoAlAzar::Reproducir(EstudiantesSentadoTipo3, "SentadoEnMesa", 1, 306, Random());
-  EstadoSentadoAlAzar::Reproducir(EstudiantesSentadoTipo4, "Sitting Laughing", 1, 248, Random());
-  EstadoSentadoAlAzar::Reproducir(EstudiantesSentadoTipo5, "SentadoHablando", 1, 1320, Random());
+  EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesSentadoTipo1, "Sitting Rubbing Arm", 237);
+  EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesSentadoTipo2, "Sitting Talking", 1347);
+  EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesSentadoTipo3, "SentadoEnMesa", 306);
+  EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesSentadoTipo4, "Sitting Laughing", 248);
+  EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesSentadoTipo5, "SentadoHablando", 1320);
   Disparar(EstudianteSad1, "Idle5");
   Disparar(EstudianteSad3, "Sad3");
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Scripts/GameManager.h"
-#include "Scripts/Niveles/Nivel7/EstadoSentadoAlAzar.h"
+#include "Scripts/Niveles/NivelComun/EstadoAlAzar.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/SceneNode.h"
 
@@ -30,7 +30,7 @@ void SentarAlumnosScriptNivel7::Sertarlos() {
     Alumnos[i]->SetPosition(posiciones[i]);
     Alumnos[i]->SetEulerAngles(rotaciones[i]);
   }
-  EstadoSentadoAlAzar::Reproducir(AlumnosAnim1, "Sitting Rubbing Arm", 1, 237, Random());
-  EstadoSentadoAlAzar::Reproducir(AlumnosAnim2, "Sitting Talking", 1, 1347, Random());
-  EstadoSentadoAlAzar::Reproducir(AlumnosAnim3, "SentadoHablando", 1, 1320, Random());
+  EstadoAlAzar::ReproducirEnTodos(Random(), AlumnosAnim1, "Sitting Rubbing Arm", 237);
+  EstadoAlAzar::ReproducirEnTodos(Random(), AlumnosAnim2, "Sitting Talking", 1347);
+  EstadoAlAzar::ReproducirEnTodos(Random(), AlumnosAnim3, "SentadoHablando", 1320);
 }
