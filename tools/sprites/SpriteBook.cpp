@@ -6,6 +6,7 @@
 
 #include "tools/sprites/AdvertSprites.h"
 #include "tools/sprites/HudSprites.h"
+#include "tools/sprites/Nivel9Sprites.h"
 #include "tools/sprites/PngWriter.h"
 
 namespace sprites {
@@ -13,11 +14,12 @@ namespace sprites {
 std::vector<Recipe> SpriteBook::all() {
   std::vector<Recipe> recipes(hudSprites().begin(), hudSprites().end());
   recipes.insert(recipes.end(), advertSprites().begin(), advertSprites().end());
+  recipes.insert(recipes.end(), nivel9Sprites().begin(), nivel9Sprites().end());
   return recipes;
 }
 
 const Recipe* SpriteBook::find(std::string_view name) {
-  for (std::span<const Recipe> table : {hudSprites(), advertSprites()}) {
+  for (std::span<const Recipe> table : {hudSprites(), advertSprites(), nivel9Sprites()}) {
     for (const Recipe& recipe : table) {
       if (recipe.name == name) return &recipe;
     }

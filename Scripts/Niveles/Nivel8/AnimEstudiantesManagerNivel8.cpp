@@ -1,6 +1,6 @@
 #include "Scripts/Niveles/Nivel8/AnimEstudiantesManagerNivel8.h"
 
-#include "Scripts/Niveles/NivelComun/IdleAlAzar.h"
+#include "Scripts/Niveles/NivelComun/EstadoAlAzar.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/SceneNode.h"
 
@@ -11,8 +11,6 @@ void AnimEstudiantesManagerNivel8::Describe(engine::ClassBuilder<AnimEstudiantes
 REGISTER_CLASS(AnimEstudiantesManagerNivel8)
 
 void AnimEstudiantesManagerNivel8::OnBegin() {
-  for (const auto& estudiante : EstudiantesIdleTipo2)
-    IdleAlAzar::Reproducir(Random(), estudiante.Get(), "Warrior Idle", 342);
-  for (const auto& estudiante : EstudiantesIdleTipo3)
-    IdleAlAzar::Reproducir(Random(), estudiante.Get(), "Old Man Idle", 363);
+  EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesIdleTipo2, "Warrior Idle", 342);
+  EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesIdleTipo3, "Old Man Idle", 363);
 }

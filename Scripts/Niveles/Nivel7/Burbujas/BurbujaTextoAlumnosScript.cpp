@@ -2,6 +2,7 @@
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Niveles/Nivel7/Nivel7Manager.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 
 void BurbujaTextoAlumnosScript::Describe(engine::ClassBuilder<BurbujaTextoAlumnosScript>& c) {
@@ -18,21 +19,24 @@ void BurbujaTextoAlumnosScript::ElegirDialogo() {
 void BurbujaTextoAlumnosScript::PasosAlAbrir() {
   OcultarPuntoCentral();
   DesactivarControles();
-  // [Nivel7Manager] hide SignoExclamacionAlumnos.
+  if (Nivel7Manager* m = Nivel7Manager::nivel7Manager.Get()) Ocultar(m->SignoExclamacionAlumnos);
   CongelarPorMensaje(NodoDelPlayer());
 }
 
 void BurbujaTextoAlumnosScript::DespuesDelReset() {
   if (!MisionVisible(&GameManager::Mision7IniciarAyudarAlumnosVisible)) {
     ReproducirSonido(&SoundsManager::SonidoNuevaMision);
-    // [Nivel7Manager] show Mision2BuscaLlave.
+    if (Nivel7Manager* m = Nivel7Manager::nivel7Manager.Get()) Mostrar(m->Mision2BuscaLlave);
     CompletarMision(&GameManager::CompletarMision7IniciarAyudarAlumnos);
     DescongelarPorMensaje(NodoDelPlayer());
   }
   if (MisionVisible(&GameManager::Mision11LlaveObtenidaVisible)) {
     ReproducirSonido(&SoundsManager::SonidoNuevaMision);
-    // [Nivel7Manager] show PanelMisionCompleta; hide Mision4EntregaLaLLave and
-    // Mision1EsperaLasClases.
+    if (Nivel7Manager* m = Nivel7Manager::nivel7Manager.Get()) {
+      Mostrar(m->PanelMisionCompleta);
+      Ocultar(m->Mision4EntregaLaLLave);
+      Ocultar(m->Mision1EsperaLasClases);
+    }
     OcultarPanelMisionesSecundarias();
     LiberarCursor();
     CompletarMision(&GameManager::CompletarMision9AyudarAlumnos);

@@ -1,8 +1,7 @@
 // BurbujaTextoAlumnosScript: the speech bubble of the pupils who ask for the locker key ("Nivel7",
 // table "TablaNivel7"). Advanced by Tocar, bound in the scene to the bubble's on-screen control.
 // Typing, advancing and the reset are BurbujaTexto's; this class chooses the pages and performs the
-// bubble's own opening and closing steps. Steps marked [ClassName] belong to a level script that is
-// not in the game yet and are added with it.
+// bubble's own opening and closing steps.
 #pragma once
 
 #include "Scripts/Dialogos/BurbujaTexto.h"

@@ -3,8 +3,11 @@
 #include "Scripts/Canvas/FadeScript.h"
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Niveles/Nivel7/Nivel7Manager.h"
 #include "Scripts/SceneTracker/SceneTracker.h"
 #include "Scripts/Sonidos/SoundsManager.h"
+#include "engine/anim/AnimationController.h"
+#include "engine/core/SceneNode.h"
 
 void BurbujaTextoProfesoraScript::Describe(engine::ClassBuilder<BurbujaTextoProfesoraScript>& c) {
   DescribeBurbuja(c);
@@ -16,7 +19,7 @@ REGISTER_CLASS(BurbujaTextoProfesoraScript)
 void BurbujaTextoProfesoraScript::ElegirDialogo() {
   if (!MisionVisible(&GameManager::Mision8IniciarBuscaAlAlumnoVisible)) {
     Paginas("G013", "G014");
-    // [Nivel7Manager] hide SignoExclamacionProfesor.
+    if (Nivel7Manager* m = Nivel7Manager::nivel7Manager.Get()) Ocultar(m->SignoExclamacionProfesor);
   }
   if (MisionVisible(&GameManager::Mision9AyudarAlumnosVisible)) Paginas("G015", "G016");
   if (MisionVisible(&GameManager::Mision12ExamenDeHistoriaVisible)) Paginas("G017", "G018");
@@ -35,12 +38,17 @@ void BurbujaTextoProfesoraScript::Cerrar() {
   // Each branch hides the bubble (the manager's BurbujaTextoProfesora is this node).
   if (!MisionVisible(&GameManager::Mision8IniciarBuscaAlAlumnoVisible)) {
     Node().SetActive(false);
-    // [Nivel7Manager] DesactivarHUDMisiones(); show Mision3BuscaAlAlumno.
+    if (Nivel7Manager* m = Nivel7Manager::nivel7Manager.Get()) {
+      m->DesactivarHUDMisiones();
+      Mostrar(m->Mision3BuscaAlAlumno);
+    }
     ReproducirSonido(&SoundsManager::SonidoNuevaMision);
     CompletarMision(&GameManager::CompletarMision8IniciarBuscaAlAlumno);
   }
   if (MisionVisible(&GameManager::Mision9AyudarAlumnosVisible)) {
-    // [Nivel7Manager] trigger "Escritorio" on the AnimationController of CameraProfesora.
+    if (Nivel7Manager* m = Nivel7Manager::nivel7Manager.Get(); m && m->CameraProfesora)
+      if (auto* animador = m->CameraProfesora->Get<engine::AnimationController>())
+        animador->SetTrigger("Escritorio");
     Node().SetActive(false);
     CallLater("IrAlNivel9", 1.5);
   }

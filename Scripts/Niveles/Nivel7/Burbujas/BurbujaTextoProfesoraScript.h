@@ -2,8 +2,7 @@
 // through each branch and may leave for "Nivel9" or "Nivel6" ("Nivel7", table "TablaNivel7").
 // Advanced by Tocar, bound in the scene to the bubble's on-screen control. Typing, advancing and
 // the reset are BurbujaTexto's; this class chooses the pages and performs the bubble's own opening
-// and closing steps. Steps marked [ClassName] belong to a level script that is not in the game yet
-// and are added with it.
+// and closing steps.
 #pragma once
 
 #include "Scripts/Dialogos/BurbujaTexto.h"
