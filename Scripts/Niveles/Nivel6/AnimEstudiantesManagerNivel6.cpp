@@ -1,7 +1,7 @@
 #include "Scripts/Niveles/Nivel6/AnimEstudiantesManagerNivel6.h"
 
 #include "Scripts/Niveles/Nivel6/Nivel6Manager.h"
-#include "Scripts/Niveles/NivelComun/IdleAlAzar.h"
+#include "Scripts/Niveles/NivelComun/EstadoAlAzar.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Log.h"
@@ -62,17 +62,11 @@ void AnimEstudiantesManagerNivel6::EstablecerAnimacionesGenerales() {
   if (auto* dormido = Animador(EstudianteDormido)) dormido->SetTrigger("Sleep");
   for (const auto& estudiante : EstudiantesQueCaminan)
     if (auto* animador = Animador(estudiante)) animador->SetTrigger("Walk");
-  IdleDesdeFotogramaAleatorio(EstudiantesIdleTipo1, "Idle", 296);
-  IdleDesdeFotogramaAleatorio(EstudiantesIdleTipo2, "Warrior Idle", 342);
-  IdleDesdeFotogramaAleatorio(EstudiantesIdleTipo3, "Old Man Idle", 363);
-  IdleDesdeFotogramaAleatorio(EstudiantesIdleTipo4, "Happy Idle", 86);
-  IdleDesdeFotogramaAleatorio(EstudiantesIdleTipo5, "Sad Idle", 82);
-}
-
-void AnimEstudiantesManagerNivel6::IdleDesdeFotogramaAleatorio(const Estudiantes& grupo,
-                                                               const char* estado, int ultimo) {
-  for (const auto& estudiante : grupo)
-    IdleAlAzar::Reproducir(Random(), estudiante.Get(), estado, ultimo);
+  EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesIdleTipo1, "Idle", 296);
+  EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesIdleTipo2, "Warrior Idle", 342);
+  EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesIdleTipo3, "Old Man Idle", 363);
+  EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesIdleTipo4, "Happy Idle", 86);
+  EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesIdleTipo5, "Sad Idle", 82);
 }
 
 void AnimEstudiantesManagerNivel6::Ocultar(const Estudiantes& estudiantes) {

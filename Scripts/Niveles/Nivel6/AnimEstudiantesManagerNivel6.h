@@ -40,7 +40,4 @@ class AnimEstudiantesManagerNivel6 : public engine::GameScript {
   static void Ocultar(const Estudiantes& estudiantes);
 
   static void Describe(engine::ClassBuilder<AnimEstudiantesManagerNivel6>& c);
-
- private:
-  void IdleDesdeFotogramaAleatorio(const Estudiantes& grupo, const char* estado, int ultimo);
 };
