@@ -1,11 +1,8 @@
 #include "Scripts/Niveles/Nivel2/AutoManagerNivel2Script.h"
 
-#include <algorithm>
-
 #include "Scripts/GameManager.h"
 #include "Scripts/Niveles/Nivel2/AutosWaypointsNivel2.h"
 #include "engine/core/ClassBuilder.h"
-#include "engine/core/RandomSource.h"
 #include "engine/core/SceneNode.h"
 #include "engine/math/Rotation.h"
 
@@ -25,12 +22,6 @@ void AutoManagerNivel2Script::OnBegin() {
   if (juego && ((juego->Mision5EncontrarMochilaVisible && !juego->Mision6EncontrarTuSalonVisible) ||
                 juego->Mision15HablarConSoldadosVisible))
     return;
-  if (Autos.empty()) return;
-  const engine::TemplateRef& modelo = Autos[Random().Range(0, static_cast<int>(Autos.size()))];
-  engine::SceneNode* coche =
-      Instantiate(modelo, kEntradaDeLaCalle, engine::FromEuler({0.0f, kGuinadaDeEntrada, 0.0f}));
-  if (!coche || coche->Get<AutosWaypointsNivel2>()) return;
-  auto* ruta = coche->Add<AutosWaypointsNivel2>();
-  size_t puntos = std::min(waypoints.size(), ruta->waypoints.size());
-  for (size_t i = 0; i < puntos; ++i) ruta->waypoints[i] = waypoints[i];
+  AutosWaypointsNivel2::CrearAuto(*this, Autos, waypoints, kEntradaDeLaCalle,
+                                  engine::FromEuler({0.0f, kGuinadaDeEntrada, 0.0f}));
 }

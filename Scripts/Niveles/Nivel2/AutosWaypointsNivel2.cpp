@@ -1,7 +1,10 @@
 #include "Scripts/Niveles/Nivel2/AutosWaypointsNivel2.h"
 
+#include <algorithm>
+
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/GameTime.h"
+#include "engine/core/RandomSource.h"
 #include "engine/core/SceneNode.h"
 
 namespace {
@@ -31,4 +34,19 @@ void AutosWaypointsNivel2::OnTick() {
           RutaWaypoints::SiguienteEnBucle(currentWaypointIndex, static_cast<int>(waypoints.size()));
   }
   RutaWaypoints::GirarRuedas(ruedas, kEjeRuedas, velocidadRotacion, dt);
+}
+
+engine::SceneNode* AutosWaypointsNivel2::CrearAuto(engine::GameScript& creador,
+                                                   const std::vector<engine::TemplateRef>& autos,
+                                                   const RutaWaypoints::Ruta& ruta,
+                                                   engine::Vec3 posicion, engine::Quat rotacion) {
+  if (autos.empty()) return nullptr;
+  const engine::TemplateRef& modelo =
+      autos[creador.Random().Range(0, static_cast<int>(autos.size()))];
+  engine::SceneNode* coche = creador.Instantiate(modelo, posicion, rotacion);
+  if (!coche || coche->Get<AutosWaypointsNivel2>()) return coche;
+  auto* seguidor = coche->Add<AutosWaypointsNivel2>();
+  size_t puntos = std::min(ruta.size(), seguidor->waypoints.size());
+  for (size_t i = 0; i < puntos; ++i) seguidor->waypoints[i] = ruta[i];
+  return coche;
 }

@@ -1,10 +1,14 @@
 // AutosWaypointsNivel2 drives a traffic car round its route forever, wheels spinning. The car
 // spawners of "Nivel2" and "Nivel5" add it to a car they create and write their route into
-// waypoints, which is made with kPuntosDeRuta empty entries and never resized.
+// waypoints, which is made with kPuntosDeRuta empty entries and never resized. CrearAuto is that
+// spawning step, shared by both spawners.
 #pragma once
+
+#include <vector>
 
 #include "Scripts/Niveles/NivelComun/RutaWaypoints.h"
 #include "engine/core/GameScript.h"
+#include "engine/core/NodeTemplate.h"
 
 namespace engine {
 template <class T>
@@ -24,6 +28,13 @@ class AutosWaypointsNivel2 : public engine::GameScript {
 
   void OnCreate() override;
   void OnTick() override;
+
+  // A copy of one of autos, chosen at random, at the pose; a model without its own follower gets
+  // one with ruta written into its first entries. nullptr when autos is empty.
+  static engine::SceneNode* CrearAuto(engine::GameScript& creador,
+                                      const std::vector<engine::TemplateRef>& autos,
+                                      const RutaWaypoints::Ruta& ruta, engine::Vec3 posicion,
+                                      engine::Quat rotacion);
 
   static void Describe(engine::ClassBuilder<AutosWaypointsNivel2>& c);
 };
