@@ -36,9 +36,14 @@ void Disparar(engine::SceneNode* nodo, const char* trigger) {
   if (auto* animador = nodo->Get<engine::AnimationController>()) animador->SetTrigger(trigger);
 }
 
+// An emitter switched off stops; switched on again it plays its clip anew, since its start on
+// load happens only once.
 void EncenderAudio(engine::SceneNode* nodo, bool encendido) {
   if (!nodo) return;
-  if (auto* audio = nodo->Get<engine::AudioEmitter>()) audio->SetEnabled(encendido);
+  auto* audio = nodo->Get<engine::AudioEmitter>();
+  if (!audio) return;
+  audio->SetEnabled(encendido);
+  if (encendido && !audio->IsPlaying()) audio->Play();
 }
 
 }  // namespace
