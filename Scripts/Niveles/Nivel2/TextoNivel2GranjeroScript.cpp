@@ -2,9 +2,25 @@
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Niveles/Nivel2/BoxInteractNivel2Script.h"
+#include "Scripts/Niveles/Nivel2/Nivel2Manager.h"
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 
 engine::Ref<TextoNivel2GranjeroScript> TextoNivel2GranjeroScript::textoNivel2GranjeroScript;
+
+namespace {
+
+Nivel2Manager* m() {
+  return Nivel2Manager::nivel2Manager.Get();
+}
+
+void SoltarGranjero() {
+  if (BoxInteractNivel2Script* zona = BoxInteractNivel2Script::boxInteractNivel2Script.Get())
+    zona->PlayerEnGranjero = false;
+}
+
+}  // namespace
 
 void TextoNivel2GranjeroScript::Describe(engine::ClassBuilder<TextoNivel2GranjeroScript>& c) {
   DescribeBurbuja(c, /*letterPauseEnEscena=*/true);
@@ -22,11 +38,10 @@ void TextoNivel2GranjeroScript::ElegirDialogo() {
   if (!MisionVisible(&GameManager::Mision2AyudaEnLaTiendaVisible)) Paginas("C023", "C024");
   if (MisionVisible(&GameManager::Mision2AyudaEnLaTiendaVisible)) {
     Paginas("C025", "C026");
-    // [Nivel2Manager] rename Granjero to "GranjeroEnMision".
+    if (m()) m()->RenombrarGranjero("GranjeroEnMision");
   }
   if (MisionVisible(&GameManager::Mision3GallinaEntregadaVisible)) {
-    // [Nivel2Manager] DesactivarHUDMisiones(); hide SignoExclamacionGranjero; trigger "Idle" on the
-    // farmer's AnimationController; rename Granjero to "GranjeroMisionCompleta".
+    if (m()) m()->CalmarGranjero();
     Paginas("C027", "C028");
   }
 }
@@ -34,12 +49,20 @@ void TextoNivel2GranjeroScript::ElegirDialogo() {
 void TextoNivel2GranjeroScript::PasosAlAbrir() {
   OcultarPuntoCentral();
   DesactivarControles();
-  // [Nivel2Manager] hide SignoExclamacionGranjero.
+  if (m()) ConvencionesNivel::Ocultar(m()->SignoExclamacionGranjero.Get());
   CongelarPorMensaje(NodoDelPlayer());
-  // [Nivel2Manager] when page 1 starts with Mision3GallinaEntregadaVisible: show GallinaEnGranjero;
-  // hide SignoExclamacionGranjero; trigger "Idle" on the farmer. When page 2 starts with
-  // Mision2AyudaEnLaTiendaVisible and not Mision3GallinaEntregadaVisible: show Gallina and
-  // ActivadorGallina; hide the node of CamaraPlayer; show the node of CamaraGallina.
+}
+
+void TextoNivel2GranjeroScript::AlEmpezarPagina1() {
+  if (MisionVisible(&GameManager::Mision3GallinaEntregadaVisible) && m())
+    m()->MostrarGallinaEnGranjero();
+}
+
+// The view cuts to the hen while the farmer speaks of it.
+void TextoNivel2GranjeroScript::AlEmpezarPagina2() {
+  if (MisionVisible(&GameManager::Mision2AyudaEnLaTiendaVisible) &&
+      !MisionVisible(&GameManager::Mision3GallinaEntregadaVisible) && m())
+    m()->MostrarGallinaEscapando();
 }
 
 void TextoNivel2GranjeroScript::DespuesDelReset() {
@@ -47,18 +70,18 @@ void TextoNivel2GranjeroScript::DespuesDelReset() {
     DescongelarPorMensaje(NodoDelPlayer());
     MostrarPuntoCentral();
   } else if (!MisionVisible(&GameManager::Mision3GallinaEntregadaVisible)) {
-    // [Nivel2Manager] DesactivarHUDMisiones(); show Mision3AtrapaGallina; show the node of
-    // CamaraPlayer; hide the node of CamaraGallina; MisionBuscaGallinaActiva = true.
-    // [BoxInteractNivel2Script] PlayerEnGranjero = false.
+    if (m()) m()->IniciarPersecucion();
     DescongelarPorMensaje(NodoDelPlayer());
     MostrarPuntoCentral();
+    SoltarGranjero();
+    if (m()) m()->MisionBuscaGallinaActiva = true;
     ReproducirSonido(&SoundsManager::SonidoNuevaMision);
   } else {
     // The player stays frozen with the cursor free until DescongelarPlayerManual.
-    // [Nivel2Manager] show PanelObtuvisteHuevos; DesactivarHUDMisiones(); show
-    // Mision5LlevaLosHuevos. [BoxInteractNivel2Script] PlayerEnGranjero = false.
+    if (m()) m()->MostrarHuevosObtenidos();
     ReproducirSonido(&SoundsManager::SonidoNuevaMision);
     LiberarCursor();
+    SoltarGranjero();
   }
 }
 

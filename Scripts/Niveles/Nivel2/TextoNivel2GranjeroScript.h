@@ -1,8 +1,8 @@
 // TextoNivel2GranjeroScript: the farmer's two-page narration panel in "Nivel2", table
 // "TablaNivel2", advanced by Tocar (the panel's on-screen control). It types and advances as every
 // BurbujaTexto, at the scene's letterPause; its pages and closings follow the hen and egg errands.
-// Steps marked [Nivel2Manager] / [BoxInteractNivel2Script] belong to level scripts not in the game
-// yet and are added with them.
+// The scene changes each step makes (the farmer calmed, the hen shown, the chase begun, the eggs
+// obtained) are Nivel2Manager's.
 #pragma once
 
 #include "Scripts/Dialogos/BurbujaTexto.h"
@@ -25,5 +25,7 @@ class TextoNivel2GranjeroScript : public BurbujaTexto {
  protected:
   void ElegirDialogo() override;
   void PasosAlAbrir() override;
+  void AlEmpezarPagina1() override;
+  void AlEmpezarPagina2() override;
   void DespuesDelReset() override;
 };

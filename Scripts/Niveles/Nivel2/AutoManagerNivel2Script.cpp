@@ -1,0 +1,27 @@
+#include "Scripts/Niveles/Nivel2/AutoManagerNivel2Script.h"
+
+#include "Scripts/GameManager.h"
+#include "Scripts/Niveles/Nivel2/AutosWaypointsNivel2.h"
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/SceneNode.h"
+#include "engine/math/Rotation.h"
+
+namespace {
+const engine::Vec3 kEntradaDeLaCalle{39.865f, -0.0769518f, 28.34f};
+constexpr float kGuinadaDeEntrada = -90.0f;
+}  // namespace
+
+void AutoManagerNivel2Script::Describe(engine::ClassBuilder<AutoManagerNivel2Script>& c) {
+  c.Field("Autos", &AutoManagerNivel2Script::Autos)
+      .Field("waypoints", &AutoManagerNivel2Script::waypoints);
+}
+REGISTER_CLASS(AutoManagerNivel2Script)
+
+void AutoManagerNivel2Script::OnBegin() {
+  GameManager* juego = GameManager::gameManager.Get();
+  if (juego && ((juego->Mision5EncontrarMochilaVisible && !juego->Mision6EncontrarTuSalonVisible) ||
+                juego->Mision15HablarConSoldadosVisible))
+    return;
+  AutosWaypointsNivel2::CrearAuto(*this, Autos, waypoints, kEntradaDeLaCalle,
+                                  engine::FromEuler({0.0f, kGuinadaDeEntrada, 0.0f}));
+}
