@@ -1,8 +1,8 @@
 #include "Scripts/Niveles/Nivel2/PersonasAnimManagerNivel2.h"
 
+#include "Scripts/Niveles/NivelComun/EstadoAlAzar.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/ClassBuilder.h"
-#include "engine/core/RandomSource.h"
 #include "engine/core/SceneNode.h"
 
 namespace {
@@ -27,29 +27,10 @@ void PersonasAnimManagerNivel2::Describe(engine::ClassBuilder<PersonasAnimManage
 REGISTER_CLASS(PersonasAnimManagerNivel2)
 
 void PersonasAnimManagerNivel2::OnBegin() {
-  SentarAlAzar(EstudiantesSentadoTipo1, 237, "Sitting Rubbing Arm");
-  SentarAlAzar(EstudiantesSentadoTipo4, 248, "Sitting Laughing");
-  SentarAlAzar(EstudiantesSentadoTipo5, 1320, "SentadoHablando");
+  EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesSentadoTipo1, "Sitting Rubbing Arm", 237);
+  EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesSentadoTipo4, "Sitting Laughing", 248);
+  EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesSentadoTipo5, "SentadoHablando", 1320);
   Disparar(PersonasCaminando, "Walk");
   Disparar(PersonasHablando, "Talk");
   Disparar(PersonasIdle, "Idle");
-}
-
-// The frame is drawn from 1..ultimoCuadro and turned into a normalized time of the clip that
-// layer 0 plays now.
-void PersonasAnimManagerNivel2::SentarAlAzar(
-    const std::vector<engine::Ref<engine::SceneNode>>& estudiantes, int ultimoCuadro,
-    const char* estado) {
-  for (const auto& estudiante : estudiantes) {
-    if (!estudiante) continue;
-    auto* animador = estudiante->Get<engine::AnimationController>();
-    if (!animador) continue;
-    int cuadro = Random().Range(1, ultimoCuadro + 1);
-    float cuadrosPorSegundo = animador->ClipFrameRate(0);
-    float duracion = animador->ClipLength(0);
-    float tiempo = cuadrosPorSegundo > 0.0f && duracion > 0.0f
-                       ? (static_cast<float>(cuadro) / cuadrosPorSegundo) / duracion
-                       : 0.0f;
-    animador->Play(estado, 0, tiempo);
-  }
 }

@@ -25,8 +25,4 @@ class PersonasAnimManagerNivel2 : public engine::GameScript {
   void OnBegin() override;
 
   static void Describe(engine::ClassBuilder<PersonasAnimManagerNivel2>& c);
-
- private:
-  void SentarAlAzar(const std::vector<engine::Ref<engine::SceneNode>>& estudiantes,
-                    int ultimoCuadro, const char* estado);
 };
