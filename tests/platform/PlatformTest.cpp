@@ -236,7 +236,7 @@ TEST_F(Desktop, PadFeedsSticksTriggersAndTheInteractAndPauseKeys) {
   button(SDL_CONTROLLER_BUTTON_START, true);
   EXPECT_TRUE(Input().GetButtonDown("Jump"));
   EXPECT_TRUE(Input().GetKeyDown(Key::E));
-  EXPECT_TRUE(Input().GetKeyDown(Key::Escape));
+  EXPECT_TRUE(Input().GetKeyDown(Key::P));
   button(SDL_CONTROLLER_BUTTON_A, false);
   EXPECT_FALSE(Input().GetKey(Key::E));
 }
