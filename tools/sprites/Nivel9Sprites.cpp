@@ -176,9 +176,14 @@ void explosion(Canvas& c) {
   c.fill(Shape::circle({64, 64}, 14), Colour::hex(0xFFF6D0FF), 6);
 }
 
+// A red cross with a darker rim and a lighter core, so it reads on any background.
 void marca(Canvas& c) {
   c.fill(Shape::capsule({14, 14}, {50, 50}, 8) | Shape::capsule({50, 14}, {14, 50}, 8),
-         Colour::hex(0xD9302CCC));
+         Colour::hex(0x8E1B18DD));
+  c.fill(Shape::capsule({14, 14}, {50, 50}, 5) | Shape::capsule({50, 14}, {14, 50}, 5),
+         Colour::hex(0xE5413CE6));
+  c.fill(Shape::capsule({18, 18}, {46, 46}, 2) | Shape::capsule({46, 18}, {18, 46}, 2),
+         Colour::hex(0xF58A7AE6));
 }
 
 constexpr std::array kNivel9{
