@@ -1,10 +1,17 @@
 // Frame costs on this machine's OpenGL (llvmpipe under Xvfb in CI): a scene of 2,000 primitives
 // at 1280 x 720 with a shadowed sun, timed to the end of GPU work; and the CPU side of drawing a
 // HUD of 200 widgets (layout, text layout and the draw lists, without rasterising them).
+// The frame benchmark also reports the CPU time of all the process's threads per frame (the
+// software rasteriser's worker threads included), a measure of the work that does not depend on
+// how busy the machine is. With RENDER_BENCH_SCREENSHOT=<file prefix> it saves the last frame it
+// drew as <prefix><argument>.png.
 #include <benchmark/benchmark.h>
 #include <imgui.h>
+#include <time.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/DesktopPlatform.h"
@@ -25,6 +32,12 @@
 
 namespace engine {
 namespace {
+
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+}
 
 struct World {
   World() : engine(EngineOptions{"content"}) {
@@ -69,11 +82,18 @@ void BM_Frame2000Primitives(benchmark::State& state) {
   SceneNode& ground = engine.CreateNode("Ground");
   ground.SetLocalScale({10, 1, 10});
   ground.Add<MeshRenderer>()->shape = PrimitiveShape::Plane;
+  engine.RunFrame(1.0 / 60);  // compiles the shaders the scene needs
+  glFinish();
+  double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state) {
     engine.RunFrame(1.0 / 60);
     glFinish();
   }
+  state.counters["all_threads_cpu_ms"] =
+      (ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations());
   state.counters["draw_calls"] = engine.System<RenderSystem>().Graphics()->LastDrawCalls();
+  if (const char* prefix = std::getenv("RENDER_BENCH_SCREENSHOT"))
+    engine.System<RenderSystem>().SaveScreenshot(prefix + std::to_string(state.range(0)) + ".png");
 }
 // Argument: 1 with the sun's shadow map, 0 without.
 BENCHMARK(BM_Frame2000Primitives)
