@@ -543,11 +543,20 @@ void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatri
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  glDepthFunc(GL_LEQUAL);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
   depthShader_->Use();
   depthShader_->Set("uViewProjection", lightMatrix);
-  for (auto& [mesh, models] : casters)
+  // The faces turned to the light are the nearest ones: a solid's other faces change nothing.
+  // Open meshes (planes, quads, models) cast from both sides.
+  for (auto& [mesh, models] : casters) {
+    if (mesh->closed)
+      glEnable(GL_CULL_FACE);
+    else
+      glDisable(GL_CULL_FACE);
     DrawInstanced(*gpus[mesh], 0, static_cast<uint32_t>(mesh->indices.size()), models);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
 }
 

@@ -155,7 +155,9 @@ std::shared_ptr<const Mesh> BuildPrimitive(PrimitiveShape shape, Detail detail) 
       b.Face({0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0});
       break;
   }
-  return b.Take();
+  auto mesh = b.Take();
+  mesh->closed = shape != PrimitiveShape::Plane && shape != PrimitiveShape::Quad;
+  return mesh;
 }
 
 // "v/vt/vn", "v//vn" or "v" with 1-based or negative (relative) indices.

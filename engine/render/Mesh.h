@@ -46,6 +46,9 @@ class Mesh {
   // A sphere around every vertex, in local space.
   Vec3 boundsCentre{0.0f};
   float boundsRadius = 0.0f;
+  // Every triangle's back is hidden inside the mesh (a solid primitive), so faces turned away
+  // from a view can be skipped, shadow maps included.
+  bool closed = false;
 
   const std::string& AssetPath() const { return assetPath_; }
 

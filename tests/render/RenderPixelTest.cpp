@@ -76,6 +76,27 @@ TEST_F(RenderTest, LitRedMaterialIsRedAndFacesTheLight) {
   EXPECT_TRUE(Near(Pixel(kCentreX, kCentreY), Color::Black()));
 }
 
+TEST_F(RenderTest, SolidAndOpenCastersShadeTheWallBehindThem) {
+  MakeCamera("Camera");
+  render->Settings().ambient = Color{0.2f, 0.2f, 0.2f, 1};
+  MakeBox("Wall", {0, 0, 10.5f}, Color::White(), true).Node().SetLocalScale({20, 20, 1});
+  MakeBox("Box", {-1.5f, 1.2f, 5}, Color::Red(), true);
+  // A quad turned to face the wall: the light reaches its back.
+  MeshRenderer& quad = MakeBox("Quad", {-1.5f, -1.2f, 5}, Color::Red(), true);
+  quad.shape = PrimitiveShape::Quad;
+  quad.Node().SetEulerAngles({0, 180, 0});
+  SceneNode& sun = engine.CreateNode("Sun");
+  sun.Add<Light>()->shadows = true;
+  sun.SetForward(glm::normalize(Vec3{1, 0, 1}));
+  Frame();
+  // The sunlit wall is ambient plus cos 45°; the shadows fall 5 units to the right of the
+  // casters, around x = 3.5 on the wall, 116 pixels from the left.
+  EXPECT_TRUE(Near(Pixel(kCentreX, kCentreY), Color{0.9f, 0.9f, 0.9f, 1}, 0.05f));
+  EXPECT_TRUE(Near(Pixel(116, kCentreY + 12), Color{0.2f, 0.2f, 0.2f, 1}, 0.05f)) << "box";
+  EXPECT_TRUE(Near(Pixel(116, kCentreY - 12), Color{0.2f, 0.2f, 0.2f, 1}, 0.05f)) << "quad";
+  EXPECT_TRUE(Near(Pixel(140, kCentreY), Color{0.9f, 0.9f, 0.9f, 1}, 0.05f)) << "between";
+}
+
 TEST_F(RenderTest, PointLightLightsWithinItsRangeAndSwitchesOff) {
   MakeCamera("Camera");
   MakeBox("Box", {0, 0, 4}, Color::White(), true);
