@@ -32,8 +32,12 @@ constexpr int kMaxPointLights = 8;
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
 constexpr int kShadowMapSize = 1024;
 constexpr float kShadowHalfExtent = 30.0f;
-// A round primitive whose bounding sphere spans fewer pixels than this draws coarse.
+constexpr float kShadowTexelsPerUnit = kShadowMapSize / (2.0f * kShadowHalfExtent);
+// Round primitives draw coarser when the radius of their bounding sphere spans fewer pixels (or
+// shadow map texels) than these: their outline then stays within about a pixel and a half of
+// the true one.
 constexpr float kCoarseBelowPixels = 24.0f;
+constexpr float kCoarsestBelowPixels = 12.0f;
 
 // The lit shader is compiled once per combination of these, on first use, so that a draw runs
 // no code for what its material and the frame's lights do not have: the software rasteriser
@@ -245,15 +249,15 @@ GLuint MakeTexture(int width, int height, const uint8_t* rgba) {
   return texture;
 }
 
+MeshDetail DetailForPixels(float radiusPixels) {
+  return radiusPixels < kCoarsestBelowPixels ? MeshDetail::Coarsest
+         : radiusPixels < kCoarseBelowPixels ? MeshDetail::Coarse
+                                             : MeshDetail::Fine;
+}
+
 float MaxScale(const Mat4& model) {
   return std::max(
       {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
-}
-
-// The mesh's bounding sphere at the renderer's pose may be seen through the frustum.
-bool Visible(const Frustum& frustum, const Mesh& mesh, const Mat4& model) {
-  return frustum.MayContain(Vec3(model * Vec4(mesh.boundsCentre, 1.0f)),
-                            mesh.boundsRadius * MaxScale(model));
 }
 
 }  // namespace
@@ -533,9 +537,11 @@ void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatri
   for (MeshRenderer* renderer : frame.engine.FindAllComponents<MeshRenderer>()) {
     if (!renderer->IsLive() || !renderer->castShadows) continue;
     if (renderer->SharedMaterial()->blend) continue;
-    const auto& mesh = renderer->DrawnMeshPointer(true);
     const Mat4& model = renderer->Node().LocalToWorld();
-    if (!Visible(lightVolume, *mesh, model)) continue;
+    const Mesh& fine = renderer->DrawnMesh();
+    float radius = fine.boundsRadius * MaxScale(model);
+    if (!lightVolume.MayContain(Vec3(model * Vec4(fine.boundsCentre, 1.0f)), radius)) continue;
+    const auto& mesh = renderer->DrawnMeshPointer(DetailForPixels(radius * kShadowTexelsPerUnit));
     gpus.try_emplace(mesh.get(), nullptr).first->second = &Upload(mesh);
     casters[mesh.get()].push_back(model);
   }
@@ -676,7 +682,7 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
     Vec3 centre = Vec3(model * Vec4(fine.boundsCentre, 1.0f));
     if (!visible.MayContain(centre, radius)) continue;
     float pixels = radius / std::max(glm::distance(centre, eye), 1e-3f) * focalPixels;
-    const auto& meshPointer = renderer->DrawnMeshPointer(pixels < kCoarseBelowPixels);
+    const auto& meshPointer = renderer->DrawnMeshPointer(DetailForPixels(pixels));
     GpuMesh& gpu = Upload(meshPointer);
     const auto& submeshes = meshPointer->submeshes;
     for (size_t slot = 0; slot < submeshes.size(); ++slot) {

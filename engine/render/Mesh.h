@@ -22,6 +22,11 @@ struct MeshVertex {
 
 enum class PrimitiveShape { Box, Sphere, Capsule, Cylinder, Plane, Quad };
 
+// How finely a round primitive (sphere, capsule, cylinder) is cut into facets: Fine for what
+// fills much of the view, Coarse and Coarsest for what covers few pixels and for shadows.
+// Boxes, planes and quads are the same at every detail.
+enum class MeshDetail { Fine, Coarse, Coarsest };
+
 constexpr auto EnumMembers(PrimitiveShape) {
   return std::array{std::pair{"Box", PrimitiveShape::Box},
                     std::pair{"Sphere", PrimitiveShape::Sphere},
@@ -54,8 +59,8 @@ class Mesh {
 
   // Shared, built once: box 1×1×1, sphere diameter 1, capsule height 2 and diameter 1, cylinder
   // height 2 and diameter 1, plane 10×10 facing +Y, quad 1×1 facing −Z (towards a default camera).
-  // The coarse ones have fewer facets, for things that cover few pixels and for shadows.
-  static const std::shared_ptr<const Mesh>& Primitive(PrimitiveShape shape, bool coarse = false);
+  static const std::shared_ptr<const Mesh>& Primitive(PrimitiveShape shape,
+                                                      MeshDetail detail = MeshDetail::Fine);
   // Reads positions, normals, texture coordinates and polygon faces (fanned into triangles).
   // Throws LoadError naming the file and line of a bad record.
   static std::shared_ptr<const Mesh> ParseObj(const std::string& text, const std::string& origin);

@@ -1,6 +1,7 @@
 // Sampled pixels of small scenes drawn through the real OpenGL path.
 #include <stb/stb_image.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/ClassBuilder.h"
@@ -95,6 +96,26 @@ TEST_F(RenderTest, SolidAndOpenCastersShadeTheWallBehindThem) {
   EXPECT_TRUE(Near(Pixel(116, kCentreY + 12), Color{0.2f, 0.2f, 0.2f, 1}, 0.05f)) << "box";
   EXPECT_TRUE(Near(Pixel(116, kCentreY - 12), Color{0.2f, 0.2f, 0.2f, 1}, 0.05f)) << "quad";
   EXPECT_TRUE(Near(Pixel(140, kCentreY), Color{0.9f, 0.9f, 0.9f, 1}, 0.05f)) << "between";
+}
+
+TEST_F(RenderTest, RoundPrimitivesKeepTheirPlaceAndSizeAtEveryDistance) {
+  MakeCamera("Camera");
+  MeshRenderer& ball = MakeBox("Ball", {0, 0, 1}, Color::Red());
+  ball.shape = PrimitiveShape::Sphere;
+  const float focalPixels = kHeight * 0.5f / std::tan(glm::radians(30.0f));
+  // From a close-up drawn finely to a few pixels drawn with the fewest facets.
+  for (float distance : {1.6f, 3.0f, 6.0f, 12.0f}) {
+    SCOPED_TRACE(distance);
+    ball.Node().SetPosition({0, 0, distance});
+    Frame();
+    float radius = 0.5f * focalPixels / distance;
+    int inside = static_cast<int>(radius * 0.6f), outside = static_cast<int>(radius * 1.4f) + 1;
+    EXPECT_TRUE(Near(Pixel(kCentreX, kCentreY), Color::Red()));
+    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      EXPECT_TRUE(Near(Pixel(kCentreX + dx * inside, kCentreY + dy * inside), Color::Red()));
+      EXPECT_TRUE(Near(Pixel(kCentreX + dx * outside, kCentreY + dy * outside), Color::Black()));
+    }
+  }
 }
 
 TEST_F(RenderTest, PointLightLightsWithinItsRangeAndSwitchesOff) {
