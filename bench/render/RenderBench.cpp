@@ -91,7 +91,9 @@ void BM_Frame2000Primitives(benchmark::State& state) {
   }
   state.counters["all_threads_cpu_ms"] =
       (ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations());
-  state.counters["draw_calls"] = engine.System<RenderSystem>().Graphics()->LastDrawCalls();
+  const GlRenderer& graphics = *engine.System<RenderSystem>().Graphics();
+  state.counters["draw_calls"] = graphics.LastDrawCalls();
+  state.counters["triangles"] = static_cast<double>(graphics.LastTriangles());
   if (const char* prefix = std::getenv("RENDER_BENCH_SCREENSHOT"))
     engine.System<RenderSystem>().SaveScreenshot(prefix + std::to_string(state.range(0)) + ".png");
 }

@@ -33,9 +33,10 @@ constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
 constexpr int kShadowMapSize = 1024;
 constexpr float kShadowHalfExtent = 30.0f;
 constexpr float kShadowTexelsPerUnit = kShadowMapSize / (2.0f * kShadowHalfExtent);
-// Round primitives draw coarser when the radius of their bounding sphere spans fewer pixels (or
-// shadow map texels) than these: their outline then stays within about a pixel and a half of
-// the true one.
+// Round primitives (spheres, capsules, cylinders: 1 unit across before scaling) draw coarser
+// when their radius spans fewer pixels (or shadow map texels) than these. The outline of n
+// facets around lies within r (1 - cos(pi / n)) of the circle: under two pixels at each switch.
+constexpr float kRoundRadius = 0.5f;
 constexpr float kCoarseBelowPixels = 24.0f;
 constexpr float kCoarsestBelowPixels = 12.0f;
 
@@ -440,6 +441,7 @@ void GlRenderer::DrawInstanced(GpuMesh& gpu, uint32_t first, uint32_t count,
                           reinterpret_cast<void*>(sizeof(uint32_t) * first),
                           static_cast<GLsizei>(models.size()));
   ++drawCalls_;
+  triangles_ += static_cast<int64_t>(count / 3) * static_cast<int64_t>(models.size());
 }
 
 void GlRenderer::UseLitShader(const Material& material) {
@@ -541,7 +543,8 @@ void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatri
     const Mesh& fine = renderer->DrawnMesh();
     float radius = fine.boundsRadius * MaxScale(model);
     if (!lightVolume.MayContain(Vec3(model * Vec4(fine.boundsCentre, 1.0f)), radius)) continue;
-    const auto& mesh = renderer->DrawnMeshPointer(DetailForPixels(radius * kShadowTexelsPerUnit));
+    const auto& mesh = renderer->DrawnMeshPointer(
+        DetailForPixels(kRoundRadius * MaxScale(model) * kShadowTexelsPerUnit));
     gpus.try_emplace(mesh.get(), nullptr).first->second = &Upload(mesh);
     casters[mesh.get()].push_back(model);
   }
@@ -596,6 +599,7 @@ void GlRenderer::Present() {
 
 void GlRenderer::DrawScene(const FrameInput& frame) {
   drawCalls_ = 0;
+  triangles_ = 0;
   auto cameras = Camera::DrawOrder(frame.engine);
   Camera* focus = Camera::Main(frame.engine);
   if (!focus && !cameras.empty()) focus = cameras.front();
@@ -681,7 +685,8 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
     float radius = fine.boundsRadius * MaxScale(model);
     Vec3 centre = Vec3(model * Vec4(fine.boundsCentre, 1.0f));
     if (!visible.MayContain(centre, radius)) continue;
-    float pixels = radius / std::max(glm::distance(centre, eye), 1e-3f) * focalPixels;
+    float pixels =
+        kRoundRadius * MaxScale(model) / std::max(glm::distance(centre, eye), 1e-3f) * focalPixels;
     const auto& meshPointer = renderer->DrawnMeshPointer(DetailForPixels(pixels));
     GpuMesh& gpu = Upload(meshPointer);
     const auto& submeshes = meshPointer->submeshes;

@@ -64,8 +64,10 @@ class GlRenderer {
   GLuint TextureOf(const std::shared_ptr<const Texture>& texture);
   ImFont* Font(bool bold, bool italic) const { return fonts_[bold][italic]; }
 
-  // Draw calls of the last DrawScene, for benchmarks and tests of the batching.
+  // Draw calls and triangles (before culling, shadow map included) of the last DrawScene, for
+  // benchmarks and tests of the batching and detail levels.
   int LastDrawCalls() const { return drawCalls_; }
+  int64_t LastTriangles() const { return triangles_; }
 
  private:
   struct GpuMesh;
@@ -116,6 +118,7 @@ class GlRenderer {
   GLuint shadowFramebuffer_ = 0, shadowTexture_ = 0;
   GLuint whiteTexture_ = 0;
   int drawCalls_ = 0;
+  int64_t triangles_ = 0;
   std::unique_ptr<OverlayPainter> painter_;
   ImFont* fonts_[2][2] = {};  // [bold][italic]
 };

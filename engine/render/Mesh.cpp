@@ -108,7 +108,9 @@ class MeshBuilder {
 struct Detail {
   int segments, rings;
 };
-constexpr Detail kDetails[] = {{16, 5}, {8, 3}, {6, 2}};  // by MeshDetail
+// By MeshDetail; rings as far apart as segments (or closer), so the outline is as even from
+// above as from the side.
+constexpr Detail kDetails[] = {{16, 4}, {8, 2}, {6, 2}};
 
 std::shared_ptr<const Mesh> BuildPrimitive(PrimitiveShape shape, Detail detail) {
   MeshBuilder b;
