@@ -71,8 +71,10 @@ void BM_Frame2000Primitives(benchmark::State& state) {
     palette.push_back(Material::OfColor({0.2f + 0.1f * i, 0.8f - 0.08f * i, 0.5f, 1.0f}));
   const PrimitiveShape shapes[] = {PrimitiveShape::Box, PrimitiveShape::Sphere,
                                    PrimitiveShape::Cylinder, PrimitiveShape::Capsule};
+  SceneNode* mover = nullptr;
   for (int i = 0; i < 2000; ++i) {
     SceneNode& node = engine.CreateNode("Thing");
+    if (i == 1025) mover = &node;  // a sphere in the middle of the field
     node.SetPosition({static_cast<float>(i % 50) - 25.0f, 0.5f, static_cast<float>(i / 50)});
     node.SetEulerAngles({0, static_cast<float>(i * 7 % 360), 0});
     auto* renderer = node.Add<MeshRenderer>();
@@ -85,7 +87,11 @@ void BM_Frame2000Primitives(benchmark::State& state) {
   engine.RunFrame(1.0 / 60);  // compiles the shaders the scene needs
   glFinish();
   double cpuBefore = ProcessCpuSeconds();
+  const Vec3 moverHome = mover->Position();
+  int frames = 0;
   for (auto _ : state) {
+    if (state.range(0) == 2)
+      mover->SetPosition(moverHome + Vec3{0, 0.25f * static_cast<float>(++frames % 2), 0});
     engine.RunFrame(1.0 / 60);
     glFinish();
   }
@@ -97,9 +103,12 @@ void BM_Frame2000Primitives(benchmark::State& state) {
   if (const char* prefix = std::getenv("RENDER_BENCH_SCREENSHOT"))
     engine.System<RenderSystem>().SaveScreenshot(prefix + std::to_string(state.range(0)) + ".png");
 }
-// Argument: 1 with the sun's shadow map, 0 without.
+// Argument: 0 without the sun's shadow map, 1 with it, 2 with it and one primitive moving every
+// frame, so that the shadow map is redrawn every frame (a still scene under a still camera
+// draws it once).
 BENCHMARK(BM_Frame2000Primitives)
     ->Arg(1)
+    ->Arg(2)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -536,6 +536,7 @@ void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatri
   const Frustum lightVolume(lightMatrix);
   std::unordered_map<const Mesh*, std::vector<Mat4>> casters;
   std::unordered_map<const Mesh*, GpuMesh*> gpus;
+  std::vector<ShadowCaster> drawn;
   for (MeshRenderer* renderer : frame.engine.FindAllComponents<MeshRenderer>()) {
     if (!renderer->IsLive() || !renderer->castShadows) continue;
     if (renderer->SharedMaterial()->blend) continue;
@@ -547,7 +548,14 @@ void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatri
         DetailForPixels(kRoundRadius * MaxScale(model) * kShadowTexelsPerUnit));
     gpus.try_emplace(mesh.get(), nullptr).first->second = &Upload(mesh);
     casters[mesh.get()].push_back(model);
+    drawn.push_back({mesh.get(), model});
   }
+  // The map from the last frame still holds when the light's volume and every caster's mesh and
+  // pose are the same: a still scene under a still camera draws its shadows once.
+  if (shadowMapValid_ && lightMatrix == shadowMapLight_ && drawn == shadowMapCasters_) return;
+  shadowMapValid_ = true;
+  shadowMapLight_ = lightMatrix;
+  shadowMapCasters_ = std::move(drawn);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
   glClear(GL_DEPTH_BUFFER_BIT);

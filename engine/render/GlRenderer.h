@@ -116,6 +116,15 @@ class GlRenderer {
   GLuint emptyVao_ = 0;
   GLuint dynamicVao_ = 0, dynamicBuffer_ = 0;
   GLuint shadowFramebuffer_ = 0, shadowTexture_ = 0;
+  // What the shadow map holds: drawn with this light matrix from these casters, in order.
+  struct ShadowCaster {
+    const Mesh* mesh;  // kept alive by meshes_
+    Mat4 model;
+    bool operator==(const ShadowCaster&) const = default;
+  };
+  bool shadowMapValid_ = false;
+  Mat4 shadowMapLight_{1.0f};
+  std::vector<ShadowCaster> shadowMapCasters_;
   GLuint whiteTexture_ = 0;
   int drawCalls_ = 0;
   int64_t triangles_ = 0;

@@ -98,6 +98,32 @@ TEST_F(RenderTest, SolidAndOpenCastersShadeTheWallBehindThem) {
   EXPECT_TRUE(Near(Pixel(140, kCentreY), Color{0.9f, 0.9f, 0.9f, 1}, 0.05f)) << "between";
 }
 
+TEST_F(RenderTest, ShadowsFollowTheCastersAndTheSun) {
+  MakeCamera("Camera");
+  render->Settings().ambient = Color{0.2f, 0.2f, 0.2f, 1};
+  MakeBox("Wall", {0, 0, 10.5f}, Color::White(), true).Node().SetLocalScale({20, 20, 1});
+  MeshRenderer& box = MakeBox("Box", {-1.5f, 1.2f, 5}, Color::Red(), true);
+  SceneNode& sun = engine.CreateNode("Sun");
+  sun.Add<Light>()->shadows = true;
+  sun.SetForward(glm::normalize(Vec3{1, 0, 1}));
+  const Color shade{0.2f, 0.2f, 0.2f, 1}, sunlit{0.9f, 0.9f, 0.9f, 1};
+  const int shadowX = 116, shadowY = kCentreY + 12;  // as in the test above
+  Frame();
+  Frame();  // nothing changed
+  EXPECT_TRUE(Near(Pixel(shadowX, shadowY), shade, 0.05f));
+  box.Node().SetPosition({-1.5f, -1.2f, 5});
+  Frame();
+  EXPECT_TRUE(Near(Pixel(shadowX, shadowY), sunlit, 0.05f)) << "moved away";
+  EXPECT_TRUE(Near(Pixel(shadowX, kCentreY - 12), shade, 0.05f)) << "moved to";
+  box.castShadows = false;
+  Frame();
+  EXPECT_TRUE(Near(Pixel(shadowX, kCentreY - 12), sunlit, 0.05f)) << "stopped casting";
+  box.castShadows = true;
+  sun.SetForward({0, 0, 1});  // straight along the view: the shadow hides behind the box
+  Frame();
+  EXPECT_TRUE(Near(Pixel(shadowX, kCentreY - 12), Color{1.0f, 1.0f, 1.0f, 1}, 0.05f)) << "sun";
+}
+
 TEST_F(RenderTest, RoundPrimitivesKeepTheirPlaceAndSizeAtEveryDistance) {
   MakeCamera("Camera");
   MeshRenderer& ball = MakeBox("Ball", {0, 0, 1}, Color::Red());
