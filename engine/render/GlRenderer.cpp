@@ -184,27 +184,31 @@ void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); })"
 const char* kDepthFragment = R"(#version 330 core
 void main() {})";
 
+// The direction to the far plane is worked out at the corners: at the far plane of a
+// perspective projection w is the same everywhere, so the world position there, and the
+// direction from the eye, vary linearly across the screen and interpolate exactly.
 const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+out vec3 vDirection;
 void main() {
-  vNdc = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-  gl_Position = vec4(vNdc, 1.0, 1.0);
+  vec2 ndc = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+  vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+  vDirection = far.xyz / far.w - uEye;
+  gl_Position = vec4(ndc, 1.0, 1.0);
 })";
 
 const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uEye;
+in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 out vec4 outColor;
 void main() {
-  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 direction = normalize(far.xyz / far.w - uEye);
-  float up = direction.y;
-  vec3 color = up >= 0.0 ? mix(uHorizon, uTop, pow(up, 0.6)) : mix(uHorizon, uGround, pow(-up, 0.4));
-  outColor = vec4(color, 1.0);
+  float up = normalize(vDirection).y;
+  // One power for both halves: towards the top above the horizon, towards the ground below.
+  float towards = pow(abs(up), up >= 0.0 ? 0.6 : 0.4);
+  outColor = vec4(mix(uHorizon, up >= 0.0 ? uTop : uGround, towards), 1.0);
 })";
 
 const char* kColorVertex = R"(#version 330 core
