@@ -1,10 +1,17 @@
 // Frame costs on this machine's OpenGL (llvmpipe under Xvfb in CI): a scene of 2,000 primitives
 // at 1280 x 720 with a shadowed sun, timed to the end of GPU work; and the CPU side of drawing a
 // HUD of 200 widgets (layout, text layout and the draw lists, without rasterising them).
+// The frame benchmark also reports the CPU time of all the process's threads per frame (the
+// software rasteriser's worker threads included), a measure of the work that does not depend on
+// how busy the machine is. With RENDER_BENCH_SCREENSHOT=<file prefix> it saves the last frame it
+// drew as <prefix><argument>.png.
 #include <benchmark/benchmark.h>
 #include <imgui.h>
+#include <time.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/DesktopPlatform.h"
@@ -25,6 +32,12 @@
 
 namespace engine {
 namespace {
+
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+}
 
 struct World {
   World() : engine(EngineOptions{"content"}) {
@@ -58,8 +71,10 @@ void BM_Frame2000Primitives(benchmark::State& state) {
     palette.push_back(Material::OfColor({0.2f + 0.1f * i, 0.8f - 0.08f * i, 0.5f, 1.0f}));
   const PrimitiveShape shapes[] = {PrimitiveShape::Box, PrimitiveShape::Sphere,
                                    PrimitiveShape::Cylinder, PrimitiveShape::Capsule};
+  SceneNode* mover = nullptr;
   for (int i = 0; i < 2000; ++i) {
     SceneNode& node = engine.CreateNode("Thing");
+    if (i == 1025) mover = &node;  // a sphere in the middle of the field
     node.SetPosition({static_cast<float>(i % 50) - 25.0f, 0.5f, static_cast<float>(i / 50)});
     node.SetEulerAngles({0, static_cast<float>(i * 7 % 360), 0});
     auto* renderer = node.Add<MeshRenderer>();
@@ -69,15 +84,31 @@ void BM_Frame2000Primitives(benchmark::State& state) {
   SceneNode& ground = engine.CreateNode("Ground");
   ground.SetLocalScale({10, 1, 10});
   ground.Add<MeshRenderer>()->shape = PrimitiveShape::Plane;
+  engine.RunFrame(1.0 / 60);  // compiles the shaders the scene needs
+  glFinish();
+  double cpuBefore = ProcessCpuSeconds();
+  const Vec3 moverHome = mover->Position();
+  int frames = 0;
   for (auto _ : state) {
+    if (state.range(0) == 2)
+      mover->SetPosition(moverHome + Vec3{0, 0.25f * static_cast<float>(++frames % 2), 0});
     engine.RunFrame(1.0 / 60);
     glFinish();
   }
-  state.counters["draw_calls"] = engine.System<RenderSystem>().Graphics()->LastDrawCalls();
+  state.counters["all_threads_cpu_ms"] =
+      (ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations());
+  const GlRenderer& graphics = *engine.System<RenderSystem>().Graphics();
+  state.counters["draw_calls"] = graphics.LastDrawCalls();
+  state.counters["triangles"] = static_cast<double>(graphics.LastTriangles());
+  if (const char* prefix = std::getenv("RENDER_BENCH_SCREENSHOT"))
+    engine.System<RenderSystem>().SaveScreenshot(prefix + std::to_string(state.range(0)) + ".png");
 }
-// Argument: 1 with the sun's shadow map, 0 without.
+// Argument: 0 without the sun's shadow map, 1 with it, 2 with it and one primitive moving every
+// frame, so that the shadow map is redrawn every frame (a still scene under a still camera
+// draws it once).
 BENCHMARK(BM_Frame2000Primitives)
     ->Arg(1)
+    ->Arg(2)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
@@ -31,84 +32,146 @@ constexpr int kMaxPointLights = 8;
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
 constexpr int kShadowMapSize = 1024;
 constexpr float kShadowHalfExtent = 30.0f;
-// A round primitive whose bounding sphere spans fewer pixels than this draws coarse.
+constexpr float kShadowTexelsPerUnit = kShadowMapSize / (2.0f * kShadowHalfExtent);
+// Round primitives (spheres, capsules, cylinders: 1 unit across before scaling) draw coarser
+// when their radius spans fewer pixels (or shadow map texels) than these. The outline of n
+// facets around lies within r (1 - cos(pi / n)) of the circle: under two pixels at each switch.
+constexpr float kRoundRadius = 0.5f;
 constexpr float kCoarseBelowPixels = 24.0f;
+constexpr float kCoarsestBelowPixels = 12.0f;
 
-const char* kLitVertex = R"(#version 330 core
+// The lit shader is compiled once per combination of these, on first use, so that a draw runs
+// no code for what its material and the frame's lights do not have: the software rasteriser
+// evaluates both sides of a branch, even one that no pixel takes.
+enum LitFeature : unsigned {
+  kLitTextured = 1u << 0,
+  kLitLighting = 1u << 1,
+  kLitShadowed = 1u << 2,
+  kLitPointLights = 1u << 3,
+  kLitLinearFog = 1u << 4,
+  kLitExpFog = 1u << 5,
+};
+
+std::string LitSource(const char* body, unsigned features) {
+  std::string source = "#version 330 core\n";
+  const std::pair<LitFeature, const char*> defines[] = {
+      {kLitTextured, "TEXTURED"},        {kLitLighting, "LIGHTING"},    {kLitShadowed, "SHADOWED"},
+      {kLitPointLights, "POINT_LIGHTS"}, {kLitLinearFog, "LINEAR_FOG"}, {kLitExpFog, "EXP_FOG"}};
+  for (const auto& [feature, name] : defines)
+    if (features & feature) source += std::string("#define ") + name + "\n";
+  return source + body;
+}
+
+const char* kLitVertex = R"(
+#if defined(POINT_LIGHTS) || defined(LINEAR_FOG) || defined(EXP_FOG)
+#define WORLD_POSITION
+#endif
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 uniform mat4 uViewProjection;
-uniform mat4 uShadowMatrix;
+#ifdef WORLD_POSITION
+out vec3 vWorld;
+#endif
+#ifdef LIGHTING
+out vec3 vNormal;
+#endif
+#ifdef TEXTURED
 uniform vec2 uTextureOffset;
 uniform vec2 uTextureScale;
-out vec3 vWorld;
-out vec3 vNormal;
 out vec2 vUv;
-out vec4 vShadow;
+#endif
+#ifdef SHADOWED
+uniform mat4 uShadowMatrix;  // to shadow map texture coordinates and depth, all in [0, 1]
+out vec3 vShadow;
+#endif
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
+#ifdef WORLD_POSITION
   vWorld = world.xyz;
+#endif
+#ifdef LIGHTING
   vNormal = mat3(aModel) * aNormal;
+#endif
+#ifdef TEXTURED
   vUv = aUv * uTextureScale + uTextureOffset;
-  vShadow = uShadowMatrix * world;
+#endif
+#ifdef SHADOWED
+  vShadow = (uShadowMatrix * world).xyz;  // an orthographic projection: w is 1
+#endif
   gl_Position = uViewProjection * world;
 })";
 
-const char* kLitFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vShadow;
+const char* kLitFragment = R"(
+#if defined(POINT_LIGHTS) || defined(LINEAR_FOG) || defined(EXP_FOG)
+#define WORLD_POSITION
+#endif
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform int uLit;
+out vec4 outColor;
+#ifdef WORLD_POSITION
+in vec3 vWorld;
+uniform vec3 uEye;
+#endif
+#ifdef TEXTURED
+in vec2 vUv;
 uniform sampler2D uTexture;
-uniform int uTextured;
+#endif
+#ifdef LIGHTING
+in vec3 vNormal;
 uniform vec3 uAmbient;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
-uniform int uShadowed;
+#endif
+#ifdef SHADOWED
+in vec3 vShadow;
+// Outside the map the border reads as the far plane, so what the map does not cover is lit.
 uniform sampler2DShadow uShadowMap;
+#endif
+#ifdef POINT_LIGHTS
 uniform int uPointCount;
 uniform vec4 uPointPositionRange[8];
 uniform vec3 uPointColor[8];
-uniform vec3 uEye;
-uniform int uFogMode;
+#endif
+#if defined(LINEAR_FOG) || defined(EXP_FOG)
 uniform vec3 uFogColor;
 uniform vec3 uFogParameters;
-out vec4 outColor;
-float Shadow(vec3 normal) {
-  if (uShadowed == 0) return 1.0;
-  vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-  if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-  float bias = 0.002 + 0.004 * (1.0 - abs(dot(normal, uSunDirection)));
-  return texture(uShadowMap, vec3(p.xy, p.z - bias));
-}
+#endif
 void main() {
-  vec4 base = uTextured != 0 ? uColor * texture(uTexture, vUv) : uColor;
+  vec4 base = uColor;
+#ifdef TEXTURED
+  base *= texture(uTexture, vUv);
+#endif
   vec3 color = base.rgb;
-  if (uLit != 0) {
-    vec3 normal = normalize(vNormal);
-    vec3 light = uAmbient;
-    light += uSunColor * max(dot(normal, -uSunDirection), 0.0) * Shadow(normal);
-    for (int i = 0; i < uPointCount; ++i) {
-      vec3 toLight = uPointPositionRange[i].xyz - vWorld;
-      float distance = length(toLight);
-      float fade = clamp(1.0 - distance / uPointPositionRange[i].w, 0.0, 1.0);
-      light += uPointColor[i] * fade * fade * max(dot(normal, toLight / max(distance, 1e-4)), 0.0);
-    }
-    color *= light;
+#ifdef LIGHTING
+  vec3 normal = normalize(vNormal);
+  float facing = dot(normal, -uSunDirection);
+  float sun = max(facing, 0.0);
+#ifdef SHADOWED
+  float bias = 0.002 + 0.004 * (1.0 - abs(facing));
+  sun *= texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z - bias, 1.0)));
+#endif
+  vec3 light = uAmbient + uSunColor * sun;
+#ifdef POINT_LIGHTS
+  for (int i = 0; i < uPointCount; ++i) {
+    vec3 toLight = uPointPositionRange[i].xyz - vWorld;
+    float distance = length(toLight);
+    float fade = clamp(1.0 - distance / uPointPositionRange[i].w, 0.0, 1.0);
+    light += uPointColor[i] * fade * fade * max(dot(normal, toLight / max(distance, 1e-4)), 0.0);
   }
+#endif
+  color *= light;
+#endif
   color += uEmission;
-  if (uFogMode != 0) {
-    float distance = length(vWorld - uEye);
-    float visible = uFogMode == 1
-        ? clamp((uFogParameters.z - distance) / max(uFogParameters.z - uFogParameters.y, 1e-4), 0.0, 1.0)
-        : exp(-pow(uFogParameters.x * distance, 2.0));
-    color = mix(uFogColor, color, visible);
-  }
+#ifdef LINEAR_FOG
+  float visible = clamp((uFogParameters.z - length(vWorld - uEye)) /
+                        max(uFogParameters.z - uFogParameters.y, 1e-4), 0.0, 1.0);
+  color = mix(uFogColor, color, visible);
+#endif
+#ifdef EXP_FOG
+  color = mix(uFogColor, color, exp(-pow(uFogParameters.x * length(vWorld - uEye), 2.0)));
+#endif
   outColor = vec4(color, base.a);
 })";
 
@@ -121,27 +184,31 @@ void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); })"
 const char* kDepthFragment = R"(#version 330 core
 void main() {})";
 
+// The direction to the far plane is worked out at the corners: at the far plane of a
+// perspective projection w is the same everywhere, so the world position there, and the
+// direction from the eye, vary linearly across the screen and interpolate exactly.
 const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+out vec3 vDirection;
 void main() {
-  vNdc = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-  gl_Position = vec4(vNdc, 1.0, 1.0);
+  vec2 ndc = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+  vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+  vDirection = far.xyz / far.w - uEye;
+  gl_Position = vec4(ndc, 1.0, 1.0);
 })";
 
 const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uEye;
+in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 out vec4 outColor;
 void main() {
-  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 direction = normalize(far.xyz / far.w - uEye);
-  float up = direction.y;
-  vec3 color = up >= 0.0 ? mix(uHorizon, uTop, pow(up, 0.6)) : mix(uHorizon, uGround, pow(-up, 0.4));
-  outColor = vec4(color, 1.0);
+  float up = normalize(vDirection).y;
+  // One power for both halves: towards the top above the horizon, towards the ground below.
+  float towards = pow(abs(up), up >= 0.0 ? 0.6 : 0.4);
+  outColor = vec4(mix(uHorizon, up >= 0.0 ? uTop : uGround, towards), 1.0);
 })";
 
 const char* kColorVertex = R"(#version 330 core
@@ -187,15 +254,15 @@ GLuint MakeTexture(int width, int height, const uint8_t* rgba) {
   return texture;
 }
 
+MeshDetail DetailForPixels(float radiusPixels) {
+  return radiusPixels < kCoarsestBelowPixels ? MeshDetail::Coarsest
+         : radiusPixels < kCoarseBelowPixels ? MeshDetail::Coarse
+                                             : MeshDetail::Fine;
+}
+
 float MaxScale(const Mat4& model) {
   return std::max(
       {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
-}
-
-// The mesh's bounding sphere at the renderer's pose may be seen through the frustum.
-bool Visible(const Frustum& frustum, const Mesh& mesh, const Mat4& model) {
-  return frustum.MayContain(Vec3(model * Vec4(mesh.boundsCentre, 1.0f)),
-                            mesh.boundsRadius * MaxScale(model));
 }
 
 }  // namespace
@@ -231,7 +298,6 @@ struct GlRenderer::LightSetup {
 };
 
 GlRenderer::GlRenderer() {
-  litShader_ = std::make_unique<GlShader>(kLitVertex, kLitFragment);
   depthShader_ = std::make_unique<GlShader>(kDepthVertex, kDepthFragment);
   skyShader_ = std::make_unique<GlShader>(kSkyVertex, kSkyFragment);
   colorShader_ = std::make_unique<GlShader>(kColorVertex, kColorFragment);
@@ -262,8 +328,10 @@ GlRenderer::GlRenderer() {
                GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+  const float farPlane[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farPlane);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glGenFramebuffers(1, &shadowFramebuffer_);
@@ -305,9 +373,9 @@ void GlRenderer::InitImGui() {
   io.LogFilename = nullptr;
   // Latin with its extensions (Turkish ğ ı ş İ), general punctuation, Cyrillic, and the arrows,
   // shapes and ticks (→ ▶ ✓) that HUD labels use as icons.
-  static const ImWchar ranges[] = {0x0020, 0x024F, 0x0300, 0x036F, 0x0400, 0x052F,
-                                   0x2000, 0x206F, 0x20A0, 0x20CF, 0x2100, 0x21FF,
-                                   0x25A0, 0x25FF, 0x2600, 0x26FF, 0x2700, 0x27BF, 0};
+  static const ImWchar ranges[] = {0x0020, 0x024F, 0x0300, 0x036F, 0x0400, 0x052F, 0x2000,
+                                   0x206F, 0x20A0, 0x20CF, 0x2100, 0x21FF, 0x25A0, 0x25FF,
+                                   0x2600, 0x26FF, 0x2700, 0x27BF, 0};
   const char* files[2][2] = {{"DejaVuSans.ttf", "DejaVuSans-Oblique.ttf"},
                              {"DejaVuSans-Bold.ttf", "DejaVuSans-BoldOblique.ttf"}};
   for (int bold = 0; bold < 2; ++bold)
@@ -377,17 +445,55 @@ void GlRenderer::DrawInstanced(GpuMesh& gpu, uint32_t first, uint32_t count,
                           reinterpret_cast<void*>(sizeof(uint32_t) * first),
                           static_cast<GLsizei>(models.size()));
   ++drawCalls_;
+  triangles_ += static_cast<int64_t>(count / 3) * static_cast<int64_t>(models.size());
 }
 
-void GlRenderer::SetMaterial(const Material& material) {
-  litShader_->Set("uColor", material.color.ToVec4());
-  litShader_->Set("uEmission", Rgb(material.emission));
-  litShader_->Set("uLit", material.lit ? 1 : 0);
-  litShader_->Set("uTextureOffset", material.textureOffset);
-  litShader_->Set("uTextureScale", material.textureScale);
-  litShader_->Set("uTextured", material.texture ? 1 : 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, TextureOf(material.texture));
+void GlRenderer::UseLitShader(const Material& material) {
+  unsigned features = material.texture ? kLitTextured : 0u;
+  features |= material.lit ? litFrame_.lightFeatures : 0u;
+  features |= litFrame_.fogFeatures;
+  LitVariant& variant = litShaders_[features];
+  if (!variant.shader)
+    variant.shader = std::make_unique<GlShader>(LitSource(kLitVertex, features).c_str(),
+                                                LitSource(kLitFragment, features).c_str());
+  GlShader& shader = *variant.shader;
+  shader.Use();
+  if (variant.frame != litFrame_.number) {
+    SetLitFrameUniforms(shader);
+    variant.frame = litFrame_.number;
+  }
+  shader.Set("uColor", material.color.ToVec4());
+  shader.Set("uEmission", Rgb(material.emission));
+  if (material.texture) {
+    shader.Set("uTextureOffset", material.textureOffset);
+    shader.Set("uTextureScale", material.textureScale);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, TextureOf(material.texture));
+  }
+}
+
+// Uniforms absent from a variant have location -1, which OpenGL ignores.
+void GlRenderer::SetLitFrameUniforms(GlShader& shader) {
+  const LightSetup& lights = *litFrame_.lights;
+  const RenderSettings& settings = *litFrame_.settings;
+  // Light clip space [-1, 1] to shadow map texture coordinates and depth [0, 1].
+  const Mat4 toTexture = glm::scale(glm::translate(Mat4(1.0f), Vec3(0.5f)), Vec3(0.5f));
+  shader.Set("uViewProjection", litFrame_.viewProjection);
+  shader.Set("uShadowMatrix", toTexture * lights.shadowMatrix);
+  shader.Set("uAmbient", Rgb(settings.ambient));
+  shader.Set("uSunDirection", lights.sunDirection);
+  shader.Set("uSunColor", lights.sunColor);
+  shader.Set("uTexture", 0);
+  shader.Set("uShadowMap", 1);
+  shader.Set("uPointCount", lights.pointCount);
+  if (lights.pointCount > 0) {
+    glUniform4fv(shader.Location("uPointPositionRange"), lights.pointCount,
+                 &lights.pointPositionRange[0].x);
+    glUniform3fv(shader.Location("uPointColor"), lights.pointCount, &lights.pointColor[0].x);
+  }
+  shader.Set("uEye", litFrame_.eye);
+  shader.Set("uFogColor", Rgb(settings.fogColor));
+  shader.Set("uFogParameters", Vec3{settings.fogDensity, settings.fogStart, settings.fogEnd});
 }
 
 GlRenderer::LightSetup GlRenderer::PrepareLights(const FrameInput& frame, Camera* focus) {
@@ -434,24 +540,44 @@ void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatri
   const Frustum lightVolume(lightMatrix);
   std::unordered_map<const Mesh*, std::vector<Mat4>> casters;
   std::unordered_map<const Mesh*, GpuMesh*> gpus;
+  std::vector<ShadowCaster> drawn;
   for (MeshRenderer* renderer : frame.engine.FindAllComponents<MeshRenderer>()) {
     if (!renderer->IsLive() || !renderer->castShadows) continue;
     if (renderer->SharedMaterial()->blend) continue;
-    const auto& mesh = renderer->DrawnMeshPointer(true);
     const Mat4& model = renderer->Node().LocalToWorld();
-    if (!Visible(lightVolume, *mesh, model)) continue;
+    const Mesh& fine = renderer->DrawnMesh();
+    float radius = fine.boundsRadius * MaxScale(model);
+    if (!lightVolume.MayContain(Vec3(model * Vec4(fine.boundsCentre, 1.0f)), radius)) continue;
+    const auto& mesh = renderer->DrawnMeshPointer(
+        DetailForPixels(kRoundRadius * MaxScale(model) * kShadowTexelsPerUnit));
     gpus.try_emplace(mesh.get(), nullptr).first->second = &Upload(mesh);
     casters[mesh.get()].push_back(model);
+    drawn.push_back({mesh.get(), model});
   }
+  // The map from the last frame still holds when the light's volume and every caster's mesh and
+  // pose are the same: a still scene under a still camera draws its shadows once.
+  if (shadowMapValid_ && lightMatrix == shadowMapLight_ && drawn == shadowMapCasters_) return;
+  shadowMapValid_ = true;
+  shadowMapLight_ = lightMatrix;
+  shadowMapCasters_ = std::move(drawn);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  glDepthFunc(GL_LEQUAL);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
   depthShader_->Use();
   depthShader_->Set("uViewProjection", lightMatrix);
-  for (auto& [mesh, models] : casters)
+  // The faces turned to the light are the nearest ones: a solid's other faces change nothing.
+  // Open meshes (planes, quads, models) cast from both sides.
+  for (auto& [mesh, models] : casters) {
+    if (mesh->closed)
+      glEnable(GL_CULL_FACE);
+    else
+      glDisable(GL_CULL_FACE);
     DrawInstanced(*gpus[mesh], 0, static_cast<uint32_t>(mesh->indices.size()), models);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
 }
 
@@ -485,6 +611,7 @@ void GlRenderer::Present() {
 
 void GlRenderer::DrawScene(const FrameInput& frame) {
   drawCalls_ = 0;
+  triangles_ = 0;
   auto cameras = Camera::DrawOrder(frame.engine);
   Camera* focus = Camera::Main(frame.engine);
   if (!focus && !cameras.empty()) focus = cameras.front();
@@ -570,8 +697,9 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
     float radius = fine.boundsRadius * MaxScale(model);
     Vec3 centre = Vec3(model * Vec4(fine.boundsCentre, 1.0f));
     if (!visible.MayContain(centre, radius)) continue;
-    float pixels = radius / std::max(glm::distance(centre, eye), 1e-3f) * focalPixels;
-    const auto& meshPointer = renderer->DrawnMeshPointer(pixels < kCoarseBelowPixels);
+    float pixels =
+        kRoundRadius * MaxScale(model) / std::max(glm::distance(centre, eye), 1e-3f) * focalPixels;
+    const auto& meshPointer = renderer->DrawnMeshPointer(DetailForPixels(pixels));
     GpuMesh& gpu = Upload(meshPointer);
     const auto& submeshes = meshPointer->submeshes;
     for (size_t slot = 0; slot < submeshes.size(); ++slot) {
@@ -589,25 +717,15 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
     }
   }
 
-  litShader_->Use();
-  litShader_->Set("uViewProjection", viewProjection);
-  litShader_->Set("uShadowMatrix", lights.shadowMatrix);
-  litShader_->Set("uAmbient", Rgb(settings.ambient));
-  litShader_->Set("uSunDirection", lights.sunDirection);
-  litShader_->Set("uSunColor", lights.sunColor);
-  litShader_->Set("uShadowed", lights.shadowed ? 1 : 0);
-  litShader_->Set("uTexture", 0);
-  litShader_->Set("uShadowMap", 1);
-  litShader_->Set("uPointCount", lights.pointCount);
-  if (lights.pointCount > 0) {
-    glUniform4fv(litShader_->Location("uPointPositionRange"), lights.pointCount,
-                 &lights.pointPositionRange[0].x);
-    glUniform3fv(litShader_->Location("uPointColor"), lights.pointCount, &lights.pointColor[0].x);
-  }
-  litShader_->Set("uEye", eye);
-  litShader_->Set("uFogMode", settings.fog ? (settings.fogMode == FogMode::Linear ? 1 : 2) : 0);
-  litShader_->Set("uFogColor", Rgb(settings.fogColor));
-  litShader_->Set("uFogParameters", Vec3{settings.fogDensity, settings.fogStart, settings.fogEnd});
+  ++litFrame_.number;
+  litFrame_.viewProjection = viewProjection;
+  litFrame_.eye = eye;
+  litFrame_.lights = &lights;
+  litFrame_.settings = &settings;
+  litFrame_.lightFeatures = kLitLighting | (lights.shadowed ? kLitShadowed : 0u) |
+                            (lights.pointCount > 0 ? kLitPointLights : 0u);
+  litFrame_.fogFeatures =
+      settings.fog ? (settings.fogMode == FogMode::Linear ? kLitLinearFog : kLitExpFog) : 0u;
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
 
@@ -626,12 +744,11 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
     return distance(a.models.front()) < distance(b.models.front());
   });
   for (const Batch& batch : batches) {
-    SetMaterial(*batch.material);
+    UseLitShader(*batch.material);
     DrawInstanced(*batch.gpu, batch.first, batch.count, batch.models);
   }
   if (camera.clearFlags == CameraClear::Skybox) {
     DrawSky(settings, viewProjection, eye);
-    litShader_->Use();
   }
 
   std::sort(blended.begin(), blended.end(),
@@ -641,7 +758,7 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
   glDepthMask(GL_FALSE);
   std::vector<Mat4> single(1);
   for (const BlendedItem& item : blended) {
-    SetMaterial(*item.material);
+    UseLitShader(*item.material);
     single[0] = item.model;
     DrawInstanced(*item.gpu, item.first, item.count, single);
   }

@@ -64,8 +64,10 @@ class GlRenderer {
   GLuint TextureOf(const std::shared_ptr<const Texture>& texture);
   ImFont* Font(bool bold, bool italic) const { return fonts_[bold][italic]; }
 
-  // Draw calls of the last DrawScene, for benchmarks and tests of the batching.
+  // Draw calls and triangles (before culling, shadow map included) of the last DrawScene, for
+  // benchmarks and tests of the batching and detail levels.
   int LastDrawCalls() const { return drawCalls_; }
+  int64_t LastTriangles() const { return triangles_; }
 
  private:
   struct GpuMesh;
@@ -76,7 +78,10 @@ class GlRenderer {
   GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
   void DrawCamera(const FrameInput& frame, Camera& camera, const LightSetup& lights);
   void DrawSky(const RenderSettings& settings, const Mat4& viewProjection, Vec3 eye);
-  void SetMaterial(const Material& material);
+  // Selects (compiling on first use) the lit shader variant for the material under the current
+  // camera's lights and fog, and sets the material's uniforms.
+  void UseLitShader(const Material& material);
+  void SetLitFrameUniforms(GlShader& shader);
   void DrawInstanced(GpuMesh& gpu, uint32_t first, uint32_t count, const std::vector<Mat4>& models);
   LightSetup PrepareLights(const FrameInput& frame, Camera* focus);
   void RenderShadowMap(const FrameInput& frame, const Mat4& lightMatrix);
@@ -90,15 +95,39 @@ class GlRenderer {
     int width = 0, height = 0;
   } frame_;
 
-  std::unique_ptr<GlShader> litShader_, depthShader_, skyShader_, colorShader_;
+  std::unique_ptr<GlShader> depthShader_, skyShader_, colorShader_;
+  struct LitVariant {
+    std::unique_ptr<GlShader> shader;
+    int frame = -1;  // the LitFrame whose uniforms it holds
+  };
+  std::map<unsigned, LitVariant> litShaders_;  // by feature bits
+  // What the lit shaders draw with for the camera being drawn.
+  struct LitFrame {
+    int number = 0;
+    Mat4 viewProjection{1.0f};
+    Vec3 eye{0.0f};
+    const LightSetup* lights = nullptr;
+    const RenderSettings* settings = nullptr;
+    unsigned lightFeatures = 0, fogFeatures = 0;
+  } litFrame_;
   std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
   std::map<const Texture*, std::pair<std::shared_ptr<const Texture>, GLuint>> textures_;
   GLuint instanceBuffer_ = 0;
   GLuint emptyVao_ = 0;
   GLuint dynamicVao_ = 0, dynamicBuffer_ = 0;
   GLuint shadowFramebuffer_ = 0, shadowTexture_ = 0;
+  // What the shadow map holds: drawn with this light matrix from these casters, in order.
+  struct ShadowCaster {
+    const Mesh* mesh;  // kept alive by meshes_
+    Mat4 model;
+    bool operator==(const ShadowCaster&) const = default;
+  };
+  bool shadowMapValid_ = false;
+  Mat4 shadowMapLight_{1.0f};
+  std::vector<ShadowCaster> shadowMapCasters_;
   GLuint whiteTexture_ = 0;
   int drawCalls_ = 0;
+  int64_t triangles_ = 0;
   std::unique_ptr<OverlayPainter> painter_;
   ImFont* fonts_[2][2] = {};  // [bold][italic]
 };

@@ -108,8 +108,9 @@ class MeshBuilder {
 struct Detail {
   int segments, rings;
 };
-constexpr Detail kFine{16, 5};
-constexpr Detail kCoarse{8, 3};
+// By MeshDetail; rings as far apart as segments (or closer), so the outline is as even from
+// above as from the side.
+constexpr Detail kDetails[] = {{16, 4}, {8, 2}, {6, 2}};
 
 std::shared_ptr<const Mesh> BuildPrimitive(PrimitiveShape shape, Detail detail) {
   MeshBuilder b;
@@ -155,7 +156,9 @@ std::shared_ptr<const Mesh> BuildPrimitive(PrimitiveShape shape, Detail detail) 
       b.Face({0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0});
       break;
   }
-  return b.Take();
+  auto mesh = b.Take();
+  mesh->closed = shape != PrimitiveShape::Plane && shape != PrimitiveShape::Quad;
+  return mesh;
 }
 
 // "v/vt/vn", "v//vn" or "v" with 1-based or negative (relative) indices.
@@ -180,20 +183,22 @@ int ResolveIndex(const std::string& field, size_t count, const std::string& wher
 
 }  // namespace
 
-const std::shared_ptr<const Mesh>& Mesh::Primitive(PrimitiveShape shape, bool coarse) {
+const std::shared_ptr<const Mesh>& Mesh::Primitive(PrimitiveShape shape, MeshDetail detail) {
+  constexpr size_t kDetailCount = std::size(kDetails);
   using Table = std::array<std::shared_ptr<const Mesh>, 6>;
-  static const std::array<Table, 2> primitives = [] {
-    std::array<Table, 2> all;
+  static const std::array<Table, kDetailCount> primitives = [] {
+    std::array<Table, kDetailCount> all;
     for (const auto& [name, member] : EnumMembers(PrimitiveShape{})) {
-      all[0][static_cast<size_t>(member)] = BuildPrimitive(member, kFine);
+      const auto index = static_cast<size_t>(member);
+      all[0][index] = BuildPrimitive(member, kDetails[0]);
       bool round = member == PrimitiveShape::Sphere || member == PrimitiveShape::Capsule ||
                    member == PrimitiveShape::Cylinder;
-      all[1][static_cast<size_t>(member)] =
-          round ? BuildPrimitive(member, kCoarse) : all[0][static_cast<size_t>(member)];
+      for (size_t level = 1; level < kDetailCount; ++level)
+        all[level][index] = round ? BuildPrimitive(member, kDetails[level]) : all[0][index];
     }
     return all;
   }();
-  return primitives[coarse ? 1 : 0][static_cast<size_t>(shape)];
+  return primitives[static_cast<size_t>(detail)][static_cast<size_t>(shape)];
 }
 
 std::shared_ptr<const Mesh> Mesh::ParseObj(const std::string& text, const std::string& origin) {

@@ -22,6 +22,11 @@ struct MeshVertex {
 
 enum class PrimitiveShape { Box, Sphere, Capsule, Cylinder, Plane, Quad };
 
+// How finely a round primitive (sphere, capsule, cylinder) is cut into facets: Fine for what
+// fills much of the view, Coarse and Coarsest for what covers few pixels and for shadows.
+// Boxes, planes and quads are the same at every detail.
+enum class MeshDetail { Fine, Coarse, Coarsest };
+
 constexpr auto EnumMembers(PrimitiveShape) {
   return std::array{std::pair{"Box", PrimitiveShape::Box},
                     std::pair{"Sphere", PrimitiveShape::Sphere},
@@ -46,13 +51,16 @@ class Mesh {
   // A sphere around every vertex, in local space.
   Vec3 boundsCentre{0.0f};
   float boundsRadius = 0.0f;
+  // Every triangle's back is hidden inside the mesh (a solid primitive), so faces turned away
+  // from a view can be skipped, shadow maps included.
+  bool closed = false;
 
   const std::string& AssetPath() const { return assetPath_; }
 
   // Shared, built once: box 1×1×1, sphere diameter 1, capsule height 2 and diameter 1, cylinder
   // height 2 and diameter 1, plane 10×10 facing +Y, quad 1×1 facing −Z (towards a default camera).
-  // The coarse ones have fewer facets, for things that cover few pixels and for shadows.
-  static const std::shared_ptr<const Mesh>& Primitive(PrimitiveShape shape, bool coarse = false);
+  static const std::shared_ptr<const Mesh>& Primitive(PrimitiveShape shape,
+                                                      MeshDetail detail = MeshDetail::Fine);
   // Reads positions, normals, texture coordinates and polygon faces (fanned into triangles).
   // Throws LoadError naming the file and line of a bad record.
   static std::shared_ptr<const Mesh> ParseObj(const std::string& text, const std::string& origin);

@@ -11,8 +11,8 @@ void MeshRenderer::Describe(ClassBuilder<MeshRenderer>& c) {
       .Field("Materials", &MeshRenderer::materials_);
 }
 
-const std::shared_ptr<const Mesh>& MeshRenderer::DrawnMeshPointer(bool coarse) const {
-  return model ? model : Mesh::Primitive(shape, coarse);
+const std::shared_ptr<const Mesh>& MeshRenderer::DrawnMeshPointer(MeshDetail detail) const {
+  return model ? model : Mesh::Primitive(shape, detail);
 }
 
 const Mesh& MeshRenderer::DrawnMesh() const {

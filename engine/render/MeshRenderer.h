@@ -28,8 +28,8 @@ class MeshRenderer : public Component {
   bool castShadows = true;
 
   const Mesh& DrawnMesh() const;
-  // coarse: the primitive's low-detail version (a model has only one).
-  const std::shared_ptr<const Mesh>& DrawnMeshPointer(bool coarse = false) const;
+  // The primitive at that detail (a model has only one).
+  const std::shared_ptr<const Mesh>& DrawnMeshPointer(MeshDetail detail = MeshDetail::Fine) const;
 
   std::vector<std::shared_ptr<const Material>> Materials() const { return materials_; }
   void SetMaterials(std::vector<std::shared_ptr<const Material>> materials);

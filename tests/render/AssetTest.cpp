@@ -49,25 +49,27 @@ TEST(MaterialAsset, BadFilesNameTheFileAndTheKey) {
   }
 }
 
-TEST(MeshGeometry, PrimitivesAreClosedAndWindClockwiseSeenFromOutside) {
-  for (auto [name, shape] : EnumMembers(PrimitiveShape{})) {
-    SCOPED_TRACE(name);
-    auto mesh = Mesh::Primitive(shape);
-    ASSERT_FALSE(mesh->indices.empty());
-    ASSERT_EQ(mesh->submeshes.size(), 1u);
-    for (size_t i = 0; i < mesh->indices.size(); i += 3) {
-      const auto& a = mesh->vertices[mesh->indices[i]];
-      const auto& b = mesh->vertices[mesh->indices[i + 1]];
-      const auto& c = mesh->vertices[mesh->indices[i + 2]];
-      Vec3 facing = glm::cross(b.position - a.position, c.position - a.position);
-      Vec3 centre = (a.position + b.position + c.position) / 3.0f;
-      // Convex shapes centred on the origin: outward is away from the centre (flat ones: up/−Z).
-      Vec3 outward = shape == PrimitiveShape::Plane  ? Vec3{0, 1, 0}
-                     : shape == PrimitiveShape::Quad ? Vec3{0, 0, -1}
-                                                     : centre;
-      ASSERT_GT(glm::dot(facing, outward), 0.0f) << "triangle " << i / 3;
+TEST(MeshGeometry, PrimitivesAreClosedAndWindClockwiseSeenFromOutsideAtEveryDetail) {
+  for (auto [name, shape] : EnumMembers(PrimitiveShape{}))
+    for (MeshDetail detail : {MeshDetail::Fine, MeshDetail::Coarse, MeshDetail::Coarsest}) {
+      SCOPED_TRACE(std::string(name) + " detail " + std::to_string(static_cast<int>(detail)));
+      auto mesh = Mesh::Primitive(shape, detail);
+      EXPECT_EQ(mesh->closed, shape != PrimitiveShape::Plane && shape != PrimitiveShape::Quad);
+      ASSERT_FALSE(mesh->indices.empty());
+      ASSERT_EQ(mesh->submeshes.size(), 1u);
+      for (size_t i = 0; i < mesh->indices.size(); i += 3) {
+        const auto& a = mesh->vertices[mesh->indices[i]];
+        const auto& b = mesh->vertices[mesh->indices[i + 1]];
+        const auto& c = mesh->vertices[mesh->indices[i + 2]];
+        Vec3 facing = glm::cross(b.position - a.position, c.position - a.position);
+        Vec3 centre = (a.position + b.position + c.position) / 3.0f;
+        // Convex shapes centred on the origin: outward is away from the centre (flat ones: up/−Z).
+        Vec3 outward = shape == PrimitiveShape::Plane  ? Vec3{0, 1, 0}
+                       : shape == PrimitiveShape::Quad ? Vec3{0, 0, -1}
+                                                       : centre;
+        ASSERT_GT(glm::dot(facing, outward), 0.0f) << "triangle " << i / 3;
+      }
     }
-  }
   auto box = Mesh::Primitive(PrimitiveShape::Box);
   for (const auto& v : box->vertices)
     EXPECT_FLOAT_EQ(

@@ -1,6 +1,7 @@
 // Sampled pixels of small scenes drawn through the real OpenGL path.
 #include <stb/stb_image.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/ClassBuilder.h"
@@ -74,6 +75,73 @@ TEST_F(RenderTest, LitRedMaterialIsRedAndFacesTheLight) {
   box.SetEnabled(false);
   Frame();
   EXPECT_TRUE(Near(Pixel(kCentreX, kCentreY), Color::Black()));
+}
+
+TEST_F(RenderTest, SolidAndOpenCastersShadeTheWallBehindThem) {
+  MakeCamera("Camera");
+  render->Settings().ambient = Color{0.2f, 0.2f, 0.2f, 1};
+  MakeBox("Wall", {0, 0, 10.5f}, Color::White(), true).Node().SetLocalScale({20, 20, 1});
+  MakeBox("Box", {-1.5f, 1.2f, 5}, Color::Red(), true);
+  // A quad turned to face the wall: the light reaches its back.
+  MeshRenderer& quad = MakeBox("Quad", {-1.5f, -1.2f, 5}, Color::Red(), true);
+  quad.shape = PrimitiveShape::Quad;
+  quad.Node().SetEulerAngles({0, 180, 0});
+  SceneNode& sun = engine.CreateNode("Sun");
+  sun.Add<Light>()->shadows = true;
+  sun.SetForward(glm::normalize(Vec3{1, 0, 1}));
+  Frame();
+  // The sunlit wall is ambient plus cos 45°; the shadows fall 5 units to the right of the
+  // casters, around x = 3.5 on the wall, 116 pixels from the left.
+  EXPECT_TRUE(Near(Pixel(kCentreX, kCentreY), Color{0.9f, 0.9f, 0.9f, 1}, 0.05f));
+  EXPECT_TRUE(Near(Pixel(116, kCentreY + 12), Color{0.2f, 0.2f, 0.2f, 1}, 0.05f)) << "box";
+  EXPECT_TRUE(Near(Pixel(116, kCentreY - 12), Color{0.2f, 0.2f, 0.2f, 1}, 0.05f)) << "quad";
+  EXPECT_TRUE(Near(Pixel(140, kCentreY), Color{0.9f, 0.9f, 0.9f, 1}, 0.05f)) << "between";
+}
+
+TEST_F(RenderTest, ShadowsFollowTheCastersAndTheSun) {
+  MakeCamera("Camera");
+  render->Settings().ambient = Color{0.2f, 0.2f, 0.2f, 1};
+  MakeBox("Wall", {0, 0, 10.5f}, Color::White(), true).Node().SetLocalScale({20, 20, 1});
+  MeshRenderer& box = MakeBox("Box", {-1.5f, 1.2f, 5}, Color::Red(), true);
+  SceneNode& sun = engine.CreateNode("Sun");
+  sun.Add<Light>()->shadows = true;
+  sun.SetForward(glm::normalize(Vec3{1, 0, 1}));
+  const Color shade{0.2f, 0.2f, 0.2f, 1}, sunlit{0.9f, 0.9f, 0.9f, 1};
+  const int shadowX = 116, shadowY = kCentreY + 12;  // as in the test above
+  Frame();
+  Frame();  // nothing changed
+  EXPECT_TRUE(Near(Pixel(shadowX, shadowY), shade, 0.05f));
+  box.Node().SetPosition({-1.5f, -1.2f, 5});
+  Frame();
+  EXPECT_TRUE(Near(Pixel(shadowX, shadowY), sunlit, 0.05f)) << "moved away";
+  EXPECT_TRUE(Near(Pixel(shadowX, kCentreY - 12), shade, 0.05f)) << "moved to";
+  box.castShadows = false;
+  Frame();
+  EXPECT_TRUE(Near(Pixel(shadowX, kCentreY - 12), sunlit, 0.05f)) << "stopped casting";
+  box.castShadows = true;
+  sun.SetForward({0, 0, 1});  // straight along the view: the shadow hides behind the box
+  Frame();
+  EXPECT_TRUE(Near(Pixel(shadowX, kCentreY - 12), Color{1.0f, 1.0f, 1.0f, 1}, 0.05f)) << "sun";
+}
+
+TEST_F(RenderTest, RoundPrimitivesKeepTheirPlaceAndSizeAtEveryDistance) {
+  MakeCamera("Camera");
+  MeshRenderer& ball = MakeBox("Ball", {0, 0, 1}, Color::Red());
+  ball.shape = PrimitiveShape::Sphere;
+  const float focalPixels = kHeight * 0.5f / std::tan(glm::radians(30.0f));
+  // From a close-up drawn finely to a few pixels drawn with the fewest facets.
+  for (float distance : {1.6f, 3.0f, 6.0f, 12.0f}) {
+    SCOPED_TRACE(distance);
+    ball.Node().SetPosition({0, 0, distance});
+    Frame();
+    float radius = 0.5f * focalPixels / distance;
+    int inside = static_cast<int>(radius * 0.6f), outside = static_cast<int>(radius * 1.4f) + 1;
+    EXPECT_TRUE(Near(Pixel(kCentreX, kCentreY), Color::Red()));
+    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      EXPECT_TRUE(Near(Pixel(kCentreX + dx * inside, kCentreY + dy * inside), Color::Red()));
+      EXPECT_TRUE(Near(Pixel(kCentreX + dx * outside, kCentreY + dy * outside), Color::Black()));
+    }
+  }
 }
 
 TEST_F(RenderTest, PointLightLightsWithinItsRangeAndSwitchesOff) {
