@@ -1,7 +1,8 @@
 // DescribeBurbuja registers the fields and methods every BurbujaTexto shares; each bubble's
 // Describe calls it first. Avanzar is the tap on the bubble itself, which every bubble answers
-// (a Space-key bubble too, so that it can be read on a phone). letterPause is a scene field only of the panels whose scene chooses the
-// typing speed; the bubbles type at their fixed construction value.
+// (a Space-key bubble too, so that it can be read on a phone). letterPause is a scene field only of
+// the panels whose scene chooses the typing speed; the bubbles type at their fixed construction
+// value.
 #pragma once
 
 #include "Scripts/Dialogos/BurbujaTexto.h"
