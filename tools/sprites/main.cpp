@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <iostream>
+#include <string_view>
 
 #include "tools/sprites/SpriteBook.h"
 
@@ -15,10 +16,17 @@ void writeOne(const sprites::Recipe& recipe, const std::filesystem::path& output
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::cerr
-        << "usage: sprites OUT_DIR [NAME]\n"
-           "  draws every sprite (or only NAME, e.g. HUD/CheckVerde) under OUT_DIR/textures\n";
+  constexpr std::string_view kUsage =
+      "usage: sprites OUT_DIR [NAME]\n"
+      "  draws every sprite (or only NAME, e.g. HUD/CheckVerde) under OUT_DIR/textures\n";
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  if (first == "--help" || first == "-h") {
+    std::cout << kUsage;
+    return 0;
+  }
+  // An option is never taken for the output folder.
+  if (argc < 2 || argc > 3 || first.starts_with('-')) {
+    std::cerr << kUsage;
     return 2;
   }
   const std::filesystem::path outputFolder = argv[1];

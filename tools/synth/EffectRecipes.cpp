@@ -641,6 +641,25 @@ Sound sonidoTaladro() {
   return s;
 }
 
+// Tyres sliding on tarmac: a squeal (a narrow band of noise with a wavering tone inside it) over
+// a rough scrub, made to loop while the car slides.
+Sound sonidoDerrape() {
+  const double fade = 0.15, seconds = 1.2 + fade;
+  Sound s = noise(R, seconds, 331);
+  bandPass(s, 2600.0, 6.0);
+  Oscillator chirrido(Waveform::Sine, R);
+  s.transform([&](double x, double t) {
+    const double hz =
+        2450.0 + 180.0 * std::sin(2 * kPi * 5.5 * t) + 60.0 * std::sin(2 * kPi * 13.0 * t);
+    return x * 0.8 + chirrido.next(hz) * 0.25;
+  });
+  Sound roce = noise(R, seconds, 337);
+  bandPass(roce, 500.0, 0.8);
+  s.mix(roce, 0.0, 0.35);
+  s.crossfadeLoop(fade);
+  return s;
+}
+
 Sound sonidoPuertaBoveda() {
   Sound s = silence(2.7);
   for (int i = 0; i < 3; ++i) {
@@ -996,6 +1015,7 @@ constexpr std::array kEffects{
     Recipe{"SonidoObjetivoCompletado", S, 0.75, false, sonidoObjetivoCompletado},
     Recipe{"SonidoAlarmaBanco", S, 0.7, false, sonidoAlarmaBanco},
     Recipe{"SonidoTaladro", S, 0.75, false, sonidoTaladro},
+    Recipe{"SonidoDerrape", S, 0.6, true, sonidoDerrape},
     Recipe{"SonidoPuertaBoveda", S, 0.9, false, sonidoPuertaBoveda},
     Recipe{"SonidoDron", S, 0.6, true, sonidoDron},
     Recipe{"SonidoPaso1", S, 0.55, false, sonidoPaso1},

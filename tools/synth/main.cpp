@@ -18,9 +18,17 @@ int writeOne(const synth::Recipe& recipe, const std::filesystem::path& outputFol
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::cerr << "usage: synth OUT_DIR [NAME]\n"
-                 "  writes every sound and piece of music (or only NAME) under OUT_DIR\n";
+  constexpr std::string_view kUsage =
+      "usage: synth OUT_DIR [NAME]\n"
+      "  writes every sound and piece of music (or only NAME) under OUT_DIR\n";
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  if (first == "--help" || first == "-h") {
+    std::cout << kUsage;
+    return 0;
+  }
+  // An option is never taken for the output folder.
+  if (argc < 2 || argc > 3 || first.starts_with('-')) {
+    std::cerr << kUsage;
     return 2;
   }
   const std::filesystem::path outputFolder = argv[1];
