@@ -92,10 +92,9 @@ void Nivel17Manager::OnCreate() {
   nivel17Manager = this;
 }
 
-// The note glows until it has been read.
+// The note glows until it has been read. A scene that counts the arrival as seen has neither the
+// helicopter, nor its camera, nor its sound.
 void Nivel17Manager::OnBegin() {
-  if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
-    SonidoHelicoptero = ConvencionesNivel::ReproducirSonido(sonidos->SonidoHelicoptero);
   CargarMisionesSecundarias();
   PonerMaterial(Nota, NotaMaterialLit);
   if (Cinematica1Vista) {
@@ -105,6 +104,8 @@ void Nivel17Manager::OnBegin() {
     ConvencionesNivel::Mostrar(Mision1VeCasa.Get());
     return;
   }
+  if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
+    SonidoHelicoptero = ConvencionesNivel::ReproducirSonido(sonidos->SonidoHelicoptero);
   ConvencionesNivel::Ocultar(Player.Get());
   OcultarPuntoCentral();
   if (PlayerBasicoScript::playerBasicoScript)
