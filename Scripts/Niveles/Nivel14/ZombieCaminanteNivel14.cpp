@@ -75,7 +75,10 @@ void ZombieCaminanteNivel14::ElegirOtroWaypoint() {
   currentWaypointIndex = siguiente;
 }
 
+// A dead zombie has its script switched off; a hit that still reaches it changes nothing, so
+// the kill is reported once.
 void ZombieCaminanteNivel14::QuitaSalud() {
+  if (!Enabled()) return;
   Salud -= 1.0f;
   if (Salud <= 0.0f)
     Morir();
