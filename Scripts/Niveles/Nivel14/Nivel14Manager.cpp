@@ -315,11 +315,14 @@ void Nivel14Manager::SoltarPlayer(engine::Vec3 posicion) {
   }
 }
 
+// The first talk also replays when the hero talks to the captain before the burgers: that talk
+// is watched through the eating camera, so it goes off here as well as the radio camera.
 void Nivel14Manager::TerminarCinematica1() {
   Ocultar(Mision2HablaConElCapitan);
   Mostrar(Mision3BuscaComida);
   SoltarPlayer(PosicionPlayerTerminaCinematica1);
   Ocultar(CamaraCinematicaRadio);
+  Ocultar(CamaraCinematicaCapitanComiendo);
   Ocultar(BoxCinematicaRadio);
   Ocultar(AmmoBoxCinematicaRadio);
   Mostrar(Municion);
