@@ -130,8 +130,9 @@ TEST_F(ZombieCaminante, ElSiguienteWaypointNuncaEsElActual) {
     }
     ASSERT_GE(objetivos.size(), 6u);
     EXPECT_EQ(std::set<int>(objetivos.begin(), objetivos.end()), caso.esperados);
-    if (caso.ruta.size() == 2)
+    if (caso.ruta.size() == 2) {
       for (size_t i = 2; i < objetivos.size(); ++i) EXPECT_EQ(objetivos[i], objetivos[i - 2]);
+    }
     zombie.Node().SetActive(false);
   }
 }
