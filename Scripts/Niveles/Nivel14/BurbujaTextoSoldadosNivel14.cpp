@@ -1,6 +1,20 @@
 #include "Scripts/Niveles/Nivel14/BurbujaTextoSoldadosNivel14.h"
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
+#include "Scripts/Niveles/Nivel14/Nivel14Manager.h"
+#include "Scripts/Sonidos/SoundsManager.h"
+
+namespace {
+
+Nivel14Manager* m() {
+  return Nivel14Manager::nivel14Manager.Get();
+}
+
+bool HamburguesaConseguida() {
+  return m() && m()->HamburguesaConseguida;
+}
+
+}  // namespace
 
 void BurbujaTextoSoldadosNivel14::Describe(engine::ClassBuilder<BurbujaTextoSoldadosNivel14>& c) {
   DescribeBurbuja(c);
@@ -9,8 +23,12 @@ void BurbujaTextoSoldadosNivel14::Describe(engine::ClassBuilder<BurbujaTextoSold
 REGISTER_CLASS(BurbujaTextoSoldadosNivel14)
 
 void BurbujaTextoSoldadosNivel14::ElegirDialogo() {
-  // [Nivel14Manager] not HamburguesaConseguida and IntroVista: Paginas("P026", "P027");
-  // HamburguesaConseguida: Paginas("P028", "P029"), then the sound SonidoHelicoptero.
+  // The crash talk is tested last, so it wins on the first opening whatever else holds.
+  if (!HamburguesaConseguida() && IntroVista) Paginas("P026", "P027");
+  if (HamburguesaConseguida()) {
+    Paginas("P028", "P029");
+    ReproducirSonido(&SoundsManager::SonidoHelicoptero);
+  }
   if (!IntroVista) Paginas("P030", "P031");
 }
 
@@ -19,8 +37,10 @@ void BurbujaTextoSoldadosNivel14::PasosAlAbrir() {
 }
 
 void BurbujaTextoSoldadosNivel14::AntesDelReset() {
-  // [Nivel14Manager] if not HamburguesaConseguida and IntroVista: TerminarCinematica1(); then if
-  // HamburguesaConseguida: TerminarCinematica2(); then, if not IntroVista, start the manager's
-  // sequence "CinematicaHabilitarPlayer" (on the manager) before IntroVista is set below.
-  if (!IntroVista) IntroVista = true;
+  if (!HamburguesaConseguida() && IntroVista && m()) m()->TerminarCinematica1();
+  if (HamburguesaConseguida() && m()) m()->TerminarCinematica2();
+  if (!IntroVista) {
+    if (m()) m()->HabilitarPlayer();
+    IntroVista = true;
+  }
 }

@@ -1,8 +1,9 @@
 // BurbujaTextoSoldadosNivel14: the speech bubble of the soldiers: the intro, the wait for the
 // burger and the helicopter ("Nivel14", table "TablaNivel14"). Advanced by the Space key; it never
 // touches the on-screen controls. Typing, advancing and the reset are BurbujaTexto's; this class
-// chooses the pages and performs the bubble's own opening and closing steps. Steps marked
-// [ClassName] belong to a level script that is not in the game yet and are added with it.
+// chooses the pages and performs the bubble's own opening and closing steps: the crash talk
+// starts the level manager's crash sequence, the first talk and the burger talk release the
+// hero through the manager.
 #pragma once
 
 #include "Scripts/Dialogos/BurbujaTexto.h"

@@ -1,0 +1,435 @@
+#include "Scripts/Niveles/Nivel14/Nivel14Manager.h"
+
+#include <string>
+
+#include "AssetsExternos/FirstPerson/FPSController.h"
+#include "AssetsExternos/FirstPerson/WeaponManager.h"
+#include "AssetsExternos/FirstPerson/WeaponRanged.h"
+#include "Scripts/Canvas/CanvasScript.h"
+#include "Scripts/Canvas/FadeScript.h"
+#include "Scripts/MisionesSecundariasManager/MisionesSecundariasManager.h"
+#include "Scripts/Niveles/Nivel14/BurbujaTextoSoldadosNivel14.h"
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
+#include "Scripts/SceneTracker/SceneTracker.h"
+#include "Scripts/Sonidos/SoundsManager.h"
+#include "engine/anim/AnimationController.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneNode.h"
+#include "engine/locale/LocalizedStrings.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleMover.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/TextLabel.h"
+
+engine::Ref<Nivel14Manager> Nivel14Manager::nivel14Manager;
+bool Nivel14Manager::CinematicaVista = false;
+
+namespace {
+
+constexpr const char* kTabla = "TablaNivel14";
+constexpr int kBlancosDeTiro = 12;
+constexpr int kZombiesParaLaSecundaria = 5;
+constexpr double kEsperaIntro = 7.0;
+constexpr double kEsperaExplosion = 0.5;
+constexpr double kEsperaParacaidas = 2.0;
+constexpr double kDuracionParacaidas = 7.5;
+constexpr double kEsperaTextos = 0.1;
+constexpr double kCofreCerrandose = 1.0;
+constexpr double kEsperaDespegue = 7.0;
+constexpr int kRanurasDeArma = 3;
+
+// Where the hero stands for both talks with the captain.
+constexpr engine::Vec3 kPosicionCharla{-23.52274f, -2.130073f, 138.5f};
+
+using NodoRef = Nivel14Manager::NodoRef;
+
+void Mostrar(const NodoRef& nodo) {
+  ConvencionesNivel::Mostrar(nodo.Get());
+}
+void Ocultar(const NodoRef& nodo) {
+  ConvencionesNivel::Ocultar(nodo.Get());
+}
+
+engine::AnimationController* Animador(const NodoRef& nodo) {
+  return nodo ? nodo->GetInChildren<engine::AnimationController>(true) : nullptr;
+}
+void Reproducir(const NodoRef& nodo, std::string_view estado) {
+  if (auto* animador = Animador(nodo)) animador->Play(estado);
+}
+void Disparar(const NodoRef& nodo, std::string_view trigger) {
+  if (auto* animador = Animador(nodo)) animador->SetTrigger(trigger);
+}
+
+SoundsManager* Sonidos() {
+  return SoundsManager::soundsManager.Get();
+}
+void Sonar(engine::TemplateRef SoundsManager::*sonido) {
+  if (SoundsManager* sonidos = Sonidos()) ConvencionesNivel::ReproducirSonido(sonidos->*sonido);
+}
+
+MisionesSecundariasManager* Secundarias() {
+  return MisionesSecundariasManager::misionesSecundariasManager.Get();
+}
+bool Completada(bool MisionesSecundariasManager::*copia) {
+  MisionesSecundariasManager* secundarias = Secundarias();
+  return secundarias && secundarias->*copia;
+}
+void Completar(void (MisionesSecundariasManager::*completar)()) {
+  if (MisionesSecundariasManager* secundarias = Secundarias()) (secundarias->*completar)();
+}
+
+void MostrarPuntoYPanel(bool visible) {
+  CanvasScript* canvas = CanvasScript::canvasScript.Get();
+  if (!canvas) return;
+  for (engine::SceneNode* nodo :
+       {canvas->PuntoCentral.Get(), canvas->PanelMisionesSecundarias.Get()})
+    if (visible)
+      ConvencionesNivel::Mostrar(nodo);
+    else
+      ConvencionesNivel::Ocultar(nodo);
+}
+
+void EscribirTexto(const engine::Ref<engine::TextLabel>& etiqueta, std::string texto) {
+  if (etiqueta) etiqueta->SetText(std::move(texto));
+}
+
+}  // namespace
+
+void Nivel14Manager::Describe(engine::ClassBuilder<Nivel14Manager>& c) {
+  using M = Nivel14Manager;
+  c.Static("nivel14Manager", &M::nivel14Manager)
+      .Static("CinematicaVista", &M::CinematicaVista)
+      .Field("Mision1BuscaComoComunicarte", &M::Mision1BuscaComoComunicarte)
+      .Field("Mision2HablaConElCapitan", &M::Mision2HablaConElCapitan)
+      .Field("Mision3BuscaComida", &M::Mision3BuscaComida)
+      .Field("Mision4EntregaLasBurgers", &M::Mision4EntregaLasBurgers)
+      .Field("Mision5SubeAlHelicoptero", &M::Mision5SubeAlHelicoptero)
+      .Field("ObtuvisteObjeto", &M::ObtuvisteObjeto)
+      .Field("BurbujaTextoCapitan", &M::BurbujaTextoCapitan)
+      .Field("ContadorBalas", &M::ContadorBalas)
+      .Field("CamaraCinematica0", &M::CamaraCinematica0)
+      .Field("PlayerFPS", &M::PlayerFPS)
+      .Field("CamaraDelPlayerFPS", &M::CamaraDelPlayerFPS)
+      .Field("CapitanParacaidas", &M::CapitanParacaidas)
+      .Field("CapitanParacaidasSentado", &M::CapitanParacaidasSentado)
+      .Field("Capitan", &M::Capitan)
+      .Field("SignoDeExclamacionCapitan", &M::SignoDeExclamacionCapitan)
+      .Field("DebugCinematicaVista", &M::DebugCinematicaVista)
+      .Field("EsferaRadio", &M::EsferaRadio)
+      .Field("TomarRadio", &M::TomarRadio)
+      .Field("TomarMunicion", &M::TomarMunicion)
+      .Field("TomarLlave", &M::TomarLlave)
+      .Field("AbrirCofre", &M::AbrirCofre)
+      .Field("TomarHamburguesas", &M::TomarHamburguesas)
+      .Field("HablarCapitan", &M::HablarCapitan)
+      .Field("SubirAlHelicoptero", &M::SubirAlHelicoptero)
+      .Field("SignoExclamacionParaCinematicaRadio", &M::SignoExclamacionParaCinematicaRadio)
+      .Field("CamaraCinematicaRadio", &M::CamaraCinematicaRadio)
+      .Field("BoxCinematicaRadio", &M::BoxCinematicaRadio)
+      .Field("PosicionPlayerTerminaCinematica1", &M::PosicionPlayerTerminaCinematica1)
+      .Field("PosicionPlayerTerminaCinematica2", &M::PosicionPlayerTerminaCinematica2)
+      .Field("AmmoBoxCinematicaRadio", &M::AmmoBoxCinematicaRadio)
+      .Field("Municion", &M::Municion)
+      .Field("SignoExclamacionCofre", &M::SignoExclamacionCofre)
+      .Field("PlayerTieneLlave", &M::PlayerTieneLlave)
+      .Field("EsferaLlave", &M::EsferaLlave)
+      .Field("ObtuvisteLlave", &M::ObtuvisteLlave)
+      .Field("NecesitasUnaLlave", &M::NecesitasUnaLlave)
+      .Field("Cofre", &M::Cofre)
+      .Field("RootNodeCofre", &M::RootNodeCofre)
+      .Field("CandadoCofre", &M::CandadoCofre)
+      .Field("SeguroCofre", &M::SeguroCofre)
+      .Field("Hamburguesas", &M::Hamburguesas)
+      .Field("Hamburguesas1", &M::Hamburguesas1)
+      .Field("PuenteTabla", &M::PuenteTabla)
+      .Field("HamburguesaConseguida", &M::HamburguesaConseguida)
+      .Field("CamaraCinematicaCapitanComiendo", &M::CamaraCinematicaCapitanComiendo)
+      .Field("Helicoptero", &M::Helicoptero)
+      .Field("CamaraHelicoptero", &M::CamaraHelicoptero)
+      .Field("CapitanCorredor", &M::CapitanCorredor)
+      .Field("CapitanEnHelicoptero", &M::CapitanEnHelicoptero)
+      .Field("SoldadoPiloto", &M::SoldadoPiloto)
+      .Field("PanelObjetivoFallado", &M::PanelObjetivoFallado)
+      .Field("PanelIntroCaeAvion", &M::PanelIntroCaeAvion)
+      .Field("BoxLentes", &M::BoxLentes)
+      .Field("LentesAnim", &M::LentesAnim)
+      .Field("LentesEnMoai", &M::LentesEnMoai)
+      .Field("ComoTomarLentes", &M::ComoTomarLentes)
+      .Field("ComoPonerLentes", &M::ComoPonerLentes)
+      .Field("MusicaFondo", &M::MusicaFondo)
+      .Field("BlancosDeTiroAbatidos", &M::BlancosDeTiroAbatidos)
+      .Field("CheckVerde", &M::CheckVerde)
+      .Field("CheckBlancos", &M::CheckBlancos)
+      .Field("TextoBalancosAbatidos", &M::TextoBalancosAbatidos)
+      .Field("CheckLanzateDelTecho", &M::CheckLanzateDelTecho)
+      .Field("TextoLanzateDelTecho", &M::TextoLanzateDelTecho)
+      .Field("CheckZombiesAbatidoso", &M::CheckZombiesAbatidoso)
+      .Field("TextoZombiesAbatidos", &M::TextoZombiesAbatidos)
+      .Field("ZombiesAbatidosTotales", &M::ZombiesAbatidosTotales)
+      .Field("CheckLentesMoai", &M::CheckLentesMoai)
+      .Field("TextoLentesMoai", &M::TextoLentesMoai)
+      .Method("TerminarCinematica1", &M::TerminarCinematica1)
+      .Method("TerminarCinematica2", &M::TerminarCinematica2)
+      .Method("HabilitarPlayer", &M::HabilitarPlayer)
+      .Method("CinematicaHabilitarPlayer", &M::CinematicaHabilitarPlayer)
+      .Method("CargarMisionesSecundarias", &M::CargarMisionesSecundarias)
+      .Method("RecargarBalas", &M::RecargarBalas)
+      .Method("BlancosAbatidos", &M::BlancosAbatidos)
+      .Method("ZombiesAbatidos", &M::ZombiesAbatidos)
+      .Method("TiempoHabilitarCofreHamburguesas", &M::TiempoHabilitarCofreHamburguesas)
+      .Method("CambiarAlNivel15", &M::CambiarAlNivel15);
+}
+REGISTER_CLASS(Nivel14Manager)
+
+void Nivel14Manager::OnCreate() {
+  nivel14Manager = this;
+}
+
+void Nivel14Manager::OnBegin() {
+  if (DebugCinematicaVista) CinematicaVista = true;
+  if (!CinematicaVista) {
+    MostrarPuntoYPanel(false);
+    StartSequence(IntroCaeAvion());
+    StartSequence(CargarTextos());
+    CargarMisionesSecundarias();
+    return;
+  }
+  Ocultar(CamaraCinematica0);
+  Mostrar(PlayerFPS);
+  Ocultar(CapitanParacaidas);
+  Mostrar(Capitan);
+  Reproducir(Capitan, "Rifle Idle");
+  Mostrar(Mision1BuscaComoComunicarte);
+  Mostrar(ContadorBalas);
+  if (BurbujaTextoCapitan)
+    if (auto* burbuja = BurbujaTextoCapitan->Get<BurbujaTextoSoldadosNivel14>())
+      burbuja->IntroVista = true;
+  MostrarPuntoYPanel(true);
+  Mostrar(MusicaFondo);
+  StartSequence(CargarTextos());
+  CargarMisionesSecundarias();
+}
+
+std::string Nivel14Manager::Texto(const char* clave) const {
+  if (auto* textos = FindService<engine::LocalizedStrings>()) return textos->Get(kTabla, clave);
+  return clave;
+}
+
+engine::TimedSequence Nivel14Manager::CargarTextos() {
+  co_await engine::WaitSeconds(kEsperaTextos);
+  BalancosAbatidos = Texto("P023");
+  MostrarTextoBlancos();
+  BalancosAbatidosCompletada = Texto("P032");
+  ZombiesEliminados = Texto("P025");
+  MostrarTextoZombies();
+  if (Completada(&MisionesSecundariasManager::SecundariaBlancosTiroVisible))
+    EscribirTexto(TextoBalancosAbatidos, BalancosAbatidosCompletada);
+}
+
+void Nivel14Manager::MostrarTextoBlancos() {
+  EscribirTexto(TextoBalancosAbatidos, BalancosAbatidos + " " +
+                                           std::to_string(BlancosDeTiroAbatidos) + "/" +
+                                           std::to_string(kBlancosDeTiro));
+}
+
+// Once the side mission is done the label names it alone, without a count.
+void Nivel14Manager::MostrarTextoZombies() {
+  if (Completada(&MisionesSecundariasManager::SecundariaZombiesAbatidosVisible)) {
+    EscribirTexto(TextoZombiesAbatidos, ZombiesEliminados);
+    return;
+  }
+  EscribirTexto(TextoZombiesAbatidos, ZombiesEliminados + " " +
+                                          std::to_string(ZombiesAbatidosTotales) + "/" +
+                                          std::to_string(kZombiesParaLaSecundaria));
+}
+
+engine::TimedSequence Nivel14Manager::IntroCaeAvion() {
+  if (SoundsManager* sonidos = Sonidos())
+    SonidoMotorAvion = ConvencionesNivel::ReproducirSonido(sonidos->SonidoAvion);
+  Mostrar(PanelIntroCaeAvion);
+  co_await engine::WaitSeconds(kEsperaIntro);
+  Sonar(&SoundsManager::SonidoAlarma);
+  Mostrar(BurbujaTextoCapitan);
+}
+
+void Nivel14Manager::HabilitarPlayer() {
+  StartSequence(CinematicaHabilitarPlayer());
+}
+
+engine::TimedSequence Nivel14Manager::CinematicaHabilitarPlayer() {
+  co_await engine::WaitSeconds(kEsperaExplosion);
+  Sonar(&SoundsManager::SonidoExplotion);
+  co_await engine::WaitSeconds(kEsperaExplosion);
+  Sonar(&SoundsManager::SonidoExplotion);
+  Ocultar(SonidoMotorAvion);
+  if (engine::SceneNode* alarma = FindNode("SonidoAlarma(Clone)")) Destroy(alarma);
+  co_await engine::WaitSeconds(kEsperaParacaidas);
+  Mostrar(MusicaFondo);
+  Reproducir(PanelIntroCaeAvion, "Desvanecer");
+  Mostrar(CapitanParacaidas);
+  Disparar(CapitanParacaidasSentado, "Sit");
+  Reproducir(CamaraCinematica0, "Mueve");
+  co_await engine::WaitSeconds(kDuracionParacaidas);
+  Ocultar(CamaraCinematica0);
+  Mostrar(PlayerFPS);
+  Ocultar(CapitanParacaidas);
+  Mostrar(Capitan);
+  Reproducir(Capitan, "Rifle Idle");
+  Mostrar(Mision1BuscaComoComunicarte);
+  Mostrar(ContadorBalas);
+  MostrarPuntoYPanel(true);
+  Sonar(&SoundsManager::SonidoNuevaMision);
+  CinematicaVista = true;
+}
+
+// The mover and the controller are off while the hero is moved, so neither undoes the move.
+void Nivel14Manager::ActivarPlayer(bool activo) {
+  if (!PlayerFPS) return;
+  if (auto* controlador = PlayerFPS->Get<FPSController>()) controlador->SetEnabled(activo);
+  if (auto* capsula = PlayerFPS->Get<engine::CapsuleMover>()) capsula->SetEnabled(activo);
+}
+
+void Nivel14Manager::RetenerPlayerParaCharla() {
+  ActivarPlayer(false);
+  if (PlayerFPS) PlayerFPS->SetPosition(kPosicionCharla);
+  ConvencionesNivel::CongelarPlayer(PlayerFPS.Get());
+  if (CamaraDelPlayerFPS) {
+    if (auto* camara = CamaraDelPlayerFPS->Get<engine::Camera>()) camara->SetEnabled(false);
+    if (auto* oido = CamaraDelPlayerFPS->Get<engine::AudioListener>()) oido->SetEnabled(false);
+  }
+}
+
+void Nivel14Manager::SoltarPlayer(engine::Vec3 posicion) {
+  if (PlayerFPS) {
+    if (auto* controlador = PlayerFPS->Get<FPSController>()) controlador->SetEnabled(true);
+    PlayerFPS->SetPosition(posicion);
+    if (auto* capsula = PlayerFPS->Get<engine::CapsuleMover>()) capsula->SetEnabled(true);
+  }
+  ConvencionesNivel::DescongelarPlayer(PlayerFPS.Get());
+  if (CamaraDelPlayerFPS) {
+    if (auto* camara = CamaraDelPlayerFPS->Get<engine::Camera>()) camara->SetEnabled(true);
+    if (auto* oido = CamaraDelPlayerFPS->Get<engine::AudioListener>()) oido->SetEnabled(true);
+  }
+}
+
+// The first talk also replays when the hero talks to the captain before the burgers: that talk
+// is watched through the eating camera, so it goes off here as well as the radio camera.
+void Nivel14Manager::TerminarCinematica1() {
+  Ocultar(Mision2HablaConElCapitan);
+  Mostrar(Mision3BuscaComida);
+  SoltarPlayer(PosicionPlayerTerminaCinematica1);
+  Ocultar(CamaraCinematicaRadio);
+  Ocultar(CamaraCinematicaCapitanComiendo);
+  Ocultar(BoxCinematicaRadio);
+  Ocultar(AmmoBoxCinematicaRadio);
+  Mostrar(Municion);
+  Mostrar(SignoExclamacionCofre);
+  Mostrar(ContadorBalas);
+  Sonar(&SoundsManager::SonidoNuevaMision);
+}
+
+void Nivel14Manager::TerminarCinematica2() {
+  Ocultar(HablarCapitan);
+  Ocultar(Mision4EntregaLasBurgers);
+  Mostrar(Mision5SubeAlHelicoptero);
+  SoltarPlayer(PosicionPlayerTerminaCinematica2);
+  Mostrar(ContadorBalas);
+  Ocultar(Capitan);
+  Mostrar(CapitanCorredor);
+  Disparar(CapitanCorredor, "Run");
+  Ocultar(CamaraCinematicaCapitanComiendo);
+}
+
+// Every slot is logged, whichever gun the level shows; only the active guns refill.
+void Nivel14Manager::RecargarBalas() {
+  WeaponManager* armas = PlayerFPS ? PlayerFPS->GetInChildren<WeaponManager>(true) : nullptr;
+  for (int ranura = 0; ranura < kRanurasDeArma; ++ranura) {
+    if (armas && ranura < static_cast<int>(armas->weapons.size())) {
+      engine::SceneNode* arma = armas->weapons[ranura].Get();
+      if (arma && arma->ActiveInHierarchy())
+        if (auto* pistola = arma->Get<WeaponRanged>()) pistola->RecogerMunicion(ranura);
+    }
+    engine::log::Info(std::to_string(ranura) + " Arma");
+  }
+  Disparar(ObtuvisteObjeto, "Activa");
+}
+
+void Nivel14Manager::BlancosAbatidos() {
+  if (Completada(&MisionesSecundariasManager::SecundariaBlancosTiroVisible)) return;
+  ++BlancosDeTiroAbatidos;
+  MostrarTextoBlancos();
+  if (BlancosDeTiroAbatidos < kBlancosDeTiro) return;
+  EscribirTexto(TextoBalancosAbatidos, BalancosAbatidosCompletada);
+  Completar(&MisionesSecundariasManager::CompletarSecundariaBlancosTiro);
+  SoundsManager* sonidos = Sonidos();
+  ConvencionesNivel::AnunciarSecundariaCompletada(
+      sonidos ? sonidos->SonidoWin : engine::TemplateRef{},
+      [this] { CargarMisionesSecundarias(); });
+}
+
+void Nivel14Manager::ZombiesAbatidos() {
+  if (Completada(&MisionesSecundariasManager::SecundariaZombiesAbatidosVisible)) return;
+  ++ZombiesAbatidosTotales;
+  MostrarTextoZombies();
+  if (ZombiesAbatidosTotales < kZombiesParaLaSecundaria) return;
+  Completar(&MisionesSecundariasManager::CompletarSecundariaZombiesAbatidos);
+  MostrarTextoZombies();
+  SoundsManager* sonidos = Sonidos();
+  ConvencionesNivel::AnunciarSecundariaCompletada(
+      sonidos ? sonidos->SonidoWin : engine::TemplateRef{},
+      [this] { CargarMisionesSecundarias(); });
+}
+
+void Nivel14Manager::CompletarLentesMoai() {
+  Completar(&MisionesSecundariasManager::CompletarSecundariaLentesMoai);
+  ConvencionesNivel::AnunciarSecundariaCompletada(engine::TemplateRef{},
+                                                  [this] { CargarMisionesSecundarias(); });
+}
+
+// The fall always ends the attempt; only the first one counts as the side mission.
+void Nivel14Manager::CompletarLanzateDelTecho() {
+  if (Completada(&MisionesSecundariasManager::SecundariaLanzateDelTechoVisible)) return;
+  Completar(&MisionesSecundariasManager::CompletarSecundariaLanzateDelTecho);
+  ConvencionesNivel::AnunciarSecundariaCompletada(engine::TemplateRef{},
+                                                  [this] { CargarMisionesSecundarias(); });
+}
+
+void Nivel14Manager::CargarMisionesSecundarias() {
+  if (Completada(&MisionesSecundariasManager::SecundariaBlancosTiroVisible)) {
+    ConvencionesNivel::MarcarEntradaSecundaria(CheckBlancos.Get(), CheckVerde,
+                                               TextoBalancosAbatidos.Get());
+    if (!BalancosAbatidosCompletada.empty())
+      EscribirTexto(TextoBalancosAbatidos, BalancosAbatidosCompletada);
+  }
+  if (Completada(&MisionesSecundariasManager::SecundariaLanzateDelTechoVisible))
+    ConvencionesNivel::MarcarEntradaSecundaria(CheckLanzateDelTecho.Get(), CheckVerde,
+                                               TextoLanzateDelTecho.Get());
+  if (Completada(&MisionesSecundariasManager::SecundariaZombiesAbatidosVisible))
+    ConvencionesNivel::MarcarEntradaSecundaria(CheckZombiesAbatidoso.Get(), CheckVerde,
+                                               TextoZombiesAbatidos.Get());
+  if (Completada(&MisionesSecundariasManager::SecundariaLentesMoaiVisible)) {
+    ConvencionesNivel::MarcarEntradaSecundaria(CheckLentesMoai.Get(), CheckVerde,
+                                               TextoLentesMoai.Get());
+    Ocultar(BoxLentes);
+    Ocultar(LentesAnim);
+    Mostrar(LentesEnMoai);
+  }
+}
+
+engine::TimedSequence Nivel14Manager::TiempoHabilitarCofreHamburguesas() {
+  engine::BoxCollider* caja = Cofre ? Cofre->Get<engine::BoxCollider>() : nullptr;
+  if (caja) caja->SetEnabled(false);
+  co_await engine::WaitSeconds(kCofreCerrandose);
+  if (caja && Cofre) caja->SetEnabled(true);
+}
+
+engine::TimedSequence Nivel14Manager::CambiarAlNivel15() {
+  CinematicaVista = false;
+  if (SceneTracker::sceneTracker)
+    SceneTracker::sceneTracker->ActualizarNivel(GetEngine().Scenes().ActiveName());
+  co_await engine::WaitSeconds(kEsperaDespegue);
+  if (FadeScript::fadeScript) FadeScript::fadeScript->TeleportCambiaNivel("Nivel15");
+}

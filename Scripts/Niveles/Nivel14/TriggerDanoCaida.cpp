@@ -1,0 +1,28 @@
+#include "Scripts/Niveles/Nivel14/TriggerDanoCaida.h"
+
+#include "AssetsExternos/FirstPerson/FPSController.h"
+#include "Scripts/Niveles/Nivel14/Nivel14Manager.h"
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
+#include "Scripts/Sonidos/SoundsManager.h"
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/GameTime.h"
+#include "engine/core/SceneNode.h"
+
+void TriggerDanoCaida::Describe(engine::ClassBuilder<TriggerDanoCaida>&) {}
+REGISTER_CLASS(TriggerDanoCaida)
+
+void TriggerDanoCaida::OnZoneEnter(engine::SceneNode& other) {
+  if (!other.CompareTag("Player")) return;
+  ConvencionesNivel::LiberarCursor(GetEngine());
+  Nivel14Manager* manager = Nivel14Manager::nivel14Manager.Get();
+  if (manager) ConvencionesNivel::Mostrar(manager->PanelObjetivoFallado.Get());
+  if (FPSController* controlador = FPSController::fPSController.Get()) {
+    controlador->CongelarPlayer();
+    controlador->SetEnabled(false);
+  }
+  MutableTime().SetTimeScale(0.0f);
+  if (manager) manager->CompletarLanzateDelTecho();
+  if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
+    ConvencionesNivel::ReproducirSonido(sonidos->SonidoError);
+  Destroy(&Node());
+}
