@@ -86,14 +86,25 @@ void Nivel19Manager::OnCreate() {
 void Nivel19Manager::OnBegin() {
   ConvencionesNivel::Ocultar(NodoDelHUD(&CanvasScript::PuntoCentral));
   ConvencionesNivel::Ocultar(NodoDelHUD(&CanvasScript::PanelMisionesSecundarias));
-  SonidoMotorAndandoEspia = ConvencionesNivel::ReproducirSonido(Sonido(&SoundsManager::SonidoMotorAuto));
+  SonidoMotorAndandoEspia =
+      ConvencionesNivel::ReproducirSonido(Sonido(&SoundsManager::SonidoMotorAuto));
   // The car's follower finds the engine sound by this name when it stops.
-  if (SonidoMotorAndandoEspia) SonidoMotorAndandoEspia->SetName(AutoScriptNivel19::kSonidoMotorAndandoEspia);
+  if (SonidoMotorAndandoEspia)
+    SonidoMotorAndandoEspia->SetName(AutoScriptNivel19::kSonidoMotorAndandoEspia);
   if (!CinematicaInicialVista) return;
   Mostrar(Player);
   ConvencionesNivel::Mostrar(NodoDelHUD(&CanvasScript::PuntoCentral));
   Ocultar(AutoEspia);
   Mostrar(SignoDeInterrogacionMisionDron);
+  // Without the cut-scene its camera must not cover the hero's, and the objective the spy's
+  // words would have given is shown at once.
+  OcultarCamaraDelAuto();
+  Mostrar(Mision1VePlaza);
+}
+
+void Nivel19Manager::OcultarCamaraDelAuto() {
+  AutoScriptNivel19* auto_ = AutoScriptNivel19::autoScriptNivel19.Get();
+  if (auto_ && auto_->Camara) ConvencionesNivel::Ocultar(&auto_->Camara->Node());
 }
 
 void Nivel19Manager::TerminarCinematica() {
@@ -102,8 +113,8 @@ void Nivel19Manager::TerminarCinematica() {
   Mostrar(SignoDeInterrogacionMisionDron);
   Mostrar(Player);
   ConvencionesNivel::Mostrar(NodoDelHUD(&CanvasScript::PuntoCentral));
+  OcultarCamaraDelAuto();
   if (AutoScriptNivel19* auto_ = AutoScriptNivel19::autoScriptNivel19.Get()) {
-    if (auto_->Camara) ConvencionesNivel::Ocultar(&auto_->Camara->Node());
     if (auto* animador = auto_->Node().Get<engine::AnimationController>())
       animador->SetEnabled(true);
     auto_->speed = kVelocidadSalidaAuto;

@@ -67,5 +67,7 @@ class Nivel19Manager : public engine::GameScript {
   static void Describe(engine::ClassBuilder<Nivel19Manager>& c);
 
  private:
+  void OcultarCamaraDelAuto();
+
   engine::Ref<engine::SceneNode> SonidoDron;
 };

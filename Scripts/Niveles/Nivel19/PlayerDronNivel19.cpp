@@ -184,8 +184,8 @@ void PlayerDronNivel19::DejarRata() {
   Mostrar(&Nivel19Manager::Mision2BuscaRatas);
   Ocultar(&Nivel19Manager::Mision3EntregaRata);
   if (m() && m()->TextoBuscaRatas)
-    m()->TextoBuscaRatas->SetText(BuscaRatasTraduccion + " " + std::to_string(RatasObtenidas) + "/" +
-                                  std::to_string(kRatasParaTerminar));
+    m()->TextoBuscaRatas->SetText(BuscaRatasTraduccion + " " + std::to_string(RatasObtenidas) +
+                                  "/" + std::to_string(kRatasParaTerminar));
   Ocultar(&Nivel19Manager::ComoDejarRataCaja);
   Ocultar(&Nivel19Manager::SignoExclamacionDejarRata);
   PonerCaja(false);
