@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "Scripts/Niveles/Nivel19/Nivel19Manager.h"
 #include "Scripts/Niveles/Nivel19/PlayerDronNivel19.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneNode.h"
@@ -143,6 +144,103 @@ TEST_F(DronNivel19, NoSubePorEncimaDeLaAlturaMaxima) {
   mundo->Segundos(3);
   EXPECT_LE(Dron().Position().y, 7.0f + 3.0f / 60);
   EXPECT_GE(Dron().Position().y, 7.0f);
+}
+
+// The drone over a floor with two rats side by side, the box further on, and the manager's HUD
+// lines and prompts the drone changes.
+std::string EscenaConRatas() {
+  auto linea = [](const char* nombre, bool activa) {
+    return std::string(R"({"name": ")") + nombre + R"(", "active": )" +
+           (activa ? "true" : "false") +
+           R"(, "components": [{"type": "RectLayout"}, {"type": "TextLabel", "Table": "TablaNivel19", "Key": "U001"}]})";
+  };
+  return R"({"nodes": [)" + NodosDelNucleo() + R"(,
+    {"name": "Lineas", "components": [{"type": "Canvas"}], "children": [)" +
+         linea("Mision2BuscaRatas", true) + "," + linea("Mision3EntregaRata", false) + "," +
+         linea("ComoTomarRata", false) + "," + linea("ComoDejarRataCaja", false) + R"(]},
+    {"name": "SignoCaja", "active": false},
+    {"name": "Nivel19Manager", "components": [{"type": "Nivel19Manager",
+      "Mision2BuscaRatas": "/Lineas/Mision2BuscaRatas", "Mision3EntregaRata": "/Lineas/Mision3EntregaRata",
+      "ComoTomarRata": "/Lineas/ComoTomarRata", "ComoDejarRataCaja": "/Lineas/ComoDejarRataCaja",
+      "SignoExclamacionDejarRata": "/SignoCaja", "Caja": "/Caja", "TextoBuscaRatas": "/Lineas/Mision2BuscaRatas",
+      "CinematicaInicialVista": true}]},
+    {"name": "Suelo", "position": [0, -0.1, 0], "components": [{"type": "BoxCollider", "Size": [60, 0.2, 60]}]},
+    {"name": "RataA", "tag": "Enemy", "layer": "Ignore Raycast", "position": [-0.4, 0, 0],
+     "components": [{"type": "BoxCollider", "IsTrigger": true, "Size": [0.4, 0.4, 0.4]}]},
+    {"name": "RataB", "tag": "Enemy", "layer": "Ignore Raycast", "position": [0.4, 0, 0],
+     "components": [{"type": "BoxCollider", "IsTrigger": true, "Size": [0.4, 0.4, 0.4]}]},
+    {"name": "Caja", "tag": "Finish", "position": [10, 0.6, 0], "components": [{"type": "BoxCollider", "Size": [1.8, 1.2, 1.8]}]},
+    {"name": "Dron", "layer": "Ignore Raycast", "position": [-0.6, 3.4, 0],
+     "components": [{"type": "BoxCollider", "IsTrigger": true, "Center": [0, -1.6, 0], "Size": [0.6, 3.6, 0.6]},
+                    {"type": "PlayerDronNivel19", "CapaParaRayo": ["Default"], "RataEnDron": "/Dron/RataEnDron"}],
+     "children": [{"name": "RataEnDron", "active": false}]}]})";
+}
+
+class RatasDelDron : public DronNivel19 {
+ protected:
+  void SetUp() override {
+    contenido.Escena("Prueba", EscenaConRatas());
+    contenido.ListaDeEscenas({"Prueba"});
+    mundo = std::make_unique<MundoDePrueba>(contenido.Raiz());
+    ASSERT_TRUE(mundo->Motor().LoadSceneNow("Prueba"));
+    mundo->Frames(3);
+  }
+
+  engine::SceneNode* Nodo(const char* nombre) { return mundo->Motor().FindNode(nombre, true); }
+  bool Activo(const char* nombre) { return Nodo(nombre)->ActiveInHierarchy(); }
+  PlayerDronNivel19& Controlador() { return *PlayerDronNivel19::playerDronNivel19; }
+  void LlevarA(Vec3 posicion) {
+    Dron().SetPosition(posicion);
+    mundo->Frames(3);
+  }
+  void Pulsar() {
+    Controlador().PulsarTeclaE();
+    mundo->Frames(2);
+  }
+  std::string Linea() { return Nodo("Mision2BuscaRatas")->Get<engine::TextLabel>()->Text(); }
+  std::string Traduccion() {
+    return mundo->Motor().FindService<engine::LocalizedStrings>()->Get("TablaNivel19", "U001");
+  }
+};
+
+TEST_F(RatasDelDron, SoloSeLlevaUnaRataYLaCuentaSeEscribeAlDejarla) {
+  const std::string lineaInicial = Linea();
+  LlevarA({-0.4f, 3.4f, 0.0f});  // over rat A only
+  ASSERT_TRUE(Activo("ComoTomarRata"));
+  Pulsar();
+  EXPECT_FALSE(Activo("RataA"));
+  EXPECT_TRUE(Activo("RataEnDron"));
+  EXPECT_TRUE(Activo("Mision3EntregaRata"));
+  EXPECT_EQ(Controlador().RatasObtenidas, 1) << "a rat counts as soon as it is picked up";
+  EXPECT_EQ(Linea(), lineaInicial) << "the count is written only when the rat is dropped";
+  EXPECT_EQ(Nodo("Caja")->Layer(), 2);
+
+  LlevarA({0.4f, 3.4f, 0.0f});  // over rat B, still carrying A
+  EXPECT_TRUE(Activo("ComoTomarRata"));
+  Pulsar();
+  EXPECT_TRUE(Activo("RataB")) << "a second rat cannot be taken while one is carried";
+  EXPECT_TRUE(Activo("ComoTomarRata"));
+  EXPECT_EQ(Controlador().RatasObtenidas, 1);
+
+  LlevarA({10.0f, 3.9f, 0.0f});  // over the opened box
+  ASSERT_TRUE(Activo("ComoDejarRataCaja"));
+  Pulsar();
+  EXPECT_FALSE(Activo("RataEnDron"));
+  EXPECT_FALSE(Controlador().RataSobreDron);
+  EXPECT_TRUE(Activo("Mision2BuscaRatas"));
+  EXPECT_FALSE(Activo("Mision3EntregaRata"));
+  EXPECT_FALSE(Activo("ComoDejarRataCaja"));
+  EXPECT_EQ(Linea(), Traduccion() + " 1/5");
+  EXPECT_EQ(Nodo("Caja")->Layer(), 0);
+  EXPECT_FALSE(Nivel19Manager::nivel19Manager->MisionRatasCompletada);
+}
+
+TEST_F(RatasDelDron, SinRataLaCajaNoHaceNada) {
+  LlevarA({10.0f, 3.9f, 0.0f});
+  Pulsar();
+  EXPECT_EQ(Controlador().RatasObtenidas, 0);
+  EXPECT_EQ(Nodo("Caja")->Layer(), 0);
+  EXPECT_TRUE(Activo("Mision2BuscaRatas"));
 }
 
 }  // namespace
