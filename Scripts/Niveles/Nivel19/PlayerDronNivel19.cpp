@@ -44,6 +44,12 @@ void Reproducir(engine::TemplateRef SoundsManager::*sonido) {
     ConvencionesNivel::ReproducirSonido(sonidos->*sonido);
 }
 
+// A finger on the screen also holds the left mouse button, so the buttons are read only without
+// one.
+bool RatonLibre(const engine::InputState& entrada) {
+  return entrada.Touches().empty();
+}
+
 bool Pulsado(const engine::Ref<engine::Button>& boton) {
   return boton && boton->IsLive() && boton->IsPressed();
 }
@@ -157,10 +163,6 @@ bool PlayerDronNivel19::QuiereBajar(const engine::InputState& entrada) const {
   return Pulsado(BotonBajar) || entrada.GetKey(engine::Key::C) ||
          entrada.GamepadAxisValue(engine::GamepadAxis::LeftTrigger) > kGatilloPulsado ||
          (RatonLibre(entrada) && entrada.GetMouseButton(engine::MouseButton::Right));
-}
-
-bool PlayerDronNivel19::RatonLibre(const engine::InputState& entrada) const {
-  return entrada.Touches().empty();
 }
 
 void PlayerDronNivel19::TomarRata() {

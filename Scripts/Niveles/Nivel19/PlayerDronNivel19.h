@@ -65,7 +65,6 @@ class PlayerDronNivel19 : public ZonaInteraccion {
   engine::Vec2 Palanca(const engine::InputState& entrada) const;
   bool QuiereSubir(const engine::InputState& entrada) const;
   bool QuiereBajar(const engine::InputState& entrada) const;
-  bool RatonLibre(const engine::InputState& entrada) const;
   void TomarRata();
   void DejarRata();
   void PonerCaja(bool abierta);
