@@ -2,7 +2,7 @@
 // the opening cut-scene runs, and the hero talks, flies the drone and leaves as a player would.
 #include <gtest/gtest.h>
 
-#include "tests/nivel3/GuionesDeVisita.h"
+#include "tests/hud/GuionesDeVisita.h"
 
 namespace {
 
