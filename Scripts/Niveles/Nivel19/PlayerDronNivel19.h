@@ -7,9 +7,9 @@
 //
 // Controls: the HUD joystick, else the "Horizontal" / "Vertical" axes (keys, pad stick). Climb:
 // the left mouse button, Space, the pad's right trigger or the HUD's BotonSubir; descend: the
-// right mouse button, C, the left trigger or BotonBajar. With both held it climbs. While a finger
-// is on the screen the mouse buttons are not read (a finger holds the left button, and the one
-// on the joystick must not lift the drone).
+// right mouse button, C, the left trigger or BotonBajar. With both held it climbs while below
+// maxHeight and descends once there. While a finger is on the screen the mouse buttons are not
+// read (a finger holds the left button, and the one on the joystick must not lift the drone).
 //
 // The zone: a rat (tag "Enemy") in reach shows ComoTomarRata, the box (tag "Finish") shows
 // ComoDejarRataCaja. One press picks a rat up (only one at a time), then drops the carried rat
