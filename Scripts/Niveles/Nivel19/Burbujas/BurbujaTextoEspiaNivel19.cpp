@@ -1,6 +1,7 @@
 #include "Scripts/Niveles/Nivel19/Burbujas/BurbujaTextoEspiaNivel19.h"
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
+#include "Scripts/Niveles/Nivel19/Nivel19Manager.h"
 
 void BurbujaTextoEspiaNivel19::Describe(engine::ClassBuilder<BurbujaTextoEspiaNivel19>& c) {
   DescribeBurbuja(c);
@@ -16,5 +17,5 @@ void BurbujaTextoEspiaNivel19::PasosAlAbrir() {
 }
 
 void BurbujaTextoEspiaNivel19::AntesDelReset() {
-  // [Nivel19Manager] TerminarCinematica().
+  if (Nivel19Manager* manager = Nivel19Manager::nivel19Manager.Get()) manager->TerminarCinematica();
 }

@@ -1,6 +1,14 @@
 #include "Scripts/Niveles/Nivel19/Burbujas/BurbujaTextoNinosNivel19.h"
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
+#include "Scripts/Niveles/Nivel19/Nivel19Manager.h"
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
+
+namespace {
+Nivel19Manager* m() {
+  return Nivel19Manager::nivel19Manager.Get();
+}
+}  // namespace
 
 void BurbujaTextoNinosNivel19::Describe(engine::ClassBuilder<BurbujaTextoNinosNivel19>& c) {
   DescribeBurbuja(c);
@@ -8,8 +16,12 @@ void BurbujaTextoNinosNivel19::Describe(engine::ClassBuilder<BurbujaTextoNinosNi
 REGISTER_CLASS(BurbujaTextoNinosNivel19)
 
 void BurbujaTextoNinosNivel19::ElegirDialogo() {
-  // [Nivel19Manager] not MisionRatasCompletada: Paginas("U017", "U018"), then hide
-  // SignoDeInterrogacionMisionDron; MisionRatasCompletada: Paginas("U019", "U020").
+  if (m() && m()->MisionRatasCompletada) {
+    Paginas("U019", "U020");
+    return;
+  }
+  Paginas("U017", "U018");
+  if (m()) ConvencionesNivel::Ocultar(m()->SignoDeInterrogacionMisionDron.Get());
 }
 
 void BurbujaTextoNinosNivel19::PasosAlAbrir() {
@@ -18,9 +30,9 @@ void BurbujaTextoNinosNivel19::PasosAlAbrir() {
 }
 
 void BurbujaTextoNinosNivel19::AntesDelReset() {
-  // [Nivel19Manager] if not MisionRatasCompletada: hide DronEnSuelo; show Dron; hide Player; show
-  // Mision2BuscaRatas; hide BoxNinosDron; show ControleDronRaton, ControleDronTeclas and every node
-  // of SignoExclamacionRatas; ActivarSonidoDron(). If MisionRatasCompletada: show Mision4VeATuCasa,
-  // FlechaEntrarCasa and PuntoCentral.
+  if (m() && m()->MisionRatasCompletada)
+    m()->MandarACasa();
+  else if (m())
+    m()->EntregarDron();
   DescongelarPlayerDirecto();
 }
