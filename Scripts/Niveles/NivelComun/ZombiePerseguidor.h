@@ -75,8 +75,6 @@ class ZombiePerseguidor : public engine::GameScript {
   engine::TimedSequence TiempoDanoPlayer();
   engine::TimedSequence TiempoRestaurarMateriales();
 
-  const ValoresZombie& Valores() const { return valores_; }
-
  protected:
   explicit ZombiePerseguidor(ValoresZombie valores) : valores_(std::move(valores)) {}
 
