@@ -3,44 +3,22 @@
 // puts on the clock, and the Spanish title animation.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "Scripts/Niveles/Nivel10/Nivel10Manager.h"
-#include "app/PlayScript.h"
-#include "app/PlayScriptRunner.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/TextLabel.h"
+#include "tests/hud/GuionesDeVisita.h"
 #include "tests/hud/MundoDePrueba.h"
 
 namespace {
 
-std::vector<std::string> Guiones() {
-  std::vector<std::string> guiones;
-  for (const auto& entrada : std::filesystem::directory_iterator("tests/data/nivel10"))
-    if (entrada.path().extension() == ".play") guiones.push_back(entrada.path().stem().string());
-  std::sort(guiones.begin(), guiones.end());
-  return guiones;
-}
-
 class VisitaNivel10 : public testing::TestWithParam<std::string> {};
 
 TEST_P(VisitaNivel10, SeJuegaHastaElFinal) {
-  MundoDePrueba mundo;
-  app::PlayScriptRunner guion(
-      mundo.Motor(), app::PlayScript::ParseFile("tests/data/nivel10/" + GetParam() + ".play"));
-  try {
-    while (guion.BeforeFrame()) mundo.Frames(1);
-  } catch (const std::exception& error) {
-    FAIL() << error.what();
-  }
-  EXPECT_TRUE(guion.Finished());
+  JugarGuion("tests/data/nivel10/" + GetParam() + ".play");
 }
 
-INSTANTIATE_TEST_SUITE_P(Nivel10, VisitaNivel10, testing::ValuesIn(Guiones()),
+INSTANTIATE_TEST_SUITE_P(Nivel10, VisitaNivel10, testing::ValuesIn(GuionesDe("tests/data/nivel10")),
                          [](const auto& info) { return info.param; });
 
 TEST(CarreraNivel10, CadaInicioDaMasTiempoHastaUnTope) {

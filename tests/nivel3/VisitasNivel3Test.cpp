@@ -4,7 +4,7 @@
 // hero and the scene left.
 #include <gtest/gtest.h>
 
-#include "tests/nivel3/GuionesDeVisita.h"
+#include "tests/hud/GuionesDeVisita.h"
 
 namespace {
 

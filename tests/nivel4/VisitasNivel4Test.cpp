@@ -3,7 +3,7 @@
 // runs and the return to the shop, and the errors and their marks.
 #include <gtest/gtest.h>
 
-#include "tests/nivel3/GuionesDeVisita.h"
+#include "tests/hud/GuionesDeVisita.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // player would; the script checks objectives, missions, side missions and the scene left.
 #include <gtest/gtest.h>
 
-#include "tests/nivel3/GuionesDeVisita.h"
+#include "tests/hud/GuionesDeVisita.h"
 
 namespace {
 

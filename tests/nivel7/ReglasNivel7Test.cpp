@@ -5,9 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
-#include <set>
-#include <sstream>
 
 #include "Scripts/CargarYGuardar/CargarYGuardar.h"
 #include "Scripts/CargarYGuardar/CargarYGuardarMisionesSecundarias.h"
@@ -18,18 +15,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneNode.h"
 #include "engine/input/InputSystem.h"
-#include "engine/locale/StringTable.h"
 #include "engine/render/Camera.h"
 #include "tests/hud/MundoDePrueba.h"
+#include "tests/hud/TablaDeTextos.h"
 
 namespace {
-
-std::string Leer(const std::filesystem::path& archivo) {
-  std::ifstream entrada(archivo);
-  std::stringstream texto;
-  texto << entrada.rdbuf();
-  return texto.str();
-}
 
 TEST(SentarAlumnosNivel7, SoloSeSientanLosQueTienenPosicionYRotacion) {
   MundoDePrueba mundo;
@@ -81,25 +71,15 @@ TEST(Nivel7, ConLaLlaveEntregadaElPanelSaleEnseguidaConElCursorLibre) {
 }
 
 TEST(TablaNivel7, CadaClaveUsadaTieneTextoEnLosSieteIdiomas) {
-  const auto tabla =
-      engine::StringTable::FromCsv(Leer("content/strings/TablaNivel7.csv"), "TablaNivel7.csv");
-  std::set<std::string> usadas;
-  const std::regex clave("\"(G[0-9]{3})\"");
-  for (const char* archivo : {"content/scenes/Nivel7.scene.json",
-                              "Scripts/Niveles/Nivel7/Burbujas/BurbujaTextoAlumnosScript.cpp",
-                              "Scripts/Niveles/Nivel7/Burbujas/BurbujaTextoProfesoraScript.cpp"}) {
-    const std::string texto = Leer(archivo);
-    for (auto it = std::sregex_iterator(texto.begin(), texto.end(), clave);
-         it != std::sregex_iterator(); ++it)
-      usadas.insert((*it)[1]);
-  }
+  const std::set<std::string> usadas =
+      ClavesUsadasEn({"content/scenes/Nivel7.scene.json",
+                      "Scripts/Niveles/Nivel7/Burbujas/BurbujaTextoAlumnosScript.cpp",
+                      "Scripts/Niveles/Nivel7/Burbujas/BurbujaTextoProfesoraScript.cpp"},
+                     "G");
   ASSERT_TRUE(usadas.contains("G024"));
   ASSERT_TRUE(usadas.contains("G017"));
-  for (const std::string& usada : usadas)
-    for (int idioma = 0; idioma < 7; ++idioma) {
-      const std::string* texto = tabla.Find(usada, idioma);
-      EXPECT_TRUE(texto && !texto->empty()) << usada << " in locale " << idioma;
-    }
+  TablaDeTextos("content/strings/TablaNivel7.csv")
+      .ComprobarClaves(usadas, Traduccion::PuedeCopiarElIngles);
 }
 
 }  // namespace

@@ -4,11 +4,6 @@
 // and the level's string table.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <regex>
-#include <set>
-#include <sstream>
-
 #include "Scripts/CargarYGuardar/CargarYGuardar.h"
 #include "Scripts/CargarYGuardar/CargarYGuardarMisionesSecundarias.h"
 #include "Scripts/Niveles/Nivel9/EnemyNivel9Script.h"
@@ -17,10 +12,10 @@
 #include "Scripts/Niveles/Nivel9/PlayerNivel9Script.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneNode.h"
-#include "engine/locale/StringTable.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/hud/MundoDePrueba.h"
+#include "tests/hud/TablaDeTextos.h"
 
 namespace {
 
@@ -163,31 +158,12 @@ TEST_F(ReglasNivel9, UnaEleccionFueraDeLaListaNoHaceNada) {
   EXPECT_FALSE(Player().Get<engine::SpriteRenderer>()->Enabled());
 }
 
-std::string Leer(const std::string& archivo) {
-  std::ifstream entrada(archivo);
-  std::stringstream texto;
-  texto << entrada.rdbuf();
-  return texto.str();
-}
-
 TEST(TablaNivel9, CadaClaveUsadaTieneTextoEnLosSieteIdiomas) {
-  const auto tabla =
-      engine::StringTable::FromCsv(Leer("content/strings/TablaNivel9.csv"), "TablaNivel9.csv");
-  std::set<std::string> usadas;
-  const std::regex clave("\"(I[0-9]{3})\"");
-  for (const char* archivo :
-       {"content/scenes/Nivel9.scene.json", "Scripts/Niveles/Nivel9/Nivel9ManagerScript.cpp"}) {
-    const std::string texto = Leer(archivo);
-    for (auto it = std::sregex_iterator(texto.begin(), texto.end(), clave);
-         it != std::sregex_iterator(); ++it)
-      usadas.insert((*it)[1]);
-  }
+  const std::set<std::string> usadas = ClavesUsadasEn(
+      {"content/scenes/Nivel9.scene.json", "Scripts/Niveles/Nivel9/Nivel9ManagerScript.cpp"}, "I");
   ASSERT_TRUE(usadas.contains("I026"));
-  for (const std::string& usada : usadas)
-    for (int idioma = 0; idioma < 7; ++idioma) {
-      const std::string* texto = tabla.Find(usada, idioma);
-      EXPECT_TRUE(texto && !texto->empty()) << usada << " in locale " << idioma;
-    }
+  TablaDeTextos("content/strings/TablaNivel9.csv")
+      .ComprobarClaves(usadas, Traduccion::PuedeCopiarElIngles);
 }
 
 }  // namespace

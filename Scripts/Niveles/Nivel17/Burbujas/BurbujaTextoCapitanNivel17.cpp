@@ -1,7 +1,16 @@
 #include "Scripts/Niveles/Nivel17/Burbujas/BurbujaTextoCapitanNivel17.h"
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
+#include "Scripts/Niveles/Nivel17/Nivel17Manager.h"
 #include "Scripts/Sonidos/SoundsManager.h"
+
+namespace {
+
+Nivel17Manager* m() {
+  return Nivel17Manager::nivel17Manager.Get();
+}
+
+}  // namespace
 
 void BurbujaTextoCapitanNivel17::Describe(engine::ClassBuilder<BurbujaTextoCapitanNivel17>& c) {
   DescribeBurbuja(c);
@@ -19,9 +28,7 @@ void BurbujaTextoCapitanNivel17::PasosAlAbrir() {
 
 void BurbujaTextoCapitanNivel17::AntesDelReset() {
   MostrarPuntoCentral();
-  // [Nivel17Manager] show Player; play the state "Marcha" of Helicoptero; show Mision1VeCasa; hide
-  // CamaraHelicoptero.
+  if (m()) m()->CapitanSeDespide();
   DescongelarPlayerDirecto();
-  // [Nivel17Manager] destroy the node SonidoHelicoptero.
   ReproducirSonido(&SoundsManager::SonidoHelicopteroRetirada);
 }

@@ -2,8 +2,17 @@
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
 #include "Scripts/MisionesSecundariasManager/MisionesSecundariasManager.h"
+#include "Scripts/Niveles/Nivel17/Nivel17Manager.h"
 #include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Sonidos/SoundsManager.h"
+
+namespace {
+
+Nivel17Manager* m() {
+  return Nivel17Manager::nivel17Manager.Get();
+}
+
+}  // namespace
 
 void BurbujaTextoCarritoNivel17::Describe(engine::ClassBuilder<BurbujaTextoCarritoNivel17>& c) {
   DescribeBurbuja(c);
@@ -23,8 +32,9 @@ void BurbujaTextoCarritoNivel17::AntesDelReset() {
   ReproducirSonido(&SoundsManager::SonidoKaching);
   if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
     secundarias->CompletarSecundariaHotDog();
-  // [Nivel17Manager] marks the entry: pass its CargarMisionesSecundarias as the marking.
-  ConvencionesNivel::AnunciarSecundariaCompletada({}, {});
+  ConvencionesNivel::AnunciarSecundariaCompletada({}, [] {
+    if (m()) m()->CargarMisionesSecundarias();
+  });
   DescongelarPlayerDirecto();
   MostrarPuntoCentral();
 }

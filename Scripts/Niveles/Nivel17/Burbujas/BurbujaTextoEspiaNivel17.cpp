@@ -1,7 +1,26 @@
 #include "Scripts/Niveles/Nivel17/Burbujas/BurbujaTextoEspiaNivel17.h"
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
+#include "Scripts/Niveles/Nivel17/Nivel17Manager.h"
+#include "Scripts/Niveles/Nivel2/PersonasWaypointsNivel2.h"
 #include "Scripts/Sonidos/SoundsManager.h"
+#include "engine/anim/AnimationController.h"
+#include "engine/core/SceneNode.h"
+
+namespace {
+
+Nivel17Manager* m() {
+  return Nivel17Manager::nivel17Manager.Get();
+}
+
+// The spy walks off along his route, seen from the closing camera.
+void EcharAAndarAlEspia(const engine::Ref<engine::SceneNode>& espia) {
+  if (!espia) return;
+  if (auto* animador = espia->Get<engine::AnimationController>()) animador->Play("Walking");
+  if (auto* ruta = espia->Get<PersonasWaypointsNivel2>()) ruta->SetEnabled(true);
+}
+
+}  // namespace
 
 void BurbujaTextoEspiaNivel17::Describe(engine::ClassBuilder<BurbujaTextoEspiaNivel17>& c) {
   DescribeBurbuja(c);
@@ -18,8 +37,10 @@ void BurbujaTextoEspiaNivel17::PasosAlAbrir() {
 }
 
 void BurbujaTextoEspiaNivel17::AntesDelReset() {
-  // [Nivel17Manager] start its sequence "CambiarAlNivel18"; hide Player; show CamaraFinal; play the
-  // state "Walking" of HombreEspia and enable its PersonasWaypointsNivel2 follower.
+  if (m()) {
+    m()->EspiaSeVa();
+    EcharAAndarAlEspia(m()->HombreEspia);
+  }
   DescongelarPlayerDirecto();
   OcultarPuntoCentral();
   OcultarPanelMisionesSecundarias();

@@ -1,6 +1,7 @@
 #include "Scripts/Niveles/Nivel18/Burbujas/BurbujaTextoEspiaNivel18.h"
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
+#include "Scripts/Niveles/Nivel18/Nivel18Manager.h"
 
 void BurbujaTextoEspiaNivel18::Describe(engine::ClassBuilder<BurbujaTextoEspiaNivel18>& c) {
   DescribeBurbuja(c);
@@ -16,5 +17,6 @@ void BurbujaTextoEspiaNivel18::PasosAlAbrir() {
 }
 
 void BurbujaTextoEspiaNivel18::AntesDelReset() {
-  // [Nivel18Manager] FinalizarCinematicaInicial().
+  if (Nivel18Manager* manager = Nivel18Manager::nivel18Manager.Get())
+    manager->FinalizarCinematicaInicial();
 }

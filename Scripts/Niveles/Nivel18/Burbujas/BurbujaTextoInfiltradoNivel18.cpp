@@ -1,6 +1,8 @@
 #include "Scripts/Niveles/Nivel18/Burbujas/BurbujaTextoInfiltradoNivel18.h"
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
+#include "Scripts/Niveles/Nivel18/Nivel18Manager.h"
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 
 void BurbujaTextoInfiltradoNivel18::Describe(
@@ -19,7 +21,10 @@ void BurbujaTextoInfiltradoNivel18::PasosAlAbrir() {
 }
 
 void BurbujaTextoInfiltradoNivel18::AntesDelReset() {
-  // [Nivel18Manager] DesactivarHUDMisiones(); show Mision4BuscaElGenerador.
+  if (Nivel18Manager* manager = Nivel18Manager::nivel18Manager.Get()) {
+    manager->DesactivarHUDMisiones();
+    ConvencionesNivel::Mostrar(manager->Mision4BuscaElGenerador.Get());
+  }
   ReproducirSonido(&SoundsManager::SonidoNuevaMision);
   DescongelarPlayerDirecto();
 }

@@ -1,8 +1,7 @@
 // BurbujaTextoInfiltradoNivel18: the speech bubble of the infiltrator who sends the hero to the
 // generator ("Nivel18", table "TablaNivel18"). Advanced by the Space key; it never touches the
 // on-screen controls. Typing, advancing and the reset are BurbujaTexto's; this class chooses the
-// pages and performs the bubble's own opening and closing steps. Steps marked [ClassName] belong to
-// a level script that is not in the game yet and are added with it.
+// pages and performs the bubble's own opening and closing steps.
 #pragma once
 
 #include "Scripts/Dialogos/BurbujaTexto.h"

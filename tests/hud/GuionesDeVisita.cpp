@@ -1,4 +1,4 @@
-#include "tests/nivel3/GuionesDeVisita.h"
+#include "tests/hud/GuionesDeVisita.h"
 
 #include <gtest/gtest.h>
 
