@@ -2,7 +2,7 @@
 // the fight, and either the boarding and the take-off to Nivel14 or the failure panel.
 #include <gtest/gtest.h>
 
-#include "tests/nivel3/GuionesDeVisita.h"
+#include "tests/hud/GuionesDeVisita.h"
 
 namespace {
 
