@@ -1,6 +1,15 @@
 #include "Scripts/Niveles/Nivel13/BurbujaTextoSoldadosNivel13.h"
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
+#include "Scripts/Niveles/Nivel13/Nivel13Manager.h"
+
+namespace {
+
+Nivel13Manager* m() {
+  return Nivel13Manager::nivel13Manager.Get();
+}
+
+}  // namespace
 
 void BurbujaTextoSoldadosNivel13::Describe(engine::ClassBuilder<BurbujaTextoSoldadosNivel13>& c) {
   DescribeBurbuja(c);
@@ -8,8 +17,10 @@ void BurbujaTextoSoldadosNivel13::Describe(engine::ClassBuilder<BurbujaTextoSold
 REGISTER_CLASS(BurbujaTextoSoldadosNivel13)
 
 void BurbujaTextoSoldadosNivel13::ElegirDialogo() {
-  // [Nivel13Manager] not ZombiesEliminados: Paginas("O009", "O010"); ZombiesEliminados:
-  // Paginas("O011", "O012").
+  if (m() && m()->ZombiesEliminados)
+    Paginas("O011", "O012");
+  else
+    Paginas("O009", "O010");
 }
 
 void BurbujaTextoSoldadosNivel13::PasosAlAbrir() {
@@ -17,6 +28,7 @@ void BurbujaTextoSoldadosNivel13::PasosAlAbrir() {
 }
 
 void BurbujaTextoSoldadosNivel13::AntesDelReset() {
-  // [Nivel13Manager] if not ZombiesEliminados: TerminarPrimeraCinematica(); then if
-  // ZombiesEliminados: ActivarCinematicaFinal().
+  if (!m()) return;
+  if (!m()->ZombiesEliminados) m()->TerminarPrimeraCinematica();
+  if (m()->ZombiesEliminados) m()->ActivarCinematicaFinal();
 }

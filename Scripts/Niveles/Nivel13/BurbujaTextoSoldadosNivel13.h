@@ -1,8 +1,8 @@
 // BurbujaTextoSoldadosNivel13: the speech bubble of the soldiers, before and after the zombies are
 // cleared ("Nivel13", table "TablaNivel13"). Advanced by the Space key; it never touches the
 // on-screen controls. Typing, advancing and the reset are BurbujaTexto's; this class chooses the
-// pages and performs the bubble's own opening and closing steps. Steps marked [ClassName] belong to
-// a level script that is not in the game yet and are added with it.
+// pages and performs the bubble's own opening and closing steps.
+// The pages and the closing step follow Nivel13Manager::ZombiesEliminados.
 #pragma once
 
 #include "Scripts/Dialogos/BurbujaTexto.h"
