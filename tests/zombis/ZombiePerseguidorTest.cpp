@@ -108,6 +108,7 @@ TEST_F(ZombieTest, TargetInTheRayIsHitEveryHalfSecondFromHalfASecondOn) {
 
 TEST_F(ZombieTest, SteppingBackStopsTheBlowsAtOnceAndComingBackRestartsThePeriod) {
   engine::log::LogCapture registro;
+  engine::log::EnableDiagnostics(true);
   Poner("/Blanco", kEnElRayo);
   mundo.Segundos(0.7);
   ASSERT_EQ(Golpes(), 1);
@@ -116,6 +117,7 @@ TEST_F(ZombieTest, SteppingBackStopsTheBlowsAtOnceAndComingBackRestartsThePeriod
   EXPECT_FALSE(zombie->Atacando);
   EXPECT_TRUE(zombie->_navMeshAgent->Enabled());
   EXPECT_TRUE(registro.Contains("Deja de Atacar"));
+  engine::log::EnableDiagnostics(false);
   mundo.Segundos(1.0);
   EXPECT_EQ(Golpes(), 1);
   Poner("/Blanco", kEnElRayo);

@@ -90,7 +90,9 @@ void ZombiePerseguidor::ZombieAtaca() {
 }
 
 void ZombiePerseguidor::DejarDeAtacar() {
-  if (valores_.avisarDejaDeAtacar) engine::log::Info("Deja de Atacar");
+  // Written on every call, so once a frame per zombie that sees nothing: a diagnostic line, off
+  // unless asked for, rather than a flood in the game's log.
+  if (valores_.avisarDejaDeAtacar) engine::log::Diagnostic("Deja de Atacar");
   if (!Atacando) return;
   Atacando = false;
   if (_navMeshAgent) _navMeshAgent->SetEnabled(true);

@@ -37,7 +37,8 @@ struct ValoresZombie {
   std::vector<int> variantesIniciales{0, 1, 2};  // walk variants drawn from at the start
   double periodoDano = 1.0;                      // seconds between two blows while attacking
   bool apagarAgenteAlMorir = false;              // a dead zombie's agent is switched off
-  bool avisarDejaDeAtacar = false;  // every DejarDeAtacar call writes "Deja de Atacar" to the log
+  bool avisarDejaDeAtacar =
+      false;  // every DejarDeAtacar call writes the diagnostic "Deja de Atacar"
 };
 
 class ZombiePerseguidor : public engine::GameScript {
