@@ -50,15 +50,116 @@ enum LitFeature : unsigned {
   kLitPointLights = 1u << 3,
   kLitLinearFog = 1u << 4,
   kLitExpFog = 1u << 5,
+  // Drawn as a quad facing the viewer on which each pixel casts a ray at the exact shape.
+  kLitImpostorSphere = 1u << 6,
+  kLitImpostorCapsule = 1u << 7,
+  kLitImpostorCylinder = 1u << 8,
 };
+constexpr unsigned kLitImpostor = kLitImpostorSphere | kLitImpostorCapsule | kLitImpostorCylinder;
+
+// The radius of the sphere around each round primitive, before scaling, that its quad covers.
+float ImpostorBoundsRadius(unsigned impostor) {
+  return impostor == kLitImpostorSphere    ? 0.5f
+         : impostor == kLitImpostorCapsule ? 1.0f
+                                           : std::sqrt(1.25f);
+}
+
+// Shared by the lit and the depth-only impostor shaders. The ray runs from uRaySource: the eye
+// (w = 1) for a perspective view, or along a direction (w = 0) for the sun's orthographic one. Its
+// origin and direction are linear in the quad's world position, in world and in object space
+// alike, so they interpolate exactly; a hit at parameter t is at origin + t direction in both.
+const char* kImpostorFunctions = R"(
+// A corner of the quad facing the ray source that covers the outline of the sphere of radius
+// boundsRadius (times the largest scale) around the model's origin: seen in perspective from
+// distance d, the cone touching the sphere is r d / sqrt(d^2 - r^2) wide at its centre.
+void ImpostorCorner(mat4 model, vec2 corner, vec4 raySource, float boundsRadius,
+                    out vec3 world, out vec3 worldOrigin, out vec3 worldDirection,
+                    out vec3 objectOrigin, out vec3 objectDirection) {
+  vec3 centre = model[3].xyz;
+  float radius = boundsRadius *
+                 max(length(model[0].xyz), max(length(model[1].xyz), length(model[2].xyz)));
+  bool perspective = raySource.w > 0.5;
+  vec3 toCentre = centre - raySource.xyz;
+  float distance = length(toCentre);
+  vec3 forward = perspective ? toCentre / distance : raySource.xyz;
+  float halfSize = perspective
+      ? radius * distance / sqrt(max(distance * distance - radius * radius, 1e-6 * distance * distance))
+      : radius;
+  vec3 side = normalize(cross(abs(forward.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0),
+                              forward));
+  vec3 up = cross(forward, side);
+  world = centre + (side * corner.x + up * corner.y) * (2.0 * halfSize);
+  worldOrigin = perspective ? raySource.xyz : world - forward * (2.0 * radius);
+  worldDirection = perspective ? world - raySource.xyz : forward;
+  mat4 toObject = inverse(model);
+  objectOrigin = (toObject * vec4(worldOrigin, 1.0)).xyz;
+  objectDirection = mat3(toObject) * worldDirection;
+}
+
+// Entry of the ray o + t d into the unit primitive (object space), or a negative t for a miss;
+// normal is the outward normal there, not normalised.
+float SphereEntry(vec3 o, vec3 d, float a) {
+  float b = dot(o, d), c = dot(o, o) - 0.25;
+  float h = b * b - a * c;
+  return h < 0.0 ? 1e30 : (-b - sqrt(h)) / a;
+}
+#if defined(IMPOSTOR_SPHERE)
+float ImpostorHit(vec3 o, vec3 d, out vec3 normal) {
+  float t = SphereEntry(o, d, dot(d, d));
+  normal = o + t * d;
+  return t >= 1e30 ? -1.0 : t;
+}
+#elif defined(IMPOSTOR_CAPSULE)
+// The first of the round wall between y = -0.5 and 0.5 and the two end spheres.
+float ImpostorHit(vec3 o, vec3 d, out vec3 normal) {
+  float a = d.x * d.x + d.z * d.z, b = o.x * d.x + o.z * d.z, c = o.x * o.x + o.z * o.z - 0.25;
+  float h = b * b - a * c;
+  float wall = (-b - sqrt(max(h, 0.0))) / max(a, 1e-20);
+  wall = (a < 1e-12 || h < 0.0 || abs(o.y + wall * d.y) > 0.5) ? 1e30 : wall;
+  float all = dot(d, d);
+  float t = min(wall, min(SphereEntry(o - vec3(0.0, 0.5, 0.0), d, all),
+                          SphereEntry(o + vec3(0.0, 0.5, 0.0), d, all)));
+  vec3 p = o + t * d;
+  normal = p - vec3(0.0, clamp(p.y, -0.5, 0.5), 0.0);
+  return t >= 1e30 ? -1.0 : t;
+}
+#elif defined(IMPOSTOR_CYLINDER)
+// Inside the round wall and between the end discs at y = -1 and 1: the ray enters at the later
+// of the two entries and must do so before it leaves either.
+float ImpostorHit(vec3 o, vec3 d, out vec3 normal) {
+  float a = d.x * d.x + d.z * d.z, b = o.x * d.x + o.z * d.z, c = o.x * o.x + o.z * o.z - 0.25;
+  float h = b * b - a * c;
+  bool alongAxis = a < 1e-12;
+  float root = sqrt(max(h, 0.0)) / max(a, 1e-20);
+  float wallIn = alongAxis ? -1e30 : -b / max(a, 1e-20) - root;
+  float wallOut = alongAxis ? 1e30 : -b / max(a, 1e-20) + root;
+  bool wallMet = alongAxis ? c <= 0.0 : h >= 0.0;
+  float dy = abs(d.y) < 1e-20 ? 1e-20 : d.y;
+  float t1 = (-1.0 - o.y) / dy, t2 = (1.0 - o.y) / dy;
+  float discsIn = min(t1, t2), discsOut = max(t1, t2);
+  float t = max(wallIn, discsIn);
+  vec3 p = o + t * d;
+  normal = wallIn > discsIn ? vec3(p.x, 0.0, p.z) : vec3(0.0, -sign(d.y), 0.0);
+  return (wallMet && t <= min(wallOut, discsOut)) ? t : -1.0;
+}
+#endif
+)";
 
 std::string LitSource(const char* body, unsigned features) {
   std::string source = "#version 330 core\n";
   const std::pair<LitFeature, const char*> defines[] = {
-      {kLitTextured, "TEXTURED"},        {kLitLighting, "LIGHTING"},    {kLitShadowed, "SHADOWED"},
-      {kLitPointLights, "POINT_LIGHTS"}, {kLitLinearFog, "LINEAR_FOG"}, {kLitExpFog, "EXP_FOG"}};
+      {kLitTextured, "TEXTURED"},
+      {kLitLighting, "LIGHTING"},
+      {kLitShadowed, "SHADOWED"},
+      {kLitPointLights, "POINT_LIGHTS"},
+      {kLitLinearFog, "LINEAR_FOG"},
+      {kLitExpFog, "EXP_FOG"},
+      {kLitImpostorSphere, "IMPOSTOR_SPHERE"},
+      {kLitImpostorCapsule, "IMPOSTOR_CAPSULE"},
+      {kLitImpostorCylinder, "IMPOSTOR_CYLINDER"}};
   for (const auto& [feature, name] : defines)
     if (features & feature) source += std::string("#define ") + name + "\n";
+  if (features & kLitImpostor) source += std::string("#define IMPOSTOR\n") + kImpostorFunctions;
   return source + body;
 }
 
@@ -71,11 +172,23 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 uniform mat4 uViewProjection;
+#ifdef IMPOSTOR
+uniform vec4 uRaySource;
+uniform float uBoundsRadius;
+out vec3 vWorldOrigin;
+out vec3 vWorldDirection;
+out vec3 vObjectOrigin;
+out vec3 vObjectDirection;
+#ifdef LIGHTING
+flat out mat3 vNormalMatrix;
+#endif
+#else
 #ifdef WORLD_POSITION
 out vec3 vWorld;
 #endif
 #ifdef LIGHTING
 out vec3 vNormal;
+#endif
 #endif
 #ifdef TEXTURED
 uniform vec2 uTextureOffset;
@@ -84,9 +197,20 @@ out vec2 vUv;
 #endif
 #ifdef SHADOWED
 uniform mat4 uShadowMatrix;  // to shadow map texture coordinates and depth, all in [0, 1]
+#ifndef IMPOSTOR
 out vec3 vShadow;
 #endif
+#endif
 void main() {
+#ifdef IMPOSTOR
+  vec3 world;
+  ImpostorCorner(aModel, aPosition.xy, uRaySource, uBoundsRadius, world, vWorldOrigin,
+                 vWorldDirection, vObjectOrigin, vObjectDirection);
+#ifdef LIGHTING
+  vNormalMatrix = transpose(inverse(mat3(aModel)));
+#endif
+  gl_Position = uViewProjection * vec4(world, 1.0);
+#else
   vec4 world = aModel * vec4(aPosition, 1.0);
 #ifdef WORLD_POSITION
   vWorld = world.xyz;
@@ -101,6 +225,7 @@ void main() {
   vShadow = (uShadowMatrix * world).xyz;  // an orthographic projection: w is 1
 #endif
   gl_Position = uViewProjection * world;
+#endif
 })";
 
 const char* kLitFragment = R"(
@@ -110,8 +235,23 @@ const char* kLitFragment = R"(
 uniform vec4 uColor;
 uniform vec3 uEmission;
 out vec4 outColor;
+#ifdef IMPOSTOR
+in vec3 vWorldOrigin;
+in vec3 vWorldDirection;
+in vec3 vObjectOrigin;
+in vec3 vObjectDirection;
+uniform mat4 uViewProjection;
+#ifdef LIGHTING
+flat in mat3 vNormalMatrix;
+#endif
+#ifdef SHADOWED
+uniform mat4 uShadowMatrix;
+#endif
+#endif
 #ifdef WORLD_POSITION
+#ifndef IMPOSTOR
 in vec3 vWorld;
+#endif
 uniform vec3 uEye;
 #endif
 #ifdef TEXTURED
@@ -119,13 +259,17 @@ in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
 #ifdef LIGHTING
+#ifndef IMPOSTOR
 in vec3 vNormal;
+#endif
 uniform vec3 uAmbient;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 #endif
 #ifdef SHADOWED
+#ifndef IMPOSTOR
 in vec3 vShadow;
+#endif
 // Outside the map the border reads as the far plane, so what the map does not cover is lit.
 uniform sampler2DShadow uShadowMap;
 #endif
@@ -139,23 +283,47 @@ uniform vec3 uFogColor;
 uniform vec3 uFogParameters;
 #endif
 void main() {
+#ifdef IMPOSTOR
+  vec3 objectNormal;
+  float t = ImpostorHit(vObjectOrigin, vObjectDirection, objectNormal);
+  if (t < 0.0) discard;
+  vec3 world = vWorldOrigin + t * vWorldDirection;
+  vec4 clip = uViewProjection * vec4(world, 1.0);
+  gl_FragDepth = clip.z / clip.w * 0.5 + 0.5;
+#ifdef LIGHTING
+  vec3 surfaceNormal = vNormalMatrix * objectNormal;
+#endif
+#ifdef SHADOWED
+  vec3 shadow = (uShadowMatrix * vec4(world, 1.0)).xyz;
+#endif
+#else
+#ifdef WORLD_POSITION
+  vec3 world = vWorld;
+#endif
+#ifdef LIGHTING
+  vec3 surfaceNormal = vNormal;
+#endif
+#ifdef SHADOWED
+  vec3 shadow = vShadow;
+#endif
+#endif
   vec4 base = uColor;
 #ifdef TEXTURED
   base *= texture(uTexture, vUv);
 #endif
   vec3 color = base.rgb;
 #ifdef LIGHTING
-  vec3 normal = normalize(vNormal);
+  vec3 normal = normalize(surfaceNormal);
   float facing = dot(normal, -uSunDirection);
   float sun = max(facing, 0.0);
 #ifdef SHADOWED
   float bias = 0.002 + 0.004 * (1.0 - abs(facing));
-  sun *= texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z - bias, 1.0)));
+  sun *= texture(uShadowMap, vec3(shadow.xy, min(shadow.z - bias, 1.0)));
 #endif
   vec3 light = uAmbient + uSunColor * sun;
 #ifdef POINT_LIGHTS
   for (int i = 0; i < uPointCount; ++i) {
-    vec3 toLight = uPointPositionRange[i].xyz - vWorld;
+    vec3 toLight = uPointPositionRange[i].xyz - world;
     float distance = length(toLight);
     float fade = clamp(1.0 - distance / uPointPositionRange[i].w, 0.0, 1.0);
     light += uPointColor[i] * fade * fade * max(dot(normal, toLight / max(distance, 1e-4)), 0.0);
@@ -165,24 +333,56 @@ void main() {
 #endif
   color += uEmission;
 #ifdef LINEAR_FOG
-  float visible = clamp((uFogParameters.z - length(vWorld - uEye)) /
+  float visible = clamp((uFogParameters.z - length(world - uEye)) /
                         max(uFogParameters.z - uFogParameters.y, 1e-4), 0.0, 1.0);
   color = mix(uFogColor, color, visible);
 #endif
 #ifdef EXP_FOG
-  color = mix(uFogColor, color, exp(-pow(uFogParameters.x * length(vWorld - uEye), 2.0)));
+  color = mix(uFogColor, color, exp(-pow(uFogParameters.x * length(world - uEye), 2.0)));
 #endif
   outColor = vec4(color, base.a);
 })";
 
-const char* kDepthVertex = R"(#version 330 core
+const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in mat4 aModel;
 uniform mat4 uViewProjection;
-void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); })";
+#ifdef IMPOSTOR
+uniform vec4 uRaySource;
+uniform float uBoundsRadius;
+out vec3 vWorldOrigin;
+out vec3 vWorldDirection;
+out vec3 vObjectOrigin;
+out vec3 vObjectDirection;
+void main() {
+  vec3 world;
+  ImpostorCorner(aModel, aPosition.xy, uRaySource, uBoundsRadius, world, vWorldOrigin,
+                 vWorldDirection, vObjectOrigin, vObjectDirection);
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+#else
+void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }
+#endif
+)";
 
-const char* kDepthFragment = R"(#version 330 core
-void main() {})";
+const char* kDepthFragment = R"(
+#ifdef IMPOSTOR
+in vec3 vWorldOrigin;
+in vec3 vWorldDirection;
+in vec3 vObjectOrigin;
+in vec3 vObjectDirection;
+uniform mat4 uViewProjection;
+void main() {
+  vec3 normal;
+  float t = ImpostorHit(vObjectOrigin, vObjectDirection, normal);
+  if (t < 0.0) discard;
+  vec4 clip = uViewProjection * vec4(vWorldOrigin + t * vWorldDirection, 1.0);
+  gl_FragDepth = clip.z / clip.w * 0.5 + 0.5;
+}
+#else
+void main() {}
+#endif
+)";
 
 // The direction to the far plane is worked out at the corners: at the far plane of a
 // perspective projection w is the same everywhere, so the world position there, and the
@@ -254,6 +454,28 @@ GLuint MakeTexture(int width, int height, const uint8_t* rgba) {
   return texture;
 }
 
+// Round primitives that cover few pixels draw as impostors: two triangles instead of tens,
+// with the exact outline. Their material must be untextured (an impostor has no texture
+// coordinates) and opaque (its pixels write their own depth, so drawing it depth-sorted among
+// blended surfaces would gain nothing).
+unsigned ImpostorFor(const MeshRenderer& renderer, MeshDetail detail) {
+  if (renderer.model || detail == MeshDetail::Fine) return 0;
+  switch (renderer.shape) {
+    case PrimitiveShape::Sphere:
+      return kLitImpostorSphere;
+    case PrimitiveShape::Capsule:
+      return kLitImpostorCapsule;
+    case PrimitiveShape::Cylinder:
+      return kLitImpostorCylinder;
+    default:
+      return 0;
+  }
+}
+
+bool DrawsAsImpostor(const Material& material) {
+  return !material.texture && !material.blend;
+}
+
 MeshDetail DetailForPixels(float radiusPixels) {
   return radiusPixels < kCoarsestBelowPixels ? MeshDetail::Coarsest
          : radiusPixels < kCoarseBelowPixels ? MeshDetail::Coarse
@@ -276,6 +498,7 @@ struct GlRenderer::Batch {
   GpuMesh* gpu;
   uint32_t first, count;
   const Material* material;
+  unsigned impostor;  // the round shape its quads stand for, 0 for a mesh
   std::vector<Mat4> models;
 };
 
@@ -298,7 +521,6 @@ struct GlRenderer::LightSetup {
 };
 
 GlRenderer::GlRenderer() {
-  depthShader_ = std::make_unique<GlShader>(kDepthVertex, kDepthFragment);
   skyShader_ = std::make_unique<GlShader>(kSkyVertex, kSkyFragment);
   colorShader_ = std::make_unique<GlShader>(kColorVertex, kColorFragment);
   glGenBuffers(1, &instanceBuffer_);
@@ -448,14 +670,20 @@ void GlRenderer::DrawInstanced(GpuMesh& gpu, uint32_t first, uint32_t count,
   triangles_ += static_cast<int64_t>(count / 3) * static_cast<int64_t>(models.size());
 }
 
-void GlRenderer::UseLitShader(const Material& material) {
+void GlRenderer::UseLitShader(const Material& material, unsigned impostor) {
   unsigned features = material.texture ? kLitTextured : 0u;
   features |= material.lit ? litFrame_.lightFeatures : 0u;
   features |= litFrame_.fogFeatures;
+  features |= impostor;
   LitVariant& variant = litShaders_[features];
-  if (!variant.shader)
+  if (!variant.shader) {
     variant.shader = std::make_unique<GlShader>(LitSource(kLitVertex, features).c_str(),
                                                 LitSource(kLitFragment, features).c_str());
+    if (impostor) {
+      variant.shader->Use();
+      variant.shader->Set("uBoundsRadius", ImpostorBoundsRadius(impostor));
+    }
+  }
   GlShader& shader = *variant.shader;
   shader.Use();
   if (variant.frame != litFrame_.number) {
@@ -492,8 +720,22 @@ void GlRenderer::SetLitFrameUniforms(GlShader& shader) {
     glUniform3fv(shader.Location("uPointColor"), lights.pointCount, &lights.pointColor[0].x);
   }
   shader.Set("uEye", litFrame_.eye);
+  shader.Set("uRaySource", Vec4(litFrame_.eye, 1.0f));
   shader.Set("uFogColor", Rgb(settings.fogColor));
   shader.Set("uFogParameters", Vec3{settings.fogDensity, settings.fogStart, settings.fogEnd});
+}
+
+GlShader& GlRenderer::DepthShader(unsigned impostor) {
+  auto& shader = depthShaders_[impostor];
+  if (!shader) {
+    shader = std::make_unique<GlShader>(LitSource(kDepthVertex, impostor).c_str(),
+                                        LitSource(kDepthFragment, impostor).c_str());
+    if (impostor) {
+      shader->Use();
+      shader->Set("uBoundsRadius", ImpostorBoundsRadius(impostor));
+    }
+  }
+  return *shader;
 }
 
 GlRenderer::LightSetup GlRenderer::PrepareLights(const FrameInput& frame, Camera* focus) {
@@ -531,15 +773,18 @@ GlRenderer::LightSetup GlRenderer::PrepareLights(const FrameInput& frame, Camera
                                       kShadowHalfExtent, 1.0f, 200.0f);
     setup.shadowMatrix = projection * view;
     setup.shadowed = true;
-    RenderShadowMap(frame, setup.shadowMatrix);
+    RenderShadowMap(frame, setup.shadowMatrix, direction);
   }
   return setup;
 }
 
-void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatrix) {
+void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatrix,
+                                 Vec3 sunDirection) {
   const Frustum lightVolume(lightMatrix);
-  std::unordered_map<const Mesh*, std::vector<Mat4>> casters;
+  // By the mesh drawn, or by the round shape whose impostor quads stand for it.
+  std::map<std::pair<const Mesh*, unsigned>, std::vector<Mat4>> casters;
   std::unordered_map<const Mesh*, GpuMesh*> gpus;
+  const auto& quad = Mesh::Primitive(PrimitiveShape::Quad);
   std::vector<ShadowCaster> drawn;
   for (MeshRenderer* renderer : frame.engine.FindAllComponents<MeshRenderer>()) {
     if (!renderer->IsLive() || !renderer->castShadows) continue;
@@ -548,10 +793,13 @@ void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatri
     const Mesh& fine = renderer->DrawnMesh();
     float radius = fine.boundsRadius * MaxScale(model);
     if (!lightVolume.MayContain(Vec3(model * Vec4(fine.boundsCentre, 1.0f)), radius)) continue;
-    const auto& mesh = renderer->DrawnMeshPointer(
-        DetailForPixels(kRoundRadius * MaxScale(model) * kShadowTexelsPerUnit));
-    gpus.try_emplace(mesh.get(), nullptr).first->second = &Upload(mesh);
-    casters[mesh.get()].push_back(model);
+    const MeshDetail detail =
+        DetailForPixels(kRoundRadius * MaxScale(model) * kShadowTexelsPerUnit);
+    const auto& mesh = renderer->DrawnMeshPointer(detail);
+    const unsigned impostor = ImpostorFor(*renderer, detail);
+    const auto& drawnMesh = impostor ? quad : mesh;
+    gpus.try_emplace(drawnMesh.get(), nullptr).first->second = &Upload(drawnMesh);
+    casters[{drawnMesh.get(), impostor}].push_back(model);
     drawn.push_back({mesh.get(), model});
   }
   // The map from the last frame still holds when the light's volume and every caster's mesh and
@@ -567,12 +815,16 @@ void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatri
   glDepthFunc(GL_LEQUAL);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
-  depthShader_->Use();
-  depthShader_->Set("uViewProjection", lightMatrix);
   // The faces turned to the light are the nearest ones: a solid's other faces change nothing.
-  // Open meshes (planes, quads, models) cast from both sides.
-  for (auto& [mesh, models] : casters) {
-    if (mesh->closed)
+  // Open meshes (planes, quads, models) cast from both sides, and so do impostor quads, which
+  // face the light whichever way they are wound.
+  for (auto& [key, models] : casters) {
+    const auto& [mesh, impostor] = key;
+    GlShader& shader = DepthShader(impostor);
+    shader.Use();
+    shader.Set("uViewProjection", lightMatrix);
+    if (impostor) shader.Set("uRaySource", Vec4(sunDirection, 0.0f));
+    if (mesh->closed && !impostor)
       glEnable(GL_CULL_FACE);
     else
       glDisable(GL_CULL_FACE);
@@ -679,14 +931,16 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
     const GpuMesh* gpu;
     uint32_t first;
     const Material* material;
+    unsigned impostor;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
     size_t operator()(const Key& k) const {
       return std::hash<const void*>()(k.gpu) ^ (std::hash<const void*>()(k.material) << 1) ^
-             k.first;
+             k.first ^ (static_cast<size_t>(k.impostor) << 20);
     }
   };
+  GpuMesh& quad = Upload(Mesh::Primitive(PrimitiveShape::Quad));
   std::unordered_map<Key, size_t, KeyHash> batchIndex;
   std::vector<Batch> batches;
   std::vector<BlendedItem> blended;
@@ -699,7 +953,8 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
     if (!visible.MayContain(centre, radius)) continue;
     float pixels =
         kRoundRadius * MaxScale(model) / std::max(glm::distance(centre, eye), 1e-3f) * focalPixels;
-    const auto& meshPointer = renderer->DrawnMeshPointer(DetailForPixels(pixels));
+    const MeshDetail detail = DetailForPixels(pixels);
+    const auto& meshPointer = renderer->DrawnMeshPointer(detail);
     GpuMesh& gpu = Upload(meshPointer);
     const auto& submeshes = meshPointer->submeshes;
     for (size_t slot = 0; slot < submeshes.size(); ++slot) {
@@ -710,9 +965,14 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
         blended.push_back({distance, &gpu, range.first, range.count, material, model});
         continue;
       }
-      auto [found, added] =
-          batchIndex.try_emplace(Key{&gpu, range.first, material}, batches.size());
-      if (added) batches.push_back({&gpu, range.first, range.count, material, {}});
+      const unsigned impostor = DrawsAsImpostor(*material) ? ImpostorFor(*renderer, detail) : 0;
+      Key key = impostor ? Key{&quad, 0, material, impostor} : Key{&gpu, range.first, material, 0};
+      auto [found, added] = batchIndex.try_emplace(key, batches.size());
+      if (added) {
+        uint32_t count = impostor ? static_cast<uint32_t>(quad.mesh->indices.size()) : range.count;
+        batches.push_back(
+            {const_cast<GpuMesh*>(key.gpu), key.first, count, material, impostor, {}});
+      }
       batches[found->second].models.push_back(model);
     }
   }
@@ -744,8 +1004,11 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
     return distance(a.models.front()) < distance(b.models.front());
   });
   for (const Batch& batch : batches) {
-    UseLitShader(*batch.material);
+    UseLitShader(*batch.material, batch.impostor);
+    // An impostor quad is seen from its front whichever way it is wound.
+    if (batch.impostor) glDisable(GL_CULL_FACE);
     DrawInstanced(*batch.gpu, batch.first, batch.count, batch.models);
+    if (batch.impostor) glEnable(GL_CULL_FACE);
   }
   if (camera.clearFlags == CameraClear::Skybox) {
     DrawSky(settings, viewProjection, eye);

@@ -79,12 +79,14 @@ class GlRenderer {
   void DrawCamera(const FrameInput& frame, Camera& camera, const LightSetup& lights);
   void DrawSky(const RenderSettings& settings, const Mat4& viewProjection, Vec3 eye);
   // Selects (compiling on first use) the lit shader variant for the material under the current
-  // camera's lights and fog, and sets the material's uniforms.
-  void UseLitShader(const Material& material);
+  // camera's lights and fog, drawn as a mesh or as an impostor of a round shape, and sets the
+  // material's uniforms.
+  void UseLitShader(const Material& material, unsigned impostor = 0);
+  GlShader& DepthShader(unsigned impostor);
   void SetLitFrameUniforms(GlShader& shader);
   void DrawInstanced(GpuMesh& gpu, uint32_t first, uint32_t count, const std::vector<Mat4>& models);
   LightSetup PrepareLights(const FrameInput& frame, Camera* focus);
-  void RenderShadowMap(const FrameInput& frame, const Mat4& lightMatrix);
+  void RenderShadowMap(const FrameInput& frame, const Mat4& lightMatrix, Vec3 sunDirection);
   void DrawBillboards(const FrameInput& frame, const Mat4& view, const Mat4& viewProjection,
                       uint32_t cullingMask);
   void InitImGui();
@@ -95,7 +97,8 @@ class GlRenderer {
     int width = 0, height = 0;
   } frame_;
 
-  std::unique_ptr<GlShader> depthShader_, skyShader_, colorShader_;
+  std::unique_ptr<GlShader> skyShader_, colorShader_;
+  std::map<unsigned, std::unique_ptr<GlShader>> depthShaders_;  // by impostor shape, 0 for meshes
   struct LitVariant {
     std::unique_ptr<GlShader> shader;
     int frame = -1;  // the LitFrame whose uniforms it holds
