@@ -57,40 +57,55 @@ enum LitFeature : unsigned {
 };
 constexpr unsigned kLitImpostor = kLitImpostorSphere | kLitImpostorCapsule | kLitImpostorCylinder;
 
-// The radius of the sphere around each round primitive, before scaling, that its quad covers.
-float ImpostorBoundsRadius(unsigned impostor) {
-  return impostor == kLitImpostorSphere    ? 0.5f
-         : impostor == kLitImpostorCapsule ? 1.0f
-                                           : std::sqrt(1.25f);
+// Half the distance between the centres of a round primitive's end spheres, before scaling: the
+// primitive lies within the two spheres of radius 0.5 there and what joins them.
+float ImpostorHalfAxis(unsigned impostor) {
+  return impostor == kLitImpostorSphere ? 0.0f : impostor == kLitImpostorCapsule ? 0.5f : 1.0f;
 }
 
-// Shared by the lit and the depth-only impostor shaders. The ray runs from uRaySource: the eye
-// (w = 1) for a perspective view, or along a direction (w = 0) for the sun's orthographic one. Its
-// origin and direction are linear in the quad's world position, in world and in object space
-// alike, so they interpolate exactly; a hit at parameter t is at origin + t direction in both.
+// Shared by the lit and the depth-only impostor shaders. The quad is the screen rectangle around
+// the primitive; each corner's ray runs from uRaySource, the eye (w = 1) for a perspective view,
+// or from the near plane along a direction (w = 0) for the sun's orthographic one. Its origin
+// and direction are linear across the screen, in world and in object space alike, so they
+// interpolate exactly without perspective; a hit at parameter t is at origin + t direction in
+// both spaces.
 const char* kImpostorFunctions = R"(
-// A corner of the quad facing the ray source that covers the outline of the sphere of radius
-// boundsRadius (times the largest scale) around the model's origin: seen in perspective from
-// distance d, the cone touching the sphere is r d / sqrt(d^2 - r^2) wide at its centre.
-void ImpostorCorner(mat4 model, vec2 corner, vec4 raySource, float boundsRadius,
-                    out vec3 world, out vec3 worldOrigin, out vec3 worldDirection,
-                    out vec3 objectOrigin, out vec3 objectDirection) {
-  vec3 centre = model[3].xyz;
-  float radius = boundsRadius *
-                 max(length(model[0].xyz), max(length(model[1].xyz), length(model[2].xyz)));
+void ImpostorCorner(mat4 model, vec2 corner, float halfAxis, mat4 viewProjection,
+                    mat4 inverseViewProjection, vec4 raySource, out vec4 position,
+                    out vec3 worldOrigin, out vec3 worldDirection, out vec3 objectOrigin,
+                    out vec3 objectDirection) {
+  float radius = 0.5 * max(length(model[0].xyz), max(length(model[1].xyz), length(model[2].xyz)));
   bool perspective = raySource.w > 0.5;
-  vec3 toCentre = centre - raySource.xyz;
-  float distance = length(toCentre);
-  vec3 forward = perspective ? toCentre / distance : raySource.xyz;
-  float halfSize = perspective
-      ? radius * distance / sqrt(max(distance * distance - radius * radius, 1e-6 * distance * distance))
-      : radius;
-  vec3 side = normalize(cross(abs(forward.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0),
-                              forward));
-  vec3 up = cross(forward, side);
-  world = centre + (side * corner.x + up * corner.y) * (2.0 * halfSize);
-  worldOrigin = perspective ? raySource.xyz : world - forward * (2.0 * radius);
-  worldDirection = perspective ? world - raySource.xyz : forward;
+  // Each end sphere's outline lies within the square facing the ray source that holds the
+  // cone touching the sphere: r d / sqrt(d^2 - r^2) wide at its centre, seen from distance d.
+  vec2 low = vec2(1e30), high = vec2(-1e30);
+  bool behind = false;
+  for (int end = 0; end < 2; ++end) {
+    vec3 centre = model[3].xyz + model[1].xyz * (halfAxis * float(2 * end - 1));
+    vec3 toCentre = centre - raySource.xyz;
+    float distance = length(toCentre);
+    vec3 forward = perspective ? toCentre / distance : raySource.xyz;
+    float halfSize = perspective
+        ? radius * distance / sqrt(max(distance * distance - radius * radius, 1e-6 * distance * distance))
+        : radius;
+    vec3 side = normalize(cross(abs(forward.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0),
+                                forward)) * halfSize;
+    vec3 up = cross(forward, side);
+    for (int i = 0; i < 4; ++i) {
+      vec3 point = centre + side * ((i & 1) == 0 ? -1.0 : 1.0) + up * ((i & 2) == 0 ? -1.0 : 1.0);
+      vec4 clip = viewProjection * vec4(point, 1.0);
+      behind = behind || clip.w < 1e-4;
+      low = min(low, clip.xy / clip.w);
+      high = max(high, clip.xy / clip.w);
+    }
+  }
+  // Reaching behind the eye, the primitive may cover any part of the screen.
+  vec2 ndc = behind ? corner * 2.0 : mix(low, high, corner + 0.5);
+  position = vec4(ndc, 0.0, 1.0);  // the depth is written by each pixel
+  vec4 near = inverseViewProjection * vec4(ndc, -1.0, 1.0);
+  vec3 nearPoint = near.xyz / near.w;
+  worldOrigin = perspective ? raySource.xyz : nearPoint;
+  worldDirection = perspective ? nearPoint - raySource.xyz : raySource.xyz;
   mat4 toObject = inverse(model);
   objectOrigin = (toObject * vec4(worldOrigin, 1.0)).xyz;
   objectDirection = mat3(toObject) * worldDirection;
@@ -173,12 +188,13 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 uniform mat4 uViewProjection;
 #ifdef IMPOSTOR
+uniform mat4 uInverseViewProjection;
 uniform vec4 uRaySource;
-uniform float uBoundsRadius;
-out vec3 vWorldOrigin;
-out vec3 vWorldDirection;
-out vec3 vObjectOrigin;
-out vec3 vObjectDirection;
+uniform float uHalfAxis;
+noperspective out vec3 vWorldOrigin;
+noperspective out vec3 vWorldDirection;
+noperspective out vec3 vObjectOrigin;
+noperspective out vec3 vObjectDirection;
 #ifdef LIGHTING
 flat out mat3 vNormalMatrix;
 #endif
@@ -203,13 +219,12 @@ out vec3 vShadow;
 #endif
 void main() {
 #ifdef IMPOSTOR
-  vec3 world;
-  ImpostorCorner(aModel, aPosition.xy, uRaySource, uBoundsRadius, world, vWorldOrigin,
-                 vWorldDirection, vObjectOrigin, vObjectDirection);
+  ImpostorCorner(aModel, aPosition.xy, uHalfAxis, uViewProjection, uInverseViewProjection,
+                 uRaySource, gl_Position, vWorldOrigin, vWorldDirection, vObjectOrigin,
+                 vObjectDirection);
 #ifdef LIGHTING
   vNormalMatrix = transpose(inverse(mat3(aModel)));
 #endif
-  gl_Position = uViewProjection * vec4(world, 1.0);
 #else
   vec4 world = aModel * vec4(aPosition, 1.0);
 #ifdef WORLD_POSITION
@@ -236,10 +251,10 @@ uniform vec4 uColor;
 uniform vec3 uEmission;
 out vec4 outColor;
 #ifdef IMPOSTOR
-in vec3 vWorldOrigin;
-in vec3 vWorldDirection;
-in vec3 vObjectOrigin;
-in vec3 vObjectDirection;
+noperspective in vec3 vWorldOrigin;
+noperspective in vec3 vWorldDirection;
+noperspective in vec3 vObjectOrigin;
+noperspective in vec3 vObjectDirection;
 uniform mat4 uViewProjection;
 #ifdef LIGHTING
 flat in mat3 vNormalMatrix;
@@ -348,17 +363,17 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 3) in mat4 aModel;
 uniform mat4 uViewProjection;
 #ifdef IMPOSTOR
+uniform mat4 uInverseViewProjection;
 uniform vec4 uRaySource;
-uniform float uBoundsRadius;
-out vec3 vWorldOrigin;
-out vec3 vWorldDirection;
-out vec3 vObjectOrigin;
-out vec3 vObjectDirection;
+uniform float uHalfAxis;
+noperspective out vec3 vWorldOrigin;
+noperspective out vec3 vWorldDirection;
+noperspective out vec3 vObjectOrigin;
+noperspective out vec3 vObjectDirection;
 void main() {
-  vec3 world;
-  ImpostorCorner(aModel, aPosition.xy, uRaySource, uBoundsRadius, world, vWorldOrigin,
-                 vWorldDirection, vObjectOrigin, vObjectDirection);
-  gl_Position = uViewProjection * vec4(world, 1.0);
+  ImpostorCorner(aModel, aPosition.xy, uHalfAxis, uViewProjection, uInverseViewProjection,
+                 uRaySource, gl_Position, vWorldOrigin, vWorldDirection, vObjectOrigin,
+                 vObjectDirection);
 }
 #else
 void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }
@@ -367,10 +382,10 @@ void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }
 
 const char* kDepthFragment = R"(
 #ifdef IMPOSTOR
-in vec3 vWorldOrigin;
-in vec3 vWorldDirection;
-in vec3 vObjectOrigin;
-in vec3 vObjectDirection;
+noperspective in vec3 vWorldOrigin;
+noperspective in vec3 vWorldDirection;
+noperspective in vec3 vObjectOrigin;
+noperspective in vec3 vObjectDirection;
 uniform mat4 uViewProjection;
 void main() {
   vec3 normal;
@@ -499,6 +514,7 @@ struct GlRenderer::Batch {
   uint32_t first, count;
   const Material* material;
   unsigned impostor;  // the round shape its quads stand for, 0 for a mesh
+  bool wide;          // spans much of the view, like the ground
   std::vector<Mat4> models;
 };
 
@@ -681,7 +697,7 @@ void GlRenderer::UseLitShader(const Material& material, unsigned impostor) {
                                                 LitSource(kLitFragment, features).c_str());
     if (impostor) {
       variant.shader->Use();
-      variant.shader->Set("uBoundsRadius", ImpostorBoundsRadius(impostor));
+      variant.shader->Set("uHalfAxis", ImpostorHalfAxis(impostor));
     }
   }
   GlShader& shader = *variant.shader;
@@ -721,6 +737,7 @@ void GlRenderer::SetLitFrameUniforms(GlShader& shader) {
   }
   shader.Set("uEye", litFrame_.eye);
   shader.Set("uRaySource", Vec4(litFrame_.eye, 1.0f));
+  shader.Set("uInverseViewProjection", glm::inverse(litFrame_.viewProjection));
   shader.Set("uFogColor", Rgb(settings.fogColor));
   shader.Set("uFogParameters", Vec3{settings.fogDensity, settings.fogStart, settings.fogEnd});
 }
@@ -732,7 +749,7 @@ GlShader& GlRenderer::DepthShader(unsigned impostor) {
                                         LitSource(kDepthFragment, impostor).c_str());
     if (impostor) {
       shader->Use();
-      shader->Set("uBoundsRadius", ImpostorBoundsRadius(impostor));
+      shader->Set("uHalfAxis", ImpostorHalfAxis(impostor));
     }
   }
   return *shader;
@@ -823,7 +840,10 @@ void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatri
     GlShader& shader = DepthShader(impostor);
     shader.Use();
     shader.Set("uViewProjection", lightMatrix);
-    if (impostor) shader.Set("uRaySource", Vec4(sunDirection, 0.0f));
+    if (impostor) {
+      shader.Set("uRaySource", Vec4(sunDirection, 0.0f));
+      shader.Set("uInverseViewProjection", glm::inverse(lightMatrix));
+    }
     if (mesh->closed && !impostor)
       glEnable(GL_CULL_FACE);
     else
@@ -928,16 +948,18 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
 
   // Opaque surfaces in one instanced draw per (mesh range, material); blended ones one by one.
   struct Key {
-    const GpuMesh* gpu;
+    GpuMesh* gpu;
     uint32_t first;
     const Material* material;
     unsigned impostor;
+    bool wide;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
     size_t operator()(const Key& k) const {
       return std::hash<const void*>()(k.gpu) ^ (std::hash<const void*>()(k.material) << 1) ^
-             k.first ^ (static_cast<size_t>(k.impostor) << 20);
+             k.first ^ (static_cast<size_t>(k.impostor) << 20) ^
+             (static_cast<size_t>(k.wide) << 30);
     }
   };
   GpuMesh& quad = Upload(Mesh::Primitive(PrimitiveShape::Quad));
@@ -951,8 +973,9 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
     float radius = fine.boundsRadius * MaxScale(model);
     Vec3 centre = Vec3(model * Vec4(fine.boundsCentre, 1.0f));
     if (!visible.MayContain(centre, radius)) continue;
-    float pixels =
-        kRoundRadius * MaxScale(model) / std::max(glm::distance(centre, eye), 1e-3f) * focalPixels;
+    const float centreDistance = glm::distance(centre, eye);
+    float pixels = kRoundRadius * MaxScale(model) / std::max(centreDistance, 1e-3f) * focalPixels;
+    const bool wide = radius > 0.5f * centreDistance;
     const MeshDetail detail = DetailForPixels(pixels);
     const auto& meshPointer = renderer->DrawnMeshPointer(detail);
     GpuMesh& gpu = Upload(meshPointer);
@@ -966,12 +989,12 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
         continue;
       }
       const unsigned impostor = DrawsAsImpostor(*material) ? ImpostorFor(*renderer, detail) : 0;
-      Key key = impostor ? Key{&quad, 0, material, impostor} : Key{&gpu, range.first, material, 0};
+      Key key = impostor ? Key{&quad, 0, material, impostor, false}
+                         : Key{&gpu, range.first, material, 0, wide};
       auto [found, added] = batchIndex.try_emplace(key, batches.size());
       if (added) {
         uint32_t count = impostor ? static_cast<uint32_t>(quad.mesh->indices.size()) : range.count;
-        batches.push_back(
-            {const_cast<GpuMesh*>(key.gpu), key.first, count, material, impostor, {}});
+        batches.push_back({key.gpu, key.first, count, material, impostor, key.wide, {}});
       }
       batches[found->second].models.push_back(model);
     }
@@ -995,12 +1018,17 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
-  // Near to far, so the depth test drops hidden fragments before they are shaded.
+  // Near to far, so the depth test drops hidden fragments before they are shaded. Impostors
+  // come first: they write their pixels' depth, so each of their pixels is shaded before the
+  // depth test whatever lies in front, but what is drawn after them skips what they hide.
+  // Surfaces spanning much of the view (the ground) come last, after what stands on them.
   auto distance = [eye](const Mat4& model) { return glm::distance(Vec3(model[3]), eye); };
   for (Batch& batch : batches)
     std::sort(batch.models.begin(), batch.models.end(),
               [&distance](const Mat4& a, const Mat4& b) { return distance(a) < distance(b); });
-  std::sort(batches.begin(), batches.end(), [&distance](const Batch& a, const Batch& b) {
+  auto rank = [](const Batch& batch) { return batch.impostor ? 0 : batch.wide ? 2 : 1; };
+  std::sort(batches.begin(), batches.end(), [&](const Batch& a, const Batch& b) {
+    if (rank(a) != rank(b)) return rank(a) < rank(b);
     return distance(a.models.front()) < distance(b.models.front());
   });
   for (const Batch& batch : batches) {
