@@ -577,6 +577,14 @@ GlRenderer::GlRenderer() {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
   glDrawBuffer(GL_NONE);
   glReadBuffer(GL_NONE);
+  glGenRenderbuffers(1, &stillDepth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, stillDepth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize);
+  glGenFramebuffers(1, &stillFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, stillFramebuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, stillDepth_);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
   InitImGui();
@@ -595,6 +603,8 @@ GlRenderer::~GlRenderer() {
   glDeleteTextures(1, &whiteTexture_);
   glDeleteTextures(1, &shadowTexture_);
   glDeleteFramebuffers(1, &shadowFramebuffer_);
+  glDeleteRenderbuffers(1, &stillDepth_);
+  glDeleteFramebuffers(1, &stillFramebuffer_);
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteBuffers(1, &dynamicBuffer_);
   glDeleteVertexArrays(1, &dynamicVao_);
@@ -798,10 +808,8 @@ GlRenderer::LightSetup GlRenderer::PrepareLights(const FrameInput& frame, Camera
 void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatrix,
                                  Vec3 sunDirection) {
   const Frustum lightVolume(lightMatrix);
-  // By the mesh drawn, or by the round shape whose impostor quads stand for it.
-  std::map<std::pair<const Mesh*, unsigned>, std::vector<Mat4>> casters;
-  std::unordered_map<const Mesh*, GpuMesh*> gpus;
   const auto& quad = Mesh::Primitive(PrimitiveShape::Quad);
+  std::vector<CasterDraw> casters;
   std::vector<ShadowCaster> drawn;
   for (MeshRenderer* renderer : frame.engine.FindAllComponents<MeshRenderer>()) {
     if (!renderer->IsLive() || !renderer->castShadows) continue;
@@ -814,29 +822,68 @@ void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatri
         DetailForPixels(kRoundRadius * MaxScale(model) * kShadowTexelsPerUnit);
     const auto& mesh = renderer->DrawnMeshPointer(detail);
     const unsigned impostor = ImpostorFor(*renderer, detail);
-    const auto& drawnMesh = impostor ? quad : mesh;
-    gpus.try_emplace(drawnMesh.get(), nullptr).first->second = &Upload(drawnMesh);
-    casters[{drawnMesh.get(), impostor}].push_back(model);
+    casters.push_back({renderer, {mesh.get(), model}, &Upload(impostor ? quad : mesh), impostor});
     drawn.push_back({mesh.get(), model});
   }
   // The map from the last frame still holds when the light's volume and every caster's mesh and
   // pose are the same: a still scene under a still camera draws its shadows once.
-  if (shadowMapValid_ && lightMatrix == shadowMapLight_ && drawn == shadowMapCasters_) return;
+  const bool current =
+      shadowMapValid_ && lightMatrix == shadowMapLight_ && drawn == shadowMapCasters_;
+  // Casters that kept their mesh and pose since the last frame are drawn into a map of their
+  // own, kept while they stay so; the shadow map is then a copy of it with the others on top.
+  std::vector<CasterDraw> still, moving;
+  std::vector<ShadowCaster> stillPoses;
+  std::unordered_map<const MeshRenderer*, ShadowCaster> poses;
+  for (const CasterDraw& caster : casters) {
+    auto last = lastCasterPoses_.find(caster.renderer);
+    bool kept = last != lastCasterPoses_.end() && last->second == caster.pose;
+    (kept ? still : moving).push_back(caster);
+    if (kept) stillPoses.push_back(caster.pose);
+    poses.emplace(caster.renderer, caster.pose);
+  }
+  lastCasterPoses_ = std::move(poses);
+  if (current) return;
   shadowMapValid_ = true;
   shadowMapLight_ = lightMatrix;
   shadowMapCasters_ = std::move(drawn);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  if (moving.empty()) {
+    DrawCasters(shadowFramebuffer_, casters, lightMatrix, sunDirection);
+  } else {
+    if (!stillMapValid_ || lightMatrix != stillMapLight_ || stillPoses != stillMapCasters_) {
+      DrawCasters(stillFramebuffer_, still, lightMatrix, sunDirection);
+      stillMapValid_ = true;
+      stillMapLight_ = lightMatrix;
+      stillMapCasters_ = std::move(stillPoses);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFramebuffer_);
+    glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize, kShadowMapSize,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    DrawCasters(shadowFramebuffer_, moving, lightMatrix, sunDirection, false);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
+}
+
+void GlRenderer::DrawCasters(GLuint framebuffer, const std::vector<CasterDraw>& casters,
+                             const Mat4& lightMatrix, Vec3 sunDirection, bool clear) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glDepthMask(GL_TRUE);
+  if (clear) glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
+  // By the mesh drawn, or by the round shape whose impostor quads stand for it.
+  std::map<std::pair<GpuMesh*, unsigned>, std::vector<Mat4>> groups;
+  for (const CasterDraw& caster : casters)
+    groups[{caster.gpu, caster.impostor}].push_back(caster.pose.model);
   // The faces turned to the light are the nearest ones: a solid's other faces change nothing.
   // Open meshes (planes, quads, models) cast from both sides, and so do impostor quads, which
   // face the light whichever way they are wound.
-  for (auto& [key, models] : casters) {
-    const auto& [mesh, impostor] = key;
+  for (auto& [key, models] : groups) {
+    const auto& [gpu, impostor] = key;
     GlShader& shader = DepthShader(impostor);
     shader.Use();
     shader.Set("uViewProjection", lightMatrix);
@@ -844,13 +891,12 @@ void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatri
       shader.Set("uRaySource", Vec4(sunDirection, 0.0f));
       shader.Set("uInverseViewProjection", glm::inverse(lightMatrix));
     }
-    if (mesh->closed && !impostor)
+    if (gpu->mesh->closed && !impostor)
       glEnable(GL_CULL_FACE);
     else
       glDisable(GL_CULL_FACE);
-    DrawInstanced(*gpus[mesh], 0, static_cast<uint32_t>(mesh->indices.size()), models);
+    DrawInstanced(*gpu, 0, static_cast<uint32_t>(gpu->mesh->indices.size()), models);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
 }
 
 void GlRenderer::BindFrameTarget(Vec2 screen) {
