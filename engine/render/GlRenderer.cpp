@@ -491,6 +491,18 @@ bool DrawsAsImpostor(const Material& material) {
   return !material.texture && !material.blend;
 }
 
+// The shadow volume's centre moved to the nearest whole texel across the light and the nearest
+// whole unit along it: a camera that moves a little leaves the light matrix, and so the kept
+// shadow map, as they were, and shadow edges do not crawl as it moves.
+Vec3 SnappedShadowCentre(Vec3 centre, Vec3 direction, Vec3 up) {
+  const Mat4 axes = glm::lookAtLH(Vec3(0.0f), direction, up);
+  const float texel = 2.0f * kShadowHalfExtent / kShadowMapSize;
+  Vec3 local = Vec3(axes * Vec4(centre, 1.0f));
+  local = Vec3(std::round(local.x / texel) * texel, std::round(local.y / texel) * texel,
+               std::round(local.z));
+  return Vec3(glm::transpose(axes) * Vec4(local, 1.0f));
+}
+
 MeshDetail DetailForPixels(float radiusPixels) {
   return radiusPixels < kCoarsestBelowPixels ? MeshDetail::Coarsest
          : radiusPixels < kCoarseBelowPixels ? MeshDetail::Coarse
@@ -792,9 +804,10 @@ GlRenderer::LightSetup GlRenderer::PrepareLights(const FrameInput& frame, Camera
     ++setup.pointCount;
   }
   if (sun && sun->shadows && focus) {
-    Vec3 centre = eye + focus->Node().Forward() * (kShadowHalfExtent * 0.5f);
     Vec3 direction = setup.sunDirection;
     Vec3 up = std::abs(direction.y) > 0.99f ? kForward : kUp;
+    Vec3 centre = SnappedShadowCentre(eye + focus->Node().Forward() * (kShadowHalfExtent * 0.5f),
+                                      direction, up);
     Mat4 view = glm::lookAtLH(centre - direction * 100.0f, centre, up);
     Mat4 projection = glm::orthoLH_NO(-kShadowHalfExtent, kShadowHalfExtent, -kShadowHalfExtent,
                                       kShadowHalfExtent, 1.0f, 200.0f);

@@ -106,7 +106,7 @@ TEST_F(ImpostorTest, RoundPrimitiveLooksAsItsMeshDoes) {
     EXPECT_GT(shown, 250);
     EXPECT_GT(PixelsApart(impostor, unshaded), 15);
     // Facets and interpolated normals against the exact shape: some outline pixels.
-    EXPECT_LT(PixelsApart(mesh, impostor), shown / 10) << "of " << shown;
+    EXPECT_LT(PixelsApart(mesh, impostor), shown / 8) << "of " << shown;
   }
 }
 

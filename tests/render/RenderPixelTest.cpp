@@ -159,6 +159,26 @@ TEST_F(RenderTest, StillAndMovingCastersShadeTogether) {
   EXPECT_TRUE(Near(Pixel(left, lower), shade, 0.05f)) << "the other, now still";
 }
 
+TEST_F(RenderTest, ShadowMapIsKeptWhileTheCameraMovesLessThanATexel) {
+  Camera& camera = MakeCamera("Camera");
+  render->Settings().ambient = Color{0.2f, 0.2f, 0.2f, 1};
+  MakeBox("Wall", {0, 0, 10.5f}, Color::White(), true).Node().SetLocalScale({20, 20, 1});
+  MakeBox("Box", {-1.5f, 1.2f, 5}, Color::Red(), true);
+  SceneNode& sun = engine.CreateNode("Sun");
+  sun.Add<Light>()->shadows = true;
+  sun.SetForward(glm::normalize(Vec3{1, 0, 1}));
+  Frame();
+  Frame();
+  const int64_t viewOnly = render->Graphics()->LastTriangles();  // the map was kept
+  camera.Node().SetPosition({0.001f, 0.002f, 0.0f});
+  Frame();
+  EXPECT_EQ(render->Graphics()->LastTriangles(), viewOnly);
+  EXPECT_TRUE(Near(Pixel(116, kCentreY + 12), Color{0.2f, 0.2f, 0.2f, 1}, 0.05f));
+  camera.Node().SetPosition({0.0f, 0.0f, 2.0f});
+  Frame();
+  EXPECT_GT(render->Graphics()->LastTriangles(), viewOnly) << "redrawn for a new volume";
+}
+
 TEST_F(RenderTest, RoundPrimitivesKeepTheirPlaceAndSizeAtEveryDistance) {
   MakeCamera("Camera");
   MeshRenderer& ball = MakeBox("Ball", {0, 0, 1}, Color::Red());
