@@ -4,14 +4,17 @@
 // The frame benchmark also reports the CPU time of all the process's threads per frame (the
 // software rasteriser's worker threads included), a measure of the work that does not depend on
 // how busy the machine is. With RENDER_BENCH_SCREENSHOT=<file prefix> it saves the last frame it
-// drew as <prefix><argument>.png.
+// drew as <prefix><argument>.png. Besides the mean, it reports the fastest and the median frame.
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 #include <time.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/DesktopPlatform.h"
@@ -89,12 +92,22 @@ void BM_Frame2000Primitives(benchmark::State& state) {
   double cpuBefore = ProcessCpuSeconds();
   const Vec3 moverHome = mover->Position();
   int frames = 0;
+  std::vector<double> frameMs;
   for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
     if (state.range(0) == 2)
       mover->SetPosition(moverHome + Vec3{0, 0.25f * static_cast<float>(++frames % 2), 0});
     engine.RunFrame(1.0 / 60);
     glFinish();
+    frameMs.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
   }
+  // The mean is easily pulled up by other load on the machine; the fastest and the middle frame
+  // show the renderer's own cost more steadily.
+  std::sort(frameMs.begin(), frameMs.end());
+  state.counters["frame_min_ms"] = frameMs.front();
+  state.counters["frame_median_ms"] = frameMs[frameMs.size() / 2];
   state.counters["all_threads_cpu_ms"] =
       (ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations());
   const GlRenderer& graphics = *engine.System<RenderSystem>().Graphics();

@@ -50,15 +50,131 @@ enum LitFeature : unsigned {
   kLitPointLights = 1u << 3,
   kLitLinearFog = 1u << 4,
   kLitExpFog = 1u << 5,
+  // Drawn as a quad facing the viewer on which each pixel casts a ray at the exact shape.
+  kLitImpostorSphere = 1u << 6,
+  kLitImpostorCapsule = 1u << 7,
+  kLitImpostorCylinder = 1u << 8,
 };
+constexpr unsigned kLitImpostor = kLitImpostorSphere | kLitImpostorCapsule | kLitImpostorCylinder;
+
+// Half the distance between the centres of a round primitive's end spheres, before scaling: the
+// primitive lies within the two spheres of radius 0.5 there and what joins them.
+float ImpostorHalfAxis(unsigned impostor) {
+  return impostor == kLitImpostorSphere ? 0.0f : impostor == kLitImpostorCapsule ? 0.5f : 1.0f;
+}
+
+// Shared by the lit and the depth-only impostor shaders. The quad is the screen rectangle around
+// the primitive; each corner's ray runs from uRaySource, the eye (w = 1) for a perspective view,
+// or from the near plane along a direction (w = 0) for the sun's orthographic one. Its origin
+// and direction are linear across the screen, in world and in object space alike, so they
+// interpolate exactly without perspective; a hit at parameter t is at origin + t direction in
+// both spaces.
+const char* kImpostorFunctions = R"(
+void ImpostorCorner(mat4 model, vec2 corner, float halfAxis, mat4 viewProjection,
+                    mat4 inverseViewProjection, vec4 raySource, out vec4 position,
+                    out vec3 worldOrigin, out vec3 worldDirection, out vec3 objectOrigin,
+                    out vec3 objectDirection) {
+  float radius = 0.5 * max(length(model[0].xyz), max(length(model[1].xyz), length(model[2].xyz)));
+  bool perspective = raySource.w > 0.5;
+  // Each end sphere's outline lies within the square facing the ray source that holds the
+  // cone touching the sphere: r d / sqrt(d^2 - r^2) wide at its centre, seen from distance d.
+  vec2 low = vec2(1e30), high = vec2(-1e30);
+  bool behind = false;
+  for (int end = 0; end < 2; ++end) {
+    vec3 centre = model[3].xyz + model[1].xyz * (halfAxis * float(2 * end - 1));
+    vec3 toCentre = centre - raySource.xyz;
+    float distance = length(toCentre);
+    vec3 forward = perspective ? toCentre / distance : raySource.xyz;
+    float halfSize = perspective
+        ? radius * distance / sqrt(max(distance * distance - radius * radius, 1e-6 * distance * distance))
+        : radius;
+    vec3 side = normalize(cross(abs(forward.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0),
+                                forward)) * halfSize;
+    vec3 up = cross(forward, side);
+    for (int i = 0; i < 4; ++i) {
+      vec3 point = centre + side * ((i & 1) == 0 ? -1.0 : 1.0) + up * ((i & 2) == 0 ? -1.0 : 1.0);
+      vec4 clip = viewProjection * vec4(point, 1.0);
+      behind = behind || clip.w < 1e-4;
+      low = min(low, clip.xy / clip.w);
+      high = max(high, clip.xy / clip.w);
+    }
+  }
+  // Reaching behind the eye, the primitive may cover any part of the screen.
+  vec2 ndc = behind ? corner * 2.0 : mix(low, high, corner + 0.5);
+  position = vec4(ndc, 0.0, 1.0);  // the depth is written by each pixel
+  vec4 near = inverseViewProjection * vec4(ndc, -1.0, 1.0);
+  vec3 nearPoint = near.xyz / near.w;
+  worldOrigin = perspective ? raySource.xyz : nearPoint;
+  worldDirection = perspective ? nearPoint - raySource.xyz : raySource.xyz;
+  mat4 toObject = inverse(model);
+  objectOrigin = (toObject * vec4(worldOrigin, 1.0)).xyz;
+  objectDirection = mat3(toObject) * worldDirection;
+}
+
+// Entry of the ray o + t d into the unit primitive (object space), or a negative t for a miss;
+// normal is the outward normal there, not normalised.
+float SphereEntry(vec3 o, vec3 d, float a) {
+  float b = dot(o, d), c = dot(o, o) - 0.25;
+  float h = b * b - a * c;
+  return h < 0.0 ? 1e30 : (-b - sqrt(h)) / a;
+}
+#if defined(IMPOSTOR_SPHERE)
+float ImpostorHit(vec3 o, vec3 d, out vec3 normal) {
+  float t = SphereEntry(o, d, dot(d, d));
+  normal = o + t * d;
+  return t >= 1e30 ? -1.0 : t;
+}
+#elif defined(IMPOSTOR_CAPSULE)
+// The first of the round wall between y = -0.5 and 0.5 and the two end spheres.
+float ImpostorHit(vec3 o, vec3 d, out vec3 normal) {
+  float a = d.x * d.x + d.z * d.z, b = o.x * d.x + o.z * d.z, c = o.x * o.x + o.z * o.z - 0.25;
+  float h = b * b - a * c;
+  float wall = (-b - sqrt(max(h, 0.0))) / max(a, 1e-20);
+  wall = (a < 1e-12 || h < 0.0 || abs(o.y + wall * d.y) > 0.5) ? 1e30 : wall;
+  float all = dot(d, d);
+  float t = min(wall, min(SphereEntry(o - vec3(0.0, 0.5, 0.0), d, all),
+                          SphereEntry(o + vec3(0.0, 0.5, 0.0), d, all)));
+  vec3 p = o + t * d;
+  normal = p - vec3(0.0, clamp(p.y, -0.5, 0.5), 0.0);
+  return t >= 1e30 ? -1.0 : t;
+}
+#elif defined(IMPOSTOR_CYLINDER)
+// Inside the round wall and between the end discs at y = -1 and 1: the ray enters at the later
+// of the two entries and must do so before it leaves either.
+float ImpostorHit(vec3 o, vec3 d, out vec3 normal) {
+  float a = d.x * d.x + d.z * d.z, b = o.x * d.x + o.z * d.z, c = o.x * o.x + o.z * o.z - 0.25;
+  float h = b * b - a * c;
+  bool alongAxis = a < 1e-12;
+  float root = sqrt(max(h, 0.0)) / max(a, 1e-20);
+  float wallIn = alongAxis ? -1e30 : -b / max(a, 1e-20) - root;
+  float wallOut = alongAxis ? 1e30 : -b / max(a, 1e-20) + root;
+  bool wallMet = alongAxis ? c <= 0.0 : h >= 0.0;
+  float dy = abs(d.y) < 1e-20 ? 1e-20 : d.y;
+  float t1 = (-1.0 - o.y) / dy, t2 = (1.0 - o.y) / dy;
+  float discsIn = min(t1, t2), discsOut = max(t1, t2);
+  float t = max(wallIn, discsIn);
+  vec3 p = o + t * d;
+  normal = wallIn > discsIn ? vec3(p.x, 0.0, p.z) : vec3(0.0, -sign(d.y), 0.0);
+  return (wallMet && t <= min(wallOut, discsOut)) ? t : -1.0;
+}
+#endif
+)";
 
 std::string LitSource(const char* body, unsigned features) {
   std::string source = "#version 330 core\n";
   const std::pair<LitFeature, const char*> defines[] = {
-      {kLitTextured, "TEXTURED"},        {kLitLighting, "LIGHTING"},    {kLitShadowed, "SHADOWED"},
-      {kLitPointLights, "POINT_LIGHTS"}, {kLitLinearFog, "LINEAR_FOG"}, {kLitExpFog, "EXP_FOG"}};
+      {kLitTextured, "TEXTURED"},
+      {kLitLighting, "LIGHTING"},
+      {kLitShadowed, "SHADOWED"},
+      {kLitPointLights, "POINT_LIGHTS"},
+      {kLitLinearFog, "LINEAR_FOG"},
+      {kLitExpFog, "EXP_FOG"},
+      {kLitImpostorSphere, "IMPOSTOR_SPHERE"},
+      {kLitImpostorCapsule, "IMPOSTOR_CAPSULE"},
+      {kLitImpostorCylinder, "IMPOSTOR_CYLINDER"}};
   for (const auto& [feature, name] : defines)
     if (features & feature) source += std::string("#define ") + name + "\n";
+  if (features & kLitImpostor) source += std::string("#define IMPOSTOR\n") + kImpostorFunctions;
   return source + body;
 }
 
@@ -71,11 +187,24 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 uniform mat4 uViewProjection;
+#ifdef IMPOSTOR
+uniform mat4 uInverseViewProjection;
+uniform vec4 uRaySource;
+uniform float uHalfAxis;
+noperspective out vec3 vWorldOrigin;
+noperspective out vec3 vWorldDirection;
+noperspective out vec3 vObjectOrigin;
+noperspective out vec3 vObjectDirection;
+#ifdef LIGHTING
+flat out mat3 vNormalMatrix;
+#endif
+#else
 #ifdef WORLD_POSITION
 out vec3 vWorld;
 #endif
 #ifdef LIGHTING
 out vec3 vNormal;
+#endif
 #endif
 #ifdef TEXTURED
 uniform vec2 uTextureOffset;
@@ -84,9 +213,19 @@ out vec2 vUv;
 #endif
 #ifdef SHADOWED
 uniform mat4 uShadowMatrix;  // to shadow map texture coordinates and depth, all in [0, 1]
+#ifndef IMPOSTOR
 out vec3 vShadow;
 #endif
+#endif
 void main() {
+#ifdef IMPOSTOR
+  ImpostorCorner(aModel, aPosition.xy, uHalfAxis, uViewProjection, uInverseViewProjection,
+                 uRaySource, gl_Position, vWorldOrigin, vWorldDirection, vObjectOrigin,
+                 vObjectDirection);
+#ifdef LIGHTING
+  vNormalMatrix = transpose(inverse(mat3(aModel)));
+#endif
+#else
   vec4 world = aModel * vec4(aPosition, 1.0);
 #ifdef WORLD_POSITION
   vWorld = world.xyz;
@@ -101,6 +240,7 @@ void main() {
   vShadow = (uShadowMatrix * world).xyz;  // an orthographic projection: w is 1
 #endif
   gl_Position = uViewProjection * world;
+#endif
 })";
 
 const char* kLitFragment = R"(
@@ -110,8 +250,23 @@ const char* kLitFragment = R"(
 uniform vec4 uColor;
 uniform vec3 uEmission;
 out vec4 outColor;
+#ifdef IMPOSTOR
+noperspective in vec3 vWorldOrigin;
+noperspective in vec3 vWorldDirection;
+noperspective in vec3 vObjectOrigin;
+noperspective in vec3 vObjectDirection;
+uniform mat4 uViewProjection;
+#ifdef LIGHTING
+flat in mat3 vNormalMatrix;
+#endif
+#ifdef SHADOWED
+uniform mat4 uShadowMatrix;
+#endif
+#endif
 #ifdef WORLD_POSITION
+#ifndef IMPOSTOR
 in vec3 vWorld;
+#endif
 uniform vec3 uEye;
 #endif
 #ifdef TEXTURED
@@ -119,13 +274,17 @@ in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
 #ifdef LIGHTING
+#ifndef IMPOSTOR
 in vec3 vNormal;
+#endif
 uniform vec3 uAmbient;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 #endif
 #ifdef SHADOWED
+#ifndef IMPOSTOR
 in vec3 vShadow;
+#endif
 // Outside the map the border reads as the far plane, so what the map does not cover is lit.
 uniform sampler2DShadow uShadowMap;
 #endif
@@ -139,23 +298,47 @@ uniform vec3 uFogColor;
 uniform vec3 uFogParameters;
 #endif
 void main() {
+#ifdef IMPOSTOR
+  vec3 objectNormal;
+  float t = ImpostorHit(vObjectOrigin, vObjectDirection, objectNormal);
+  if (t < 0.0) discard;
+  vec3 world = vWorldOrigin + t * vWorldDirection;
+  vec4 clip = uViewProjection * vec4(world, 1.0);
+  gl_FragDepth = clip.z / clip.w * 0.5 + 0.5;
+#ifdef LIGHTING
+  vec3 surfaceNormal = vNormalMatrix * objectNormal;
+#endif
+#ifdef SHADOWED
+  vec3 shadow = (uShadowMatrix * vec4(world, 1.0)).xyz;
+#endif
+#else
+#ifdef WORLD_POSITION
+  vec3 world = vWorld;
+#endif
+#ifdef LIGHTING
+  vec3 surfaceNormal = vNormal;
+#endif
+#ifdef SHADOWED
+  vec3 shadow = vShadow;
+#endif
+#endif
   vec4 base = uColor;
 #ifdef TEXTURED
   base *= texture(uTexture, vUv);
 #endif
   vec3 color = base.rgb;
 #ifdef LIGHTING
-  vec3 normal = normalize(vNormal);
+  vec3 normal = normalize(surfaceNormal);
   float facing = dot(normal, -uSunDirection);
   float sun = max(facing, 0.0);
 #ifdef SHADOWED
   float bias = 0.002 + 0.004 * (1.0 - abs(facing));
-  sun *= texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z - bias, 1.0)));
+  sun *= texture(uShadowMap, vec3(shadow.xy, min(shadow.z - bias, 1.0)));
 #endif
   vec3 light = uAmbient + uSunColor * sun;
 #ifdef POINT_LIGHTS
   for (int i = 0; i < uPointCount; ++i) {
-    vec3 toLight = uPointPositionRange[i].xyz - vWorld;
+    vec3 toLight = uPointPositionRange[i].xyz - world;
     float distance = length(toLight);
     float fade = clamp(1.0 - distance / uPointPositionRange[i].w, 0.0, 1.0);
     light += uPointColor[i] * fade * fade * max(dot(normal, toLight / max(distance, 1e-4)), 0.0);
@@ -165,24 +348,56 @@ void main() {
 #endif
   color += uEmission;
 #ifdef LINEAR_FOG
-  float visible = clamp((uFogParameters.z - length(vWorld - uEye)) /
+  float visible = clamp((uFogParameters.z - length(world - uEye)) /
                         max(uFogParameters.z - uFogParameters.y, 1e-4), 0.0, 1.0);
   color = mix(uFogColor, color, visible);
 #endif
 #ifdef EXP_FOG
-  color = mix(uFogColor, color, exp(-pow(uFogParameters.x * length(vWorld - uEye), 2.0)));
+  color = mix(uFogColor, color, exp(-pow(uFogParameters.x * length(world - uEye), 2.0)));
 #endif
   outColor = vec4(color, base.a);
 })";
 
-const char* kDepthVertex = R"(#version 330 core
+const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in mat4 aModel;
 uniform mat4 uViewProjection;
-void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); })";
+#ifdef IMPOSTOR
+uniform mat4 uInverseViewProjection;
+uniform vec4 uRaySource;
+uniform float uHalfAxis;
+noperspective out vec3 vWorldOrigin;
+noperspective out vec3 vWorldDirection;
+noperspective out vec3 vObjectOrigin;
+noperspective out vec3 vObjectDirection;
+void main() {
+  ImpostorCorner(aModel, aPosition.xy, uHalfAxis, uViewProjection, uInverseViewProjection,
+                 uRaySource, gl_Position, vWorldOrigin, vWorldDirection, vObjectOrigin,
+                 vObjectDirection);
+}
+#else
+void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }
+#endif
+)";
 
-const char* kDepthFragment = R"(#version 330 core
-void main() {})";
+const char* kDepthFragment = R"(
+#ifdef IMPOSTOR
+noperspective in vec3 vWorldOrigin;
+noperspective in vec3 vWorldDirection;
+noperspective in vec3 vObjectOrigin;
+noperspective in vec3 vObjectDirection;
+uniform mat4 uViewProjection;
+void main() {
+  vec3 normal;
+  float t = ImpostorHit(vObjectOrigin, vObjectDirection, normal);
+  if (t < 0.0) discard;
+  vec4 clip = uViewProjection * vec4(vWorldOrigin + t * vWorldDirection, 1.0);
+  gl_FragDepth = clip.z / clip.w * 0.5 + 0.5;
+}
+#else
+void main() {}
+#endif
+)";
 
 // The direction to the far plane is worked out at the corners: at the far plane of a
 // perspective projection w is the same everywhere, so the world position there, and the
@@ -254,6 +469,40 @@ GLuint MakeTexture(int width, int height, const uint8_t* rgba) {
   return texture;
 }
 
+// Round primitives that cover few pixels draw as impostors: two triangles instead of tens,
+// with the exact outline. Their material must be untextured (an impostor has no texture
+// coordinates) and opaque (its pixels write their own depth, so drawing it depth-sorted among
+// blended surfaces would gain nothing).
+unsigned ImpostorFor(const MeshRenderer& renderer, MeshDetail detail) {
+  if (renderer.model || detail == MeshDetail::Fine) return 0;
+  switch (renderer.shape) {
+    case PrimitiveShape::Sphere:
+      return kLitImpostorSphere;
+    case PrimitiveShape::Capsule:
+      return kLitImpostorCapsule;
+    case PrimitiveShape::Cylinder:
+      return kLitImpostorCylinder;
+    default:
+      return 0;
+  }
+}
+
+bool DrawsAsImpostor(const Material& material) {
+  return !material.texture && !material.blend;
+}
+
+// The shadow volume's centre moved to the nearest whole texel across the light and the nearest
+// whole unit along it: a camera that moves a little leaves the light matrix, and so the kept
+// shadow map, as they were, and shadow edges do not crawl as it moves.
+Vec3 SnappedShadowCentre(Vec3 centre, Vec3 direction, Vec3 up) {
+  const Mat4 axes = glm::lookAtLH(Vec3(0.0f), direction, up);
+  const float texel = 2.0f * kShadowHalfExtent / kShadowMapSize;
+  Vec3 local = Vec3(axes * Vec4(centre, 1.0f));
+  local = Vec3(std::round(local.x / texel) * texel, std::round(local.y / texel) * texel,
+               std::round(local.z));
+  return Vec3(glm::transpose(axes) * Vec4(local, 1.0f));
+}
+
 MeshDetail DetailForPixels(float radiusPixels) {
   return radiusPixels < kCoarsestBelowPixels ? MeshDetail::Coarsest
          : radiusPixels < kCoarseBelowPixels ? MeshDetail::Coarse
@@ -276,6 +525,8 @@ struct GlRenderer::Batch {
   GpuMesh* gpu;
   uint32_t first, count;
   const Material* material;
+  unsigned impostor;  // the round shape its quads stand for, 0 for a mesh
+  bool wide;          // spans much of the view, like the ground
   std::vector<Mat4> models;
 };
 
@@ -298,7 +549,6 @@ struct GlRenderer::LightSetup {
 };
 
 GlRenderer::GlRenderer() {
-  depthShader_ = std::make_unique<GlShader>(kDepthVertex, kDepthFragment);
   skyShader_ = std::make_unique<GlShader>(kSkyVertex, kSkyFragment);
   colorShader_ = std::make_unique<GlShader>(kColorVertex, kColorFragment);
   glGenBuffers(1, &instanceBuffer_);
@@ -339,6 +589,14 @@ GlRenderer::GlRenderer() {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
   glDrawBuffer(GL_NONE);
   glReadBuffer(GL_NONE);
+  glGenRenderbuffers(1, &stillDepth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, stillDepth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize);
+  glGenFramebuffers(1, &stillFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, stillFramebuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, stillDepth_);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
   InitImGui();
@@ -357,6 +615,8 @@ GlRenderer::~GlRenderer() {
   glDeleteTextures(1, &whiteTexture_);
   glDeleteTextures(1, &shadowTexture_);
   glDeleteFramebuffers(1, &shadowFramebuffer_);
+  glDeleteRenderbuffers(1, &stillDepth_);
+  glDeleteFramebuffers(1, &stillFramebuffer_);
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteBuffers(1, &dynamicBuffer_);
   glDeleteVertexArrays(1, &dynamicVao_);
@@ -448,14 +708,20 @@ void GlRenderer::DrawInstanced(GpuMesh& gpu, uint32_t first, uint32_t count,
   triangles_ += static_cast<int64_t>(count / 3) * static_cast<int64_t>(models.size());
 }
 
-void GlRenderer::UseLitShader(const Material& material) {
+void GlRenderer::UseLitShader(const Material& material, unsigned impostor) {
   unsigned features = material.texture ? kLitTextured : 0u;
   features |= material.lit ? litFrame_.lightFeatures : 0u;
   features |= litFrame_.fogFeatures;
+  features |= impostor;
   LitVariant& variant = litShaders_[features];
-  if (!variant.shader)
+  if (!variant.shader) {
     variant.shader = std::make_unique<GlShader>(LitSource(kLitVertex, features).c_str(),
                                                 LitSource(kLitFragment, features).c_str());
+    if (impostor) {
+      variant.shader->Use();
+      variant.shader->Set("uHalfAxis", ImpostorHalfAxis(impostor));
+    }
+  }
   GlShader& shader = *variant.shader;
   shader.Use();
   if (variant.frame != litFrame_.number) {
@@ -492,8 +758,23 @@ void GlRenderer::SetLitFrameUniforms(GlShader& shader) {
     glUniform3fv(shader.Location("uPointColor"), lights.pointCount, &lights.pointColor[0].x);
   }
   shader.Set("uEye", litFrame_.eye);
+  shader.Set("uRaySource", Vec4(litFrame_.eye, 1.0f));
+  shader.Set("uInverseViewProjection", glm::inverse(litFrame_.viewProjection));
   shader.Set("uFogColor", Rgb(settings.fogColor));
   shader.Set("uFogParameters", Vec3{settings.fogDensity, settings.fogStart, settings.fogEnd});
+}
+
+GlShader& GlRenderer::DepthShader(unsigned impostor) {
+  auto& shader = depthShaders_[impostor];
+  if (!shader) {
+    shader = std::make_unique<GlShader>(LitSource(kDepthVertex, impostor).c_str(),
+                                        LitSource(kDepthFragment, impostor).c_str());
+    if (impostor) {
+      shader->Use();
+      shader->Set("uHalfAxis", ImpostorHalfAxis(impostor));
+    }
+  }
+  return *shader;
 }
 
 GlRenderer::LightSetup GlRenderer::PrepareLights(const FrameInput& frame, Camera* focus) {
@@ -523,23 +804,25 @@ GlRenderer::LightSetup GlRenderer::PrepareLights(const FrameInput& frame, Camera
     ++setup.pointCount;
   }
   if (sun && sun->shadows && focus) {
-    Vec3 centre = eye + focus->Node().Forward() * (kShadowHalfExtent * 0.5f);
     Vec3 direction = setup.sunDirection;
     Vec3 up = std::abs(direction.y) > 0.99f ? kForward : kUp;
+    Vec3 centre = SnappedShadowCentre(eye + focus->Node().Forward() * (kShadowHalfExtent * 0.5f),
+                                      direction, up);
     Mat4 view = glm::lookAtLH(centre - direction * 100.0f, centre, up);
     Mat4 projection = glm::orthoLH_NO(-kShadowHalfExtent, kShadowHalfExtent, -kShadowHalfExtent,
                                       kShadowHalfExtent, 1.0f, 200.0f);
     setup.shadowMatrix = projection * view;
     setup.shadowed = true;
-    RenderShadowMap(frame, setup.shadowMatrix);
+    RenderShadowMap(frame, setup.shadowMatrix, direction);
   }
   return setup;
 }
 
-void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatrix) {
+void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatrix,
+                                 Vec3 sunDirection) {
   const Frustum lightVolume(lightMatrix);
-  std::unordered_map<const Mesh*, std::vector<Mat4>> casters;
-  std::unordered_map<const Mesh*, GpuMesh*> gpus;
+  const auto& quad = Mesh::Primitive(PrimitiveShape::Quad);
+  std::vector<CasterDraw> casters;
   std::vector<ShadowCaster> drawn;
   for (MeshRenderer* renderer : frame.engine.FindAllComponents<MeshRenderer>()) {
     if (!renderer->IsLive() || !renderer->castShadows) continue;
@@ -548,37 +831,85 @@ void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatri
     const Mesh& fine = renderer->DrawnMesh();
     float radius = fine.boundsRadius * MaxScale(model);
     if (!lightVolume.MayContain(Vec3(model * Vec4(fine.boundsCentre, 1.0f)), radius)) continue;
-    const auto& mesh = renderer->DrawnMeshPointer(
-        DetailForPixels(kRoundRadius * MaxScale(model) * kShadowTexelsPerUnit));
-    gpus.try_emplace(mesh.get(), nullptr).first->second = &Upload(mesh);
-    casters[mesh.get()].push_back(model);
+    const MeshDetail detail =
+        DetailForPixels(kRoundRadius * MaxScale(model) * kShadowTexelsPerUnit);
+    const auto& mesh = renderer->DrawnMeshPointer(detail);
+    const unsigned impostor = ImpostorFor(*renderer, detail);
+    casters.push_back({renderer, {mesh.get(), model}, &Upload(impostor ? quad : mesh), impostor});
     drawn.push_back({mesh.get(), model});
   }
   // The map from the last frame still holds when the light's volume and every caster's mesh and
   // pose are the same: a still scene under a still camera draws its shadows once.
-  if (shadowMapValid_ && lightMatrix == shadowMapLight_ && drawn == shadowMapCasters_) return;
+  const bool current =
+      shadowMapValid_ && lightMatrix == shadowMapLight_ && drawn == shadowMapCasters_;
+  // Casters that kept their mesh and pose since the last frame are drawn into a map of their
+  // own, kept while they stay so; the shadow map is then a copy of it with the others on top.
+  std::vector<CasterDraw> still, moving;
+  std::vector<ShadowCaster> stillPoses;
+  std::unordered_map<const MeshRenderer*, ShadowCaster> poses;
+  for (const CasterDraw& caster : casters) {
+    auto last = lastCasterPoses_.find(caster.renderer);
+    bool kept = last != lastCasterPoses_.end() && last->second == caster.pose;
+    (kept ? still : moving).push_back(caster);
+    if (kept) stillPoses.push_back(caster.pose);
+    poses.emplace(caster.renderer, caster.pose);
+  }
+  lastCasterPoses_ = std::move(poses);
+  if (current) return;
   shadowMapValid_ = true;
   shadowMapLight_ = lightMatrix;
   shadowMapCasters_ = std::move(drawn);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  if (moving.empty()) {
+    DrawCasters(shadowFramebuffer_, casters, lightMatrix, sunDirection);
+  } else {
+    if (!stillMapValid_ || lightMatrix != stillMapLight_ || stillPoses != stillMapCasters_) {
+      DrawCasters(stillFramebuffer_, still, lightMatrix, sunDirection);
+      stillMapValid_ = true;
+      stillMapLight_ = lightMatrix;
+      stillMapCasters_ = std::move(stillPoses);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFramebuffer_);
+    glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize, kShadowMapSize,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    DrawCasters(shadowFramebuffer_, moving, lightMatrix, sunDirection, false);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
+}
+
+void GlRenderer::DrawCasters(GLuint framebuffer, const std::vector<CasterDraw>& casters,
+                             const Mat4& lightMatrix, Vec3 sunDirection, bool clear) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glDepthMask(GL_TRUE);
+  if (clear) glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
-  depthShader_->Use();
-  depthShader_->Set("uViewProjection", lightMatrix);
+  // By the mesh drawn, or by the round shape whose impostor quads stand for it.
+  std::map<std::pair<GpuMesh*, unsigned>, std::vector<Mat4>> groups;
+  for (const CasterDraw& caster : casters)
+    groups[{caster.gpu, caster.impostor}].push_back(caster.pose.model);
   // The faces turned to the light are the nearest ones: a solid's other faces change nothing.
-  // Open meshes (planes, quads, models) cast from both sides.
-  for (auto& [mesh, models] : casters) {
-    if (mesh->closed)
+  // Open meshes (planes, quads, models) cast from both sides, and so do impostor quads, which
+  // face the light whichever way they are wound.
+  for (auto& [key, models] : groups) {
+    const auto& [gpu, impostor] = key;
+    GlShader& shader = DepthShader(impostor);
+    shader.Use();
+    shader.Set("uViewProjection", lightMatrix);
+    if (impostor) {
+      shader.Set("uRaySource", Vec4(sunDirection, 0.0f));
+      shader.Set("uInverseViewProjection", glm::inverse(lightMatrix));
+    }
+    if (gpu->mesh->closed && !impostor)
       glEnable(GL_CULL_FACE);
     else
       glDisable(GL_CULL_FACE);
-    DrawInstanced(*gpus[mesh], 0, static_cast<uint32_t>(mesh->indices.size()), models);
+    DrawInstanced(*gpu, 0, static_cast<uint32_t>(gpu->mesh->indices.size()), models);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
 }
 
 void GlRenderer::BindFrameTarget(Vec2 screen) {
@@ -676,17 +1007,21 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
 
   // Opaque surfaces in one instanced draw per (mesh range, material); blended ones one by one.
   struct Key {
-    const GpuMesh* gpu;
+    GpuMesh* gpu;
     uint32_t first;
     const Material* material;
+    unsigned impostor;
+    bool wide;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
     size_t operator()(const Key& k) const {
       return std::hash<const void*>()(k.gpu) ^ (std::hash<const void*>()(k.material) << 1) ^
-             k.first;
+             k.first ^ (static_cast<size_t>(k.impostor) << 20) ^
+             (static_cast<size_t>(k.wide) << 30);
     }
   };
+  GpuMesh& quad = Upload(Mesh::Primitive(PrimitiveShape::Quad));
   std::unordered_map<Key, size_t, KeyHash> batchIndex;
   std::vector<Batch> batches;
   std::vector<BlendedItem> blended;
@@ -697,9 +1032,11 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
     float radius = fine.boundsRadius * MaxScale(model);
     Vec3 centre = Vec3(model * Vec4(fine.boundsCentre, 1.0f));
     if (!visible.MayContain(centre, radius)) continue;
-    float pixels =
-        kRoundRadius * MaxScale(model) / std::max(glm::distance(centre, eye), 1e-3f) * focalPixels;
-    const auto& meshPointer = renderer->DrawnMeshPointer(DetailForPixels(pixels));
+    const float centreDistance = glm::distance(centre, eye);
+    float pixels = kRoundRadius * MaxScale(model) / std::max(centreDistance, 1e-3f) * focalPixels;
+    const bool wide = radius > 0.5f * centreDistance;
+    const MeshDetail detail = DetailForPixels(pixels);
+    const auto& meshPointer = renderer->DrawnMeshPointer(detail);
     GpuMesh& gpu = Upload(meshPointer);
     const auto& submeshes = meshPointer->submeshes;
     for (size_t slot = 0; slot < submeshes.size(); ++slot) {
@@ -710,9 +1047,14 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
         blended.push_back({distance, &gpu, range.first, range.count, material, model});
         continue;
       }
-      auto [found, added] =
-          batchIndex.try_emplace(Key{&gpu, range.first, material}, batches.size());
-      if (added) batches.push_back({&gpu, range.first, range.count, material, {}});
+      const unsigned impostor = DrawsAsImpostor(*material) ? ImpostorFor(*renderer, detail) : 0;
+      Key key = impostor ? Key{&quad, 0, material, impostor, false}
+                         : Key{&gpu, range.first, material, 0, wide};
+      auto [found, added] = batchIndex.try_emplace(key, batches.size());
+      if (added) {
+        uint32_t count = impostor ? static_cast<uint32_t>(quad.mesh->indices.size()) : range.count;
+        batches.push_back({key.gpu, key.first, count, material, impostor, key.wide, {}});
+      }
       batches[found->second].models.push_back(model);
     }
   }
@@ -735,17 +1077,25 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
-  // Near to far, so the depth test drops hidden fragments before they are shaded.
+  // Near to far, so the depth test drops hidden fragments before they are shaded. Impostors
+  // come first: they write their pixels' depth, so each of their pixels is shaded before the
+  // depth test whatever lies in front, but what is drawn after them skips what they hide.
+  // Surfaces spanning much of the view (the ground) come last, after what stands on them.
   auto distance = [eye](const Mat4& model) { return glm::distance(Vec3(model[3]), eye); };
   for (Batch& batch : batches)
     std::sort(batch.models.begin(), batch.models.end(),
               [&distance](const Mat4& a, const Mat4& b) { return distance(a) < distance(b); });
-  std::sort(batches.begin(), batches.end(), [&distance](const Batch& a, const Batch& b) {
+  auto rank = [](const Batch& batch) { return batch.impostor ? 0 : batch.wide ? 2 : 1; };
+  std::sort(batches.begin(), batches.end(), [&](const Batch& a, const Batch& b) {
+    if (rank(a) != rank(b)) return rank(a) < rank(b);
     return distance(a.models.front()) < distance(b.models.front());
   });
   for (const Batch& batch : batches) {
-    UseLitShader(*batch.material);
+    UseLitShader(*batch.material, batch.impostor);
+    // An impostor quad is seen from its front whichever way it is wound.
+    if (batch.impostor) glDisable(GL_CULL_FACE);
     DrawInstanced(*batch.gpu, batch.first, batch.count, batch.models);
+    if (batch.impostor) glEnable(GL_CULL_FACE);
   }
   if (camera.clearFlags == CameraClear::Skybox) {
     DrawSky(settings, viewProjection, eye);

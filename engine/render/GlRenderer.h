@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Types.h"
@@ -27,6 +28,7 @@ class Engine;
 class GlShader;
 class Material;
 class Mesh;
+class MeshRenderer;
 class OverlayPainter;
 class ParticleEffect;
 class Texture;
@@ -79,12 +81,17 @@ class GlRenderer {
   void DrawCamera(const FrameInput& frame, Camera& camera, const LightSetup& lights);
   void DrawSky(const RenderSettings& settings, const Mat4& viewProjection, Vec3 eye);
   // Selects (compiling on first use) the lit shader variant for the material under the current
-  // camera's lights and fog, and sets the material's uniforms.
-  void UseLitShader(const Material& material);
+  // camera's lights and fog, drawn as a mesh or as an impostor of a round shape, and sets the
+  // material's uniforms.
+  void UseLitShader(const Material& material, unsigned impostor = 0);
+  GlShader& DepthShader(unsigned impostor);
   void SetLitFrameUniforms(GlShader& shader);
   void DrawInstanced(GpuMesh& gpu, uint32_t first, uint32_t count, const std::vector<Mat4>& models);
   LightSetup PrepareLights(const FrameInput& frame, Camera* focus);
-  void RenderShadowMap(const FrameInput& frame, const Mat4& lightMatrix);
+  void RenderShadowMap(const FrameInput& frame, const Mat4& lightMatrix, Vec3 sunDirection);
+  struct CasterDraw;
+  void DrawCasters(GLuint framebuffer, const std::vector<CasterDraw>& casters,
+                   const Mat4& lightMatrix, Vec3 sunDirection, bool clear = true);
   void DrawBillboards(const FrameInput& frame, const Mat4& view, const Mat4& viewProjection,
                       uint32_t cullingMask);
   void InitImGui();
@@ -95,7 +102,8 @@ class GlRenderer {
     int width = 0, height = 0;
   } frame_;
 
-  std::unique_ptr<GlShader> depthShader_, skyShader_, colorShader_;
+  std::unique_ptr<GlShader> skyShader_, colorShader_;
+  std::map<unsigned, std::unique_ptr<GlShader>> depthShaders_;  // by impostor shape, 0 for meshes
   struct LitVariant {
     std::unique_ptr<GlShader> shader;
     int frame = -1;  // the LitFrame whose uniforms it holds
@@ -122,9 +130,21 @@ class GlRenderer {
     Mat4 model;
     bool operator==(const ShadowCaster&) const = default;
   };
+  struct CasterDraw {
+    const MeshRenderer* renderer;
+    ShadowCaster pose;
+    GpuMesh* gpu;       // what is drawn: the mesh, or the quad of an impostor
+    unsigned impostor;  // the round shape the quad stands for, 0 for a mesh
+  };
   bool shadowMapValid_ = false;
   Mat4 shadowMapLight_{1.0f};
   std::vector<ShadowCaster> shadowMapCasters_;
+  // The casters that did not change since the frame before, in a map of their own.
+  GLuint stillFramebuffer_ = 0, stillDepth_ = 0;
+  bool stillMapValid_ = false;
+  Mat4 stillMapLight_{1.0f};
+  std::vector<ShadowCaster> stillMapCasters_;
+  std::unordered_map<const MeshRenderer*, ShadowCaster> lastCasterPoses_;
   GLuint whiteTexture_ = 0;
   int drawCalls_ = 0;
   int64_t triangles_ = 0;

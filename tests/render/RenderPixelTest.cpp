@@ -124,6 +124,61 @@ TEST_F(RenderTest, ShadowsFollowTheCastersAndTheSun) {
   EXPECT_TRUE(Near(Pixel(shadowX, kCentreY - 12), Color{1.0f, 1.0f, 1.0f, 1}, 0.05f)) << "sun";
 }
 
+TEST_F(RenderTest, StillAndMovingCastersShadeTogether) {
+  MakeCamera("Camera");
+  render->Settings().ambient = Color{0.2f, 0.2f, 0.2f, 1};
+  MakeBox("Wall", {0, 0, 10.5f}, Color::White(), true).Node().SetLocalScale({20, 20, 1});
+  MeshRenderer& still = MakeBox("Still", {-1.5f, 1.2f, 5}, Color::Red(), true);
+  MeshRenderer& mover = MakeBox("Mover", {-1.5f, -1.2f, 5}, Color::Red(), true);
+  SceneNode& sun = engine.CreateNode("Sun");
+  sun.Add<Light>()->shadows = true;
+  sun.SetForward(glm::normalize(Vec3{1, 0, 1}));
+  const Color shade{0.2f, 0.2f, 0.2f, 1}, sunlit{0.9f, 0.9f, 0.9f, 1};
+  // Shadows fall 5 units to the right of the casters on the wall, as in the tests above; two
+  // units further left they fall 21 pixels further left.
+  const int upper = kCentreY + 12, lower = kCentreY - 12, right = 116, left = 95;
+  Frame();
+  Frame();
+  // The mover moves on every frame while the other keeps still, then both keep still, then the
+  // one that was still moves.
+  const struct {
+    float moverX;
+    bool moverLeft;
+  } steps[] = {{-3.5f, true}, {-1.5f, false}, {-3.5f, true}, {-3.5f, true}, {-3.5f, true}};
+  for (const auto& step : steps) {
+    mover.Node().SetPosition({step.moverX, -1.2f, 5});
+    Frame();
+    EXPECT_TRUE(Near(Pixel(right, upper), shade, 0.05f)) << "still caster";
+    EXPECT_TRUE(Near(Pixel(left, lower), step.moverLeft ? shade : sunlit, 0.05f)) << step.moverX;
+    EXPECT_TRUE(Near(Pixel(right, lower), step.moverLeft ? sunlit : shade, 0.05f)) << step.moverX;
+  }
+  still.Node().SetPosition({-3.5f, 1.2f, 5});
+  Frame();
+  EXPECT_TRUE(Near(Pixel(right, upper), sunlit, 0.05f)) << "moved from";
+  EXPECT_TRUE(Near(Pixel(left, upper), shade, 0.05f)) << "moved to";
+  EXPECT_TRUE(Near(Pixel(left, lower), shade, 0.05f)) << "the other, now still";
+}
+
+TEST_F(RenderTest, ShadowMapIsKeptWhileTheCameraMovesLessThanATexel) {
+  Camera& camera = MakeCamera("Camera");
+  render->Settings().ambient = Color{0.2f, 0.2f, 0.2f, 1};
+  MakeBox("Wall", {0, 0, 10.5f}, Color::White(), true).Node().SetLocalScale({20, 20, 1});
+  MakeBox("Box", {-1.5f, 1.2f, 5}, Color::Red(), true);
+  SceneNode& sun = engine.CreateNode("Sun");
+  sun.Add<Light>()->shadows = true;
+  sun.SetForward(glm::normalize(Vec3{1, 0, 1}));
+  Frame();
+  Frame();
+  const int64_t viewOnly = render->Graphics()->LastTriangles();  // the map was kept
+  camera.Node().SetPosition({0.001f, 0.002f, 0.0f});
+  Frame();
+  EXPECT_EQ(render->Graphics()->LastTriangles(), viewOnly);
+  EXPECT_TRUE(Near(Pixel(116, kCentreY + 12), Color{0.2f, 0.2f, 0.2f, 1}, 0.05f));
+  camera.Node().SetPosition({0.0f, 0.0f, 2.0f});
+  Frame();
+  EXPECT_GT(render->Graphics()->LastTriangles(), viewOnly) << "redrawn for a new volume";
+}
+
 TEST_F(RenderTest, RoundPrimitivesKeepTheirPlaceAndSizeAtEveryDistance) {
   MakeCamera("Camera");
   MeshRenderer& ball = MakeBox("Ball", {0, 0, 1}, Color::Red());
