@@ -5,6 +5,7 @@
 #include "Scripts/Canvas/CanvasScript.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/ui/UiSystem.h"
 
@@ -54,4 +55,22 @@ bool EntradaFPS::Corriendo(const engine::Engine& engine) {
 bool EntradaFPS::SaltoPulsado(const engine::Engine& engine) {
   const engine::InputState* estado = Estado(engine);
   return estado && estado->GetButtonDown("Jump");
+}
+
+bool EntradaFPS::Disparo(const engine::Engine& engine, BotonesArma& botones, bool mantenido) {
+  const bool boton = botones.disparar && botones.disparar->IsPressed();
+  const bool botonBajo = boton && !botones.dispararAntes;
+  botones.dispararAntes = boton;
+  const engine::InputState* estado = Estado(engine);
+  if (!estado) return false;
+  if (!estado->Touches().empty()) return mantenido ? boton : botonBajo;
+  return mantenido ? estado->GetButton("Fire1") : estado->GetButtonDown("Fire1");
+}
+
+bool EntradaFPS::Apuntando(const engine::Engine& engine, BotonesArma& botones) {
+  const bool boton = botones.apuntar && botones.apuntar->IsPressed();
+  if (botones.apuntarAntes && !boton) botones.apuntandoTactil = !botones.apuntandoTactil;
+  botones.apuntarAntes = boton;
+  const engine::InputState* estado = Estado(engine);
+  return botones.apuntandoTactil || (estado && estado->GetButton("Fire2"));
 }

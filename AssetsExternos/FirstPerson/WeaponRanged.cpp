@@ -21,6 +21,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 
 namespace {
@@ -73,14 +74,20 @@ void WeaponRanged::OnBegin() {
     cameraShake = FPSController::fPSController->mainCamera->Get<CameraShake>();
   avisoRecarga = GetEngine().FindNode("ComoComoRecargar", true);
   vistaMirilla = GetEngine().FindNode("ScopeOverlay", true);
+  botones.disparar = BotonDelHud("BotonDisparar");
+  botones.apuntar = BotonDelHud("BotonApuntar");
+}
+
+const engine::Button* WeaponRanged::BotonDelHud(const char* nombre) const {
+  engine::SceneNode* nodo = GetEngine().FindNode(nombre, true);
+  return nodo ? nodo->Get<engine::Button>() : nullptr;
 }
 
 void WeaponRanged::OnTick() {
   const engine::InputState* entrada = Entrada(GetEngine());
   if (!entrada) return;
 
-  shootInput = weaponType == WeaponType::Auto ? entrada->GetButton("Fire1")
-                                              : entrada->GetButtonDown("Fire1");
+  shootInput = EntradaFPS::Disparo(GetEngine(), botones, weaponType == WeaponType::Auto);
   if (shootInput) {
     if (currentBullets > 0) {
       Fire();
@@ -160,8 +167,7 @@ void WeaponRanged::Impacto(const engine::RaycastHit& golpe) {
 }
 
 void WeaponRanged::AimDownSights() {
-  const engine::InputState* entrada = Entrada(GetEngine());
-  isAiming = entrada && entrada->GetButton("Fire2");
+  isAiming = EntradaFPS::Apuntando(GetEngine(), botones);
   if (crossHair) crossHair->SetActive(!isAiming);
   if (isAiming) {
     AcercarCampoDeVision(ADSZoomMainCamera, ADSZoomWeaponCamera);

@@ -14,13 +14,15 @@
 //
 // Level HUD nodes found by name at OnBegin: the reload hint "ComoComoRecargar" (shown in
 // Nivel11, Nivel12 and Nivel13 when a shot empties the magazine, hidden at the next hit or R
-// press) and the sniper view "ScopeOverlay" (Nivel12 only).
+// press) and the sniper view "ScopeOverlay" (Nivel12 only); the touch controls "BotonDisparar"
+// (held: fire) and "BotonApuntar" (a tap aims, the next stops) of the player's HUD.
 #pragma once
 
 #include <array>
 #include <utility>
 #include <vector>
 
+#include "AssetsExternos/FirstPerson/EntradaFPS.h"
 #include "engine/core/GameScript.h"
 #include "engine/core/LayerTable.h"
 #include "engine/core/NodeTemplate.h"
@@ -149,10 +151,12 @@ class WeaponRanged : public engine::GameScript {
   void Sonar(const engine::TemplateRef& sonido);
   void Impacto(const engine::RaycastHit& golpe);
   void AvisoRecarga(bool visible);
+  const engine::Button* BotonDelHud(const char* nombre) const;
   bool EsNivelConAviso() const { return EsNivel11 || EsNivel12 || EsNivel13; }
   void FijarVelocidadCarrera(float velocidad);
   void AcercarCampoDeVision(float principal, float arma);
 
   engine::Ref<engine::SceneNode> avisoRecarga;  // the level's "ComoComoRecargar"
   engine::Ref<engine::SceneNode> vistaMirilla;  // the level's "ScopeOverlay"
+  EntradaFPS::BotonesArma botones;              // the HUD's "BotonDisparar" and "BotonApuntar"
 };

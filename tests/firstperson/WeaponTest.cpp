@@ -4,7 +4,9 @@
 #include "AssetsExternos/FirstPerson/WeaponManager.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/firstperson/FirstPersonFixture.h"
 
 namespace {
@@ -153,6 +155,47 @@ TEST_F(WeaponTest, AimingZoomsBothCamerasHidesTheCrossHairAndStopsRunning) {
   EXPECT_NEAR(main.fieldOfView, 60.0f, 0.1f);
   EXPECT_TRUE(Node("/Jugador/HUDArma/Mira").ActiveSelf());
   EXPECT_FLOAT_EQ(hero->RunSpeed, 10.0f);
+}
+
+// On a touch screen the finger that holds the joystick also holds the left mouse button: it must
+// not fire. The HUD's fire button fires (once per press for the pistol) and a tap on the aim
+// button aims until the next tap.
+TEST_F(WeaponTest, OnATouchScreenOnlyTheHudButtonsFireAndAim) {
+  auto& ui = engine.System<engine::UiSystem>();
+  auto centro = [&](const std::string& ruta) {
+    const engine::Rect caja = Node(ruta).Get<engine::RectLayout>()->PixelRect();
+    return engine::Vec2{caja.x + caja.width / 2, caja.y + caja.height / 2};
+  };
+  auto tocar = [&](int dedo, engine::Vec2 donde, engine::PointerPhase fase) {
+    ui.OnPointer({dedo, donde, fase});
+    Frame([&](engine::InputState& in) {
+      if (fase == engine::PointerPhase::Down) in.OnTouchBegan(dedo, donde);
+      if (fase == engine::PointerPhase::Up) in.OnTouchEnded(dedo, donde);
+    });
+  };
+  Frame();
+  tocar(1, {150, 150}, engine::PointerPhase::Down);  // the thumb on the joystick
+  Seconds(0.5);
+  EXPECT_EQ(Gun().currentBullets, 10);
+  EXPECT_EQ(target->golpes, 0);
+
+  const engine::Vec2 disparar = centro("/Jugador/HUDArma/BotonDisparar");
+  tocar(2, disparar, engine::PointerPhase::Down);
+  Seconds(1.0);  // held: the pistol fires once per press
+  tocar(2, disparar, engine::PointerPhase::Up);
+  EXPECT_EQ(Gun().currentBullets, 9);  // (the thumb walks the hero, so the shot may miss)
+  EXPECT_EQ(Sounds("SonidoDobleDisparo"), 1);
+
+  const engine::Vec2 apuntar = centro("/Jugador/HUDArma/BotonApuntar");
+  tocar(3, apuntar, engine::PointerPhase::Down);
+  tocar(3, apuntar, engine::PointerPhase::Up);
+  Seconds(0.5);
+  EXPECT_TRUE(Gun().isAiming);
+  tocar(3, apuntar, engine::PointerPhase::Down);
+  tocar(3, apuntar, engine::PointerPhase::Up);
+  Seconds(0.5);
+  EXPECT_FALSE(Gun().isAiming);
+  tocar(1, {150, 150}, engine::PointerPhase::Up);
 }
 
 TEST_F(WeaponTest, AmmunitionPickUpsSetTheWeaponsCountsAndTopUp) {
