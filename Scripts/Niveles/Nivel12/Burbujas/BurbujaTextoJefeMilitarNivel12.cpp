@@ -1,7 +1,9 @@
 #include "Scripts/Niveles/Nivel12/Burbujas/BurbujaTextoJefeMilitarNivel12.h"
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
+#include "Scripts/Niveles/Nivel12/Nivel12Manager.h"
 #include "Scripts/Sonidos/SoundsManager.h"
+#include "engine/core/SceneNode.h"
 
 void BurbujaTextoJefeMilitarNivel12::Describe(
     engine::ClassBuilder<BurbujaTextoJefeMilitarNivel12>& c) {
@@ -18,6 +20,7 @@ void BurbujaTextoJefeMilitarNivel12::PasosAlAbrir() {
 }
 
 void BurbujaTextoJefeMilitarNivel12::AntesDelReset() {
-  // [Nivel12Manager] SendMessage("CinematicaIncioVuelve") to the manager's node.
+  if (Nivel12Manager* manager = Nivel12Manager::nivel12Manager.Get())
+    manager->Node().SendMessage("CinematicaIncioVuelve");
   ReproducirSonido(&SoundsManager::SonidoNuevaMision);
 }

@@ -1,6 +1,8 @@
 #include "Scripts/Niveles/Nivel12/Burbujas/BurbujaTextoSoldadoNivel12.h"
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
+#include "Scripts/Niveles/Nivel12/Nivel12Manager.h"
+#include "engine/core/SceneNode.h"
 
 void BurbujaTextoSoldadoNivel12::Describe(engine::ClassBuilder<BurbujaTextoSoldadoNivel12>& c) {
   DescribeBurbuja(c);
@@ -16,5 +18,6 @@ void BurbujaTextoSoldadoNivel12::PasosAlAbrir() {
 }
 
 void BurbujaTextoSoldadoNivel12::AntesDelReset() {
-  // [Nivel12Manager] SendMessage("CinematicaFinal") to the manager's node.
+  if (Nivel12Manager* manager = Nivel12Manager::nivel12Manager.Get())
+    manager->Node().SendMessage("CinematicaFinal");
 }
