@@ -43,10 +43,12 @@ void AnimManagerNivel11::OnBegin() {
   if (SoldadosWalkArma) SoldadosWalkArma->SetTrigger("WalkRifle");
 }
 
+// The cut-scene's zombies use the chasing zombies' controller: slow walk, run and the attack
+// (bent over a body).
 void AnimManagerNivel11::ActivarAnimZombies() {
-  DispararTodos(ZombiesCaminantesLentos, "Walk");
-  DispararTodos(ZombiesCorriendo, "Run");
-  DispararTodos(ZombiesComiendo, "Eat");
+  DispararTodos(ZombiesCaminantesLentos, "Walk0");
+  DispararTodos(ZombiesCorriendo, "Walk1");
+  DispararTodos(ZombiesComiendo, "Atacar");
   ActivarAnimacionDeathSoldados();
 }
 
