@@ -62,6 +62,10 @@ void BoxInteractNivel11::OnCreate() {
   boxInteractNivel11 = this;
 }
 
+void BoxInteractNivel11::OnTick() {
+  busquedaTerminadaEnEstaPulsacion_ = false;
+}
+
 void BoxInteractNivel11::DeclararObjetos() {
   ReconocerNombre("Pizza", PlayerEnPizza)
       .Nodo(Pizza)
@@ -90,17 +94,20 @@ void BoxInteractNivel11::TomarPizza() {
     if (m()) m()->DesactivarHUDMisiones();
     C::Mostrar(DelManager(&Nivel11Manager::Mision2EntregaLasPizzas));
     C::ReproducirSonido(Sonido(&SoundsManager::SonidoWin));
+    busquedaTerminadaEnEstaPulsacion_ = true;
     return;
   }
   C::ReproducirSonido(Sonido(&SoundsManager::SonidoTakeItem2));
 }
 
 void BoxInteractNivel11::HablarConCapitan() {
+  if (busquedaTerminadaEnEstaPulsacion_) return;
   C::Mostrar(DelManager(&Nivel11Manager::BurbujaTextoJefeMilitar));
   C::Ocultar(DelManager(&Nivel11Manager::ComoHablarCapitan));
 }
 
 void BoxInteractNivel11::DispararMisiles() {
+  if (busquedaTerminadaEnEstaPulsacion_) return;
   engine::SceneNode* bateria = DelManager(&Nivel11Manager::Misiles);
   if (bateria) bateria->SetName("MisilesListos");
   CompletarSecundaria(&MisionesSecundariasManager::CompletarSecundariaDispararMisiles,
@@ -112,6 +119,7 @@ void BoxInteractNivel11::DispararMisiles() {
 }
 
 void BoxInteractNivel11::UsarPressBanca() {
+  if (busquedaTerminadaEnEstaPulsacion_) return;
   if (CanvasScript* canvas = CanvasScript::canvasScript.Get()) {
     canvas->DesactivarControles();
     C::Ocultar(canvas->PanelMisionesSecundarias.Get());

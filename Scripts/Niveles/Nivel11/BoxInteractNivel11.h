@@ -18,6 +18,7 @@ class BoxInteractNivel11 : public ZonaInteraccion {
   bool PlayerEnPressBanca = false;
 
   void OnCreate() override;
+  void OnTick() override;
 
   void TomarPizza();
   void HablarConCapitan();
@@ -28,4 +29,8 @@ class BoxInteractNivel11 : public ZonaInteraccion {
 
  protected:
   void DeclararObjetos() override;
+
+ private:
+  // Set by the press that takes the sixth pizza: that press does nothing else.
+  bool busquedaTerminadaEnEstaPulsacion_ = false;
 };
