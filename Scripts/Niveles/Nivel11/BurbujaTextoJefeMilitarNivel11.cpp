@@ -1,9 +1,34 @@
 #include "Scripts/Niveles/Nivel11/BurbujaTextoJefeMilitarNivel11.h"
 
+#include "AssetsExternos/FirstPerson/FPSController.h"
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Niveles/Nivel11/AnimManagerNivel11.h"
+#include "Scripts/Niveles/Nivel11/BoxInteractNivel11.h"
+#include "Scripts/Niveles/Nivel11/Nivel11Manager.h"
 #include "Scripts/Player/PlayerBasicoScript.h"
 #include "Scripts/Sonidos/SoundsManager.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/SceneNode.h"
+
+namespace {
+
+Nivel11Manager* m() {
+  return Nivel11Manager::nivel11Manager.Get();
+}
+
+// The six pizzas are in hand and the talk about them has not yet started the cut-scene.
+bool EntregandoPizzas(bool cinematicaZombies) {
+  BoxInteractNivel11* zona = BoxInteractNivel11::boxInteractNivel11.Get();
+  return zona && zona->PizzasObtenidas >= Nivel11Manager::kPizzasTotales && !cinematicaZombies;
+}
+
+FPSController* PlayerFPSActivo() {
+  if (!m() || !m()->PlayerFPS || !m()->PlayerFPS->ActiveInHierarchy()) return nullptr;
+  return m()->PlayerFPS->Get<FPSController>();
+}
+
+}  // namespace
 
 void BurbujaTextoJefeMilitarNivel11::Describe(
     engine::ClassBuilder<BurbujaTextoJefeMilitarNivel11>& c) {
@@ -16,12 +41,14 @@ REGISTER_CLASS(BurbujaTextoJefeMilitarNivel11)
 
 void BurbujaTextoJefeMilitarNivel11::ElegirDialogo() {
   if (!MisionVisible(&GameManager::Mision16EncuentraLasPizzasVisible)) Paginas("L022", "L023");
-  // [BoxInteractNivel11] with PizzasObtenidas > 5 and not CinematicaZombies: Paginas("L024",
-  // "L025"), then CompletarMision(&GameManager::CompletarMision16EncuentraLasPizzas).
+  if (EntregandoPizzas(CinematicaZombies)) {
+    Paginas("L024", "L025");
+    CompletarMision(&GameManager::CompletarMision16EncuentraLasPizzas);
+  }
   if (CinematicaZombies) Paginas("L026", "L027");
   if (MisionVisible(&GameManager::Mision17EliminaLosZombiesDeLaBaseVisible)) {
     DobleDisaparoInstanciado = true;
-    // [Nivel11Manager] hide MusicaFondo; show MusicaFondo2.
+    if (m()) m()->CambiarAMusicaDeAlarma();
     OcultarPanelMisionesSecundarias();
     Paginas("L028", "L029");
   }
@@ -30,8 +57,7 @@ void BurbujaTextoJefeMilitarNivel11::ElegirDialogo() {
 void BurbujaTextoJefeMilitarNivel11::PasosAlAbrir() {
   DesactivarControles();
   OcultarPanelMisionesSecundarias();
-  // [Nivel11Manager] if PlayerFPS is active in the hierarchy, FPSController::CongelarPlayer() on
-  // it.
+  if (FPSController* fps = PlayerFPSActivo()) fps->CongelarPlayer();
   if (PlayerActivo()) CongelarPorMensaje(NodoDelPlayer());
   OcultarPuntoCentral();
 }
@@ -45,22 +71,18 @@ void BurbujaTextoJefeMilitarNivel11::AlPasarAPagina2() {
 
 void BurbujaTextoJefeMilitarNivel11::AntesDelReset() {
   if (MisionVisible(&GameManager::Mision17EliminaLosZombiesDeLaBaseVisible)) {
-    // [Nivel11Manager] show Helicoptero; hide CameraHelicoptero; trigger "Sit" on
-    // CapitanHelicoptero; show EstadoSalud, ContadorBalas, Mision4SubeAlHelicoptero and PlayerFPS;
-    // ReactivarPartesArma().
+    if (m()) m()->SubirAlHelicopteroFPS();
     Node().SetActive(false);
     MostrarPanelMisionesSecundarias();
   }
-  // [Nivel11Manager] if CinematicaZombies: show DemoCompletada.
-  // [BoxInteractNivel11] with PizzasObtenidas > 5 and not CinematicaZombies, the zombie cut-scene:
-  // [Nivel11Manager] hide Mision2EntregaLasPizzas, Player and CameraPlayer; show CameraZombies;
-  // hide every node of Soldados; show SoldadosMuertos and ZombiesCinematica; hide MusicaFondo; show
-  // MusicaFondo2; AnimManagerNivel11::animManagerNivel11->ActivarAnimZombies(); PizzasObtenidas =
-  // 0; then OcultarPanelMisionesSecundarias(); DesactivarControles(); the sound SonidoZombie;
-  // CinematicaZombies = true.
+  if (CinematicaZombies && m()) m()->MostrarDemoCompletada();
+  if (EntregandoPizzas(CinematicaZombies)) {
+    if (m()) m()->IniciarCinematicaZombies();
+    CinematicaZombies = true;
+  }
   if (!MisionVisible(&GameManager::Mision16EncuentraLasPizzasVisible) && !CinematicaZombies) {
     ReproducirSonido(&SoundsManager::SonidoNuevaMision);
-    // [Nivel11Manager] show Mision1BuscaPizzas.
+    if (m()) m()->EmpezarBusquedaDePizzas();
     MostrarPuntoCentral();
     MostrarPanelMisionesSecundarias();
     if (PlayerBasicoScript* player = PlayerBasicoScript::playerBasicoScript.Get())
@@ -70,11 +92,18 @@ void BurbujaTextoJefeMilitarNivel11::AntesDelReset() {
 
 void BurbujaTextoJefeMilitarNivel11::DespuesDelReset() {
   DescongelarPlayerManual();
+  // The reset gives the on-screen controls back; during the attack and on the panel after it
+  // they stay hidden.
+  if (CinematicaZombies) DesactivarControles();
 }
 
 void BurbujaTextoJefeMilitarNivel11::DescongelarPlayerManual() {
-  // [Nivel11Manager] if PlayerFPS is active in the hierarchy: FPSController::DescongelarPlayer() on
-  // it and enable the audio listener of its first child.
+  if (FPSController* fps = PlayerFPSActivo()) {
+    fps->DescongelarPlayer();
+    engine::SceneNode& jugador = *m()->PlayerFPS;
+    if (jugador.ChildCount() > 0)
+      if (auto* oido = jugador.Child(0)->Get<engine::AudioListener>()) oido->SetEnabled(true);
+  }
   if (!PlayerActivo()) return;
   // The level's own walking values, not the scene's backups.
   PlayerBasicoScript& player = *PlayerBasicoScript::playerBasicoScript;

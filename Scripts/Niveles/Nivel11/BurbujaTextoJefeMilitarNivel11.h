@@ -2,8 +2,7 @@
 // pizzas and starts the zombie cut-scene ("Nivel11", table "TablaNivel11"). Advanced by Pulsar,
 // bound in the scene to the bubble's on-screen control. Typing, advancing and the reset are
 // BurbujaTexto's; this class chooses the pages and performs the bubble's own opening and closing
-// steps. Steps marked [ClassName] belong to a level script that is not in the game yet and are
-// added with it.
+// steps; the level's changes are Nivel11Manager's.
 #pragma once
 
 #include "Scripts/Dialogos/BurbujaTexto.h"
