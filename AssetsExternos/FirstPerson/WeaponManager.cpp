@@ -5,6 +5,7 @@
 #include "AssetsExternos/FirstPerson/WeaponRanged.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/ClassBuilder.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
 
 namespace {
@@ -55,3 +56,13 @@ void WeaponManager::Describe(engine::ClassBuilder<WeaponManager>& c) {
 }
 
 REGISTER_CLASS(WeaponManager)
+
+void WeaponManager::RecargarArmasActivas() {
+  for (size_t ranura = 0; ranura < weapons.size(); ++ranura) {
+    engine::SceneNode* arma = weapons[ranura].Get();
+    if (arma && arma->ActiveInHierarchy())
+      if (auto* pistola = arma->Get<WeaponRanged>())
+        pistola->RecogerMunicion(static_cast<int>(ranura));
+    engine::log::Info(std::to_string(ranura) + " Arma");
+  }
+}

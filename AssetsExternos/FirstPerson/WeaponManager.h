@@ -41,6 +41,10 @@ class WeaponManager : public engine::GameScript {
   void OnBegin() override;
   void OnTick() override;
 
+  // An ammunition box: every gun slot is named in the log ("N Arma"), whichever gun the level
+  // shows, and the guns shown take their refill.
+  void RecargarArmasActivas();
+
   static void Describe(engine::ClassBuilder<WeaponManager>& c);
 
  private:

@@ -2,7 +2,6 @@
 
 #include "AssetsExternos/FirstPerson/FPSController.h"
 #include "AssetsExternos/FirstPerson/WeaponManager.h"
-#include "AssetsExternos/FirstPerson/WeaponRanged.h"
 #include "Scripts/Canvas/CanvasScript.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/MisionesSecundariasManager/MisionesSecundariasManager.h"
@@ -32,7 +31,6 @@ constexpr const char* kClavePizzas = "L001";
 constexpr const char* kClaveZombies = "L030";
 constexpr double kEsperaIntroduccion = 3.8;
 constexpr double kEsperaAntesDeVolar = 4.0;
-constexpr int kRanurasDeArma = 3;
 
 using C = ConvencionesNivel;
 
@@ -346,17 +344,9 @@ engine::TimedSequence Nivel11Manager::TiempoCinematicaHelicoptero() {
     C::Ocultar(nodo);
 }
 
-// Every slot is logged, whichever gun the level shows; only the active guns refill.
 void Nivel11Manager::RecargarBalas() {
-  WeaponManager* armas = PlayerFPS ? PlayerFPS->GetInChildren<WeaponManager>(true) : nullptr;
-  for (int ranura = 0; ranura < kRanurasDeArma; ++ranura) {
-    if (armas && ranura < static_cast<int>(armas->weapons.size())) {
-      engine::SceneNode* arma = armas->weapons[ranura].Get();
-      if (arma && arma->ActiveInHierarchy())
-        if (auto* pistola = arma->Get<WeaponRanged>()) pistola->RecogerMunicion(ranura);
-    }
-    engine::log::Info(std::to_string(ranura) + " Arma");
-  }
+  if (auto* armas = PlayerFPS ? PlayerFPS->GetInChildren<WeaponManager>(true) : nullptr)
+    armas->RecargarArmasActivas();
   Disparar(ObtuvisteObjeto.Get(), "Activa");
 }
 

@@ -4,7 +4,6 @@
 
 #include "AssetsExternos/FirstPerson/FPSController.h"
 #include "AssetsExternos/FirstPerson/WeaponManager.h"
-#include "AssetsExternos/FirstPerson/WeaponRanged.h"
 #include "Scripts/Canvas/CanvasScript.h"
 #include "Scripts/Canvas/FadeScript.h"
 #include "Scripts/MisionesSecundariasManager/MisionesSecundariasManager.h"
@@ -39,7 +38,6 @@ constexpr double kDuracionParacaidas = 7.5;
 constexpr double kEsperaTextos = 0.1;
 constexpr double kCofreCerrandose = 1.0;
 constexpr double kEsperaDespegue = 7.0;
-constexpr int kRanurasDeArma = 3;
 
 // Where the hero stands for both talks with the captain.
 constexpr engine::Vec3 kPosicionCharla{-23.52274f, -2.130073f, 138.5f};
@@ -343,17 +341,9 @@ void Nivel14Manager::TerminarCinematica2() {
   Ocultar(CamaraCinematicaCapitanComiendo);
 }
 
-// Every slot is logged, whichever gun the level shows; only the active guns refill.
 void Nivel14Manager::RecargarBalas() {
-  WeaponManager* armas = PlayerFPS ? PlayerFPS->GetInChildren<WeaponManager>(true) : nullptr;
-  for (int ranura = 0; ranura < kRanurasDeArma; ++ranura) {
-    if (armas && ranura < static_cast<int>(armas->weapons.size())) {
-      engine::SceneNode* arma = armas->weapons[ranura].Get();
-      if (arma && arma->ActiveInHierarchy())
-        if (auto* pistola = arma->Get<WeaponRanged>()) pistola->RecogerMunicion(ranura);
-    }
-    engine::log::Info(std::to_string(ranura) + " Arma");
-  }
+  if (auto* armas = PlayerFPS ? PlayerFPS->GetInChildren<WeaponManager>(true) : nullptr)
+    armas->RecargarArmasActivas();
   Disparar(ObtuvisteObjeto, "Activa");
 }
 
