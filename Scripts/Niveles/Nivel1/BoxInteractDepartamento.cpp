@@ -29,11 +29,6 @@ std::function<engine::SceneNode*()> Aviso(engine::Ref<engine::SceneNode> Nivel1M
   return [aviso]() -> engine::SceneNode* { return m() ? (m()->*aviso).Get() : nullptr; };
 }
 
-void Sonido(engine::TemplateRef SoundsManager::*sonido) {
-  if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
-    ConvencionesNivel::ReproducirSonido(sonidos->*sonido);
-}
-
 void CompletarMision(void (GameManager::*completar)()) {
   if (GameManager* juego = GameManager::gameManager.Get()) (juego->*completar)();
 }
@@ -46,11 +41,6 @@ void CompletarSecundaria(void (MisionesSecundariasManager::*completar)()) {
 void OcultarDelCanvas(engine::Ref<engine::SceneNode> CanvasScript::*nodo) {
   if (CanvasScript::canvasScript)
     ConvencionesNivel::Ocultar((CanvasScript::canvasScript.Get()->*nodo).Get());
-}
-
-engine::TemplateRef SonidoDeManager(engine::TemplateRef SoundsManager::*sonido) {
-  SoundsManager* sonidos = SoundsManager::soundsManager.Get();
-  return sonidos ? sonidos->*sonido : engine::TemplateRef{};
 }
 
 }  // namespace
@@ -141,7 +131,7 @@ void BoxInteractDepartamento::AgarrarDinero() {
   }
   CompletarMision(&GameManager::CompletarMision1BuscaDinero);
   Dinero.Reset();
-  Sonido(&SoundsManager::SonidoDineroMonedas);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoDineroMonedas);
 }
 
 void BoxInteractDepartamento::AgarrarMochila() {
@@ -153,7 +143,7 @@ void BoxInteractDepartamento::AgarrarMochila() {
     ConvencionesNivel::Mostrar(manager->FlechaEntrarSalir.Get());
   }
   CompletarMision(&GameManager::CompletarMision5EncontrarMochila);
-  Sonido(&SoundsManager::SonidoTakeItem);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTakeItem);
   Mochila.Reset();
 }
 
@@ -167,7 +157,7 @@ void BoxInteractDepartamento::UsarCompu() {
         malla->SetEnabled(false);
   }
   OcultarDelCanvas(&CanvasScript::PuntoCentral);
-  Sonido(&SoundsManager::SonidoPalanca);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoPalanca);
   CongelarPlayerDesdeZona();
   StartSequence(IrAJugarEnLaCompu());
 }
@@ -197,7 +187,7 @@ void BoxInteractDepartamento::Acostarse() {
   OcultarDelCanvas(&CanvasScript::PuntoCentral);
   OcultarDelCanvas(&CanvasScript::PanelMisionesSecundarias);
   CompletarMision(&GameManager::CompletarJuego);
-  Sonido(&SoundsManager::SonidoTakeItem2);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTakeItem2);
 }
 
 void BoxInteractDepartamento::LevantarTapa() {
@@ -207,16 +197,16 @@ void BoxInteractDepartamento::LevantarTapa() {
   }
   Bano.Reset();
   if (m()) m()->LevantarTapaBano();
-  Sonido(&SoundsManager::SonidoTapaBano);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTapaBano);
 }
 
 void BoxInteractDepartamento::ApagarFuego() {
   if (m()) ConvencionesNivel::Ocultar(m()->ComoApagarFuego.Get());
   CompletarSecundaria(&MisionesSecundariasManager::CompletarMisionSecundariaApagaChimenea);
-  ConvencionesNivel::AnunciarSecundariaCompletada(SonidoDeManager(&SoundsManager::SonidoApagaFuego),
-                                                  [] {
-                                                    if (m()) m()->CargarMisionesSecundarias();
-                                                  });
+  ConvencionesNivel::AnunciarSecundariaCompletada(
+      ConvencionesNivel::SonidoDelManager(&SoundsManager::SonidoApagaFuego), [] {
+        if (m()) m()->CargarMisionesSecundarias();
+      });
 }
 
 void BoxInteractDepartamento::PrenderTele() {
@@ -226,7 +216,7 @@ void BoxInteractDepartamento::PrenderTele() {
   }
   CompletarSecundaria(&MisionesSecundariasManager::CompletarMisionSecundariaPrendeTelevisor);
   ConvencionesNivel::AnunciarSecundariaCompletada(
-      SonidoDeManager(&SoundsManager::SonidoEnciendeTele), [] {
+      ConvencionesNivel::SonidoDelManager(&SoundsManager::SonidoEnciendeTele), [] {
         if (m()) m()->CargarMisionesSecundarias();
       });
 }

@@ -26,11 +26,6 @@ constexpr const char* kJugarEnEspanol = "Jugar";
 constexpr float kVelocidadCarrera = 550.0f;
 constexpr float kVelocidadDetenida = 1.0f;
 
-void Sonar(engine::TemplateRef SoundsManager::*sonido) {
-  if (SoundsManager::soundsManager)
-    ConvencionesNivel::ReproducirSonido(SoundsManager::soundsManager.Get()->*sonido);
-}
-
 void Poner(const engine::Ref<engine::SceneNode>& nodo, bool visible) {
   if (visible)
     ConvencionesNivel::Mostrar(nodo.Get());
@@ -138,12 +133,12 @@ engine::TimedSequence Nivel10Manager::ContadorPrincipal() {
   Poner(BarraAmarillaPrincipal, true);
   while (TiempoInicial > 0) {
     co_await engine::WaitSeconds(1.0);
-    Sonar(&SoundsManager::SonidoContador);
+    ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoContador);
     --TiempoInicial;
     if (ContadorInicial) ContadorInicial->SetText(std::to_string(TiempoInicial));
   }
   EnCarrera = true;
-  Sonar(&SoundsManager::SonidoIniciaCarrera);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoIniciaCarrera);
   Poner(BarraAmarillaPrincipal, false);
   if (AutoPlayer) AutoPlayer->speed = kVelocidadCarrera;
   Poner(ComoReiniciar, true);
@@ -176,13 +171,13 @@ void Nivel10Manager::Ganador() {
   MutableTime().SetTimeScale(0.0f);
   CinematicaInicialVista = false;
   DetenerCarrera(PanelObjetivoCompleto.Get());
-  Sonar(&SoundsManager::SonidoWin);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoWin);
   StopAllSequences();
 }
 
 void Nivel10Manager::GameOver() {
   DetenerCarrera(PanelObjetivoFallado.Get());
-  Sonar(&SoundsManager::SonidoError);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoError);
   StopAllSequences();
 }
 

@@ -27,11 +27,6 @@ engine::SceneNode* DelManager(engine::Ref<engine::SceneNode> Nivel11Manager::*no
   return m() ? (m()->*nodo).Get() : nullptr;
 }
 
-void Sonar(engine::TemplateRef SoundsManager::*sonido) {
-  if (SoundsManager::soundsManager)
-    C::ReproducirSonido(SoundsManager::soundsManager.Get()->*sonido);
-}
-
 }  // namespace
 
 void BoxInteractFPSNivel11::Describe(engine::ClassBuilder<BoxInteractFPSNivel11>& c) {
@@ -73,13 +68,13 @@ void BoxInteractFPSNivel11::SubirAlHelicoptero() {
     C::Ocultar(canvas->PuntoCentral.Get());
     C::Ocultar(canvas->PanelMisionesSecundarias.Get());
   }
-  Sonar(&SoundsManager::SonidoHelicoptero);
-  Sonar(&SoundsManager::SonidoPalanca);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoHelicoptero);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoPalanca);
   if (manager->PlayerFPS) Destroy(manager->PlayerFPS.Get());
 }
 
 void BoxInteractFPSNivel11::TomarMunicion() {
-  Sonar(&SoundsManager::SonidoTakeItem);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTakeItem);
   C::Ocultar(DelManager(&Nivel11Manager::ComoTomarMunicion));
   if (m()) m()->RecargarBalas();
 }

@@ -29,16 +29,11 @@ engine::SceneNode* DelManager(engine::Ref<engine::SceneNode> Nivel11Manager::*no
   return m() ? (m()->*nodo).Get() : nullptr;
 }
 
-engine::TemplateRef Sonido(engine::TemplateRef SoundsManager::*sonido) {
-  SoundsManager* sonidos = SoundsManager::soundsManager.Get();
-  return sonidos ? sonidos->*sonido : engine::TemplateRef{};
-}
-
 void CompletarSecundaria(void (MisionesSecundariasManager::*completar)(),
                          engine::TemplateRef SoundsManager::*sonido) {
   if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
     (secundarias->*completar)();
-  C::AnunciarSecundariaCompletada(Sonido(sonido), [] {
+  C::AnunciarSecundariaCompletada(C::SonidoDelManager(sonido), [] {
     if (m()) m()->CargarMisionesSecundarias();
   });
 }
@@ -93,11 +88,11 @@ void BoxInteractNivel11::TomarPizza() {
   if (PizzasObtenidas >= Nivel11Manager::kPizzasTotales) {
     if (m()) m()->DesactivarHUDMisiones();
     C::Mostrar(DelManager(&Nivel11Manager::Mision2EntregaLasPizzas));
-    C::ReproducirSonido(Sonido(&SoundsManager::SonidoWin));
+    C::ReproducirSonido(ConvencionesNivel::SonidoDelManager(&SoundsManager::SonidoWin));
     busquedaTerminadaEnEstaPulsacion_ = true;
     return;
   }
-  C::ReproducirSonido(Sonido(&SoundsManager::SonidoTakeItem2));
+  C::ReproducirSonido(ConvencionesNivel::SonidoDelManager(&SoundsManager::SonidoTakeItem2));
 }
 
 void BoxInteractNivel11::HablarConCapitan() {
@@ -131,7 +126,7 @@ void BoxInteractNivel11::UsarPressBanca() {
   if (engine::SceneNode* banca = DelManager(&Nivel11Manager::PressBanca))
     banca->SendMessage("TiempoActivarBanca");
   C::Ocultar(DelManager(&Nivel11Manager::SignoExclamacionBanca));
-  C::ReproducirSonido(Sonido(&SoundsManager::SonidoBoton));
+  C::ReproducirSonido(ConvencionesNivel::SonidoDelManager(&SoundsManager::SonidoBoton));
   C::LiberarCursor(GetEngine());
   PlayerEnPressBanca = false;
 }

@@ -34,11 +34,6 @@ constexpr double kEsperaAntesDeVolar = 4.0;
 
 using C = ConvencionesNivel;
 
-void Sonar(engine::TemplateRef SoundsManager::*sonido) {
-  if (SoundsManager::soundsManager)
-    C::ReproducirSonido(SoundsManager::soundsManager.Get()->*sonido);
-}
-
 void Disparar(engine::AnimationController* animador, const char* trigger) {
   if (animador) animador->SetTrigger(trigger);
 }
@@ -248,7 +243,7 @@ void Nivel11Manager::IniciarCinematicaZombies() {
   if (auto* zona = BoxInteractNivel11::boxInteractNivel11.Get()) zona->PizzasObtenidas = 0;
   MostrarEnCanvas(&CanvasScript::PanelMisionesSecundarias, false);
   Controles(false);
-  Sonar(&SoundsManager::SonidoZombie);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoZombie);
 }
 
 void Nivel11Manager::MostrarDemoCompletada() {
@@ -294,7 +289,7 @@ void Nivel11Manager::LevantarsePressBanca() {
   C::Ocultar(CamaraPressBanca.Get());
   C::Ocultar(ControlesPressBanca.Get());
   if (auto* banca = PressBancaScript::pressBancaScript.Get()) banca->Levantarse();
-  Sonar(&SoundsManager::SonidoPalanca);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoPalanca);
   MostrarEnCanvas(&CanvasScript::PuntoCentral, true);
   MostrarEnCanvas(&CanvasScript::PanelMisionesSecundarias, true);
   Controles(true);

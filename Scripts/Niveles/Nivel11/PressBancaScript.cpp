@@ -11,14 +11,7 @@
 
 engine::Ref<PressBancaScript> PressBancaScript::pressBancaScript;
 
-namespace {
-
-engine::TemplateRef Sonido(engine::TemplateRef SoundsManager::*sonido) {
-  SoundsManager* sonidos = SoundsManager::soundsManager.Get();
-  return sonidos ? sonidos->*sonido : engine::TemplateRef{};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void PressBancaScript::Describe(engine::ClassBuilder<PressBancaScript>& c) {
   using P = PressBancaScript;
@@ -58,14 +51,17 @@ void PressBancaScript::UsarElPressBanca() {
 engine::TimedSequence PressBancaScript::TiempoSubebaja() {
   co_await engine::WaitSeconds(kDuracionLevantamiento);
   if (MisionCompletada) {
-    ConvencionesNivel::ReproducirSonido(Sonido(&SoundsManager::SonidoGolpeMetal));
+    ConvencionesNivel::ReproducirSonido(
+        ConvencionesNivel::SonidoDelManager(&SoundsManager::SonidoGolpeMetal));
   } else {
     Node().SetName("PressBancaListo");
     if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
       secundarias->CompletarSecundariaPressBanca();
-    ConvencionesNivel::AnunciarSecundariaCompletada(Sonido(&SoundsManager::SonidoWin), [] {
-      if (Nivel11Manager* m = Nivel11Manager::nivel11Manager.Get()) m->CargarMisionesSecundarias();
-    });
+    ConvencionesNivel::AnunciarSecundariaCompletada(
+        ConvencionesNivel::SonidoDelManager(&SoundsManager::SonidoWin), [] {
+          if (Nivel11Manager* m = Nivel11Manager::nivel11Manager.Get())
+            m->CargarMisionesSecundarias();
+        });
     MisionCompletada = true;
   }
   PuedeUsarse = true;

@@ -32,11 +32,6 @@ constexpr double kEsperaVuelo = 6.0;
 constexpr float kGiroSoldadoY = -90.0f;
 constexpr float kDuracionGiroSoldado = 1.0f;
 
-void Sonar(engine::TemplateRef SoundsManager::*sonido) {
-  if (SoundsManager::soundsManager)
-    ConvencionesNivel::ReproducirSonido(SoundsManager::soundsManager.Get()->*sonido);
-}
-
 void Trigger(engine::SceneNode* nodo, const char* trigger) {
   if (!nodo) return;
   if (auto* animador = nodo->Get<engine::AnimationController>()) animador->SetTrigger(trigger);
@@ -156,7 +151,7 @@ void Nivel12Manager::ZombiesDeath() {
   if (SignoExclamacionSoldadoPidiendoAyuda) Destroy(SignoExclamacionSoldadoPidiendoAyuda.Get());
   ConvencionesNivel::Ocultar(ScopeOverlay.Get());
   ConvencionesNivel::Ocultar(Capitan.Get());
-  Sonar(&SoundsManager::SonidoWin);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoWin);
   StartSequence(TiempoRescateSoldado());
 }
 
@@ -216,7 +211,7 @@ void Nivel12Manager::RestarSaludSoldado() {
   ConvencionesNivel::Mostrar(PanelObjetivoFallado.Get());
   ConvencionesNivel::LiberarCursor(GetEngine());
   MutableTime().SetTimeScale(0.0f);
-  Sonar(&SoundsManager::SonidoError);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoError);
 }
 
 void Nivel12Manager::ReiniciarPuntoDeControl() {

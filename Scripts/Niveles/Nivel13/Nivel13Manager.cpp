@@ -20,11 +20,6 @@ constexpr double kEsperaBurbuja = 1.0;
 constexpr double kEsperaMotor = 1.0;
 constexpr double kEsperaDespegue = 9.0;
 
-void Sonar(engine::TemplateRef SoundsManager::*sonido) {
-  if (SoundsManager::soundsManager)
-    ConvencionesNivel::ReproducirSonido(SoundsManager::soundsManager.Get()->*sonido);
-}
-
 void Trigger(engine::SceneNode* nodo, const char* trigger) {
   if (!nodo) return;
   if (auto* animador = nodo->Get<engine::AnimationController>()) animador->SetTrigger(trigger);
@@ -113,7 +108,7 @@ void Nivel13Manager::MostrarSalud() {
 }
 
 void Nivel13Manager::TerminarPrimeraCinematica() {
-  Sonar(&SoundsManager::SonidoNuevaMision);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoNuevaMision);
   ConvencionesNivel::Mostrar(PlayerFPS.Get());
   ConvencionesNivel::Ocultar(Camara.Get());
   for (engine::SceneNode* nodo : {ContadorBalas.Get(), SaludHUD.Get(),
@@ -140,7 +135,7 @@ void Nivel13Manager::ZombiesDeath() {
 
 void Nivel13Manager::CompletarObjetivo() {
   ZombiesTotales = kZombiesObjetivo;
-  Sonar(&SoundsManager::SonidoWin);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoWin);
   MostrarContador();
   for (engine::SceneNode* nodo :
        {TriggerSubeAvion.Get(), Mision2SubeAlAvion.Get(), SignoExclamacion.Get()})
@@ -163,7 +158,7 @@ void Nivel13Manager::SubirAlAvion() {
 }
 
 void Nivel13Manager::ActivarCinematicaFinal() {
-  Sonar(&SoundsManager::SonidoAvion);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoAvion);
   for (size_t i = 3; i < 6; ++i) ConvencionesNivel::Ocultar(Soldado(i));
   ConvencionesNivel::Ocultar(CameraFinal.Get());
   ConvencionesNivel::Mostrar(CameraDentroAvion.Get());

@@ -51,11 +51,6 @@ void Disparar(NodoDelManager nodo, std::string_view trigger) {
   if (auto* animador = Animador(nodo)) animador->SetTrigger(trigger);
 }
 
-void Sonar(engine::TemplateRef SoundsManager::*sonido) {
-  if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
-    ConvencionesNivel::ReproducirSonido(sonidos->*sonido);
-}
-
 void EnviarAlManager(std::string_view mensaje) {
   if (m()) m()->Node().SendMessage(mensaje);
 }
@@ -128,13 +123,13 @@ void BoxInteractFPSNivel14::TomarRadio() {
   Mostrar(&M::Mision2HablaConElCapitan);
   Mostrar(&M::SignoExclamacionParaCinematicaRadio);
   Mostrar(&M::BoxCinematicaRadio);
-  Sonar(&SoundsManager::SonidoTakeItem);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTakeItem);
 }
 
 void BoxInteractFPSNivel14::TomarMunicion() {
   Ocultar(&Nivel14Manager::TomarMunicion);
   if (m()) m()->RecargarBalas();
-  Sonar(&SoundsManager::SonidoTakeItem);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTakeItem);
 }
 
 void BoxInteractFPSNivel14::TomarLlave() {
@@ -143,7 +138,7 @@ void BoxInteractFPSNivel14::TomarLlave() {
   Ocultar(&Nivel14Manager::EsferaLlave);
   Mostrar(&Nivel14Manager::ObtuvisteLlave);
   Disparar(&Nivel14Manager::ObtuvisteLlave, "Activa");
-  Sonar(&SoundsManager::SonidoTakeItem);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTakeItem);
 }
 
 // Opening renames the chest; its shape goes off and on again a second later, so the volume
@@ -154,7 +149,7 @@ void BoxInteractFPSNivel14::AbrirCofre() {
     Ocultar(&M::AbrirCofre);
     Mostrar(&M::NecesitasUnaLlave);
     Disparar(&M::NecesitasUnaLlave, "Activa");
-    Sonar(&SoundsManager::SonidoError);
+    ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoError);
     return;
   }
   Ocultar(&M::SignoExclamacionCofre);
@@ -164,7 +159,7 @@ void BoxInteractFPSNivel14::AbrirCofre() {
   if (auto* animador = Animador(&M::RootNodeCofre)) animador->Play("AbrirCofre");
   Renombrar(&M::Cofre, "CofreHamburguesa");
   EnviarAlManager("TiempoHabilitarCofreHamburguesas");
-  Sonar(&SoundsManager::SonidoPalanca);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoPalanca);
   PlayerEnCofre = false;
 }
 
@@ -180,7 +175,7 @@ void BoxInteractFPSNivel14::TomarHamburguesas() {
   Renombrar(&M::Cofre, "CofreVacio");
   if (m()) m()->HamburguesaConseguida = true;
   Mostrar(&M::SignoDeExclamacionCapitan);
-  Sonar(&SoundsManager::SonidoTakeItem);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTakeItem);
 }
 
 void BoxInteractFPSNivel14::HablarConCapitan() {
@@ -209,7 +204,7 @@ void BoxInteractFPSNivel14::SubirAlHelicoptero() {
   EnviarAlManager("CambiarAlNivel15");
   if (CanvasScript::canvasScript)
     ConvencionesNivel::Ocultar(CanvasScript::canvasScript->PanelMisionesSecundarias);
-  Sonar(&SoundsManager::SonidoPalanca);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoPalanca);
 }
 
 // The slide's own motion carries the hero down; his controller would fight it.
@@ -224,7 +219,7 @@ void BoxInteractFPSNivel14::TomarLentes() {
   Ocultar(&Nivel14Manager::ComoTomarLentes);
   Ocultar(&Nivel14Manager::BoxLentes);
   Ocultar(&Nivel14Manager::LentesAnim);
-  Sonar(&SoundsManager::SonidoTakeItem);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTakeItem);
   LentesObtenidos = true;
 }
 
@@ -233,6 +228,6 @@ void BoxInteractFPSNivel14::PonerLentesAlMoai() {
   if (m()) m()->CompletarLentesMoai();
   Ocultar(&Nivel14Manager::ComoPonerLentes);
   Mostrar(&Nivel14Manager::LentesEnMoai);
-  Sonar(&SoundsManager::SonidoWin);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoWin);
   LentesObtenidos = false;
 }

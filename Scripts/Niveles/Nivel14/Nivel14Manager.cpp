@@ -64,9 +64,6 @@ void Disparar(const NodoRef& nodo, std::string_view trigger) {
 SoundsManager* Sonidos() {
   return SoundsManager::soundsManager.Get();
 }
-void Sonar(engine::TemplateRef SoundsManager::*sonido) {
-  if (SoundsManager* sonidos = Sonidos()) ConvencionesNivel::ReproducirSonido(sonidos->*sonido);
-}
 
 MisionesSecundariasManager* Secundarias() {
   return MisionesSecundariasManager::misionesSecundariasManager.Get();
@@ -249,7 +246,7 @@ engine::TimedSequence Nivel14Manager::IntroCaeAvion() {
     SonidoMotorAvion = ConvencionesNivel::ReproducirSonido(sonidos->SonidoAvion);
   Mostrar(PanelIntroCaeAvion);
   co_await engine::WaitSeconds(kEsperaIntro);
-  Sonar(&SoundsManager::SonidoAlarma);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoAlarma);
   Mostrar(BurbujaTextoCapitan);
 }
 
@@ -259,9 +256,9 @@ void Nivel14Manager::HabilitarPlayer() {
 
 engine::TimedSequence Nivel14Manager::CinematicaHabilitarPlayer() {
   co_await engine::WaitSeconds(kEsperaExplosion);
-  Sonar(&SoundsManager::SonidoExplotion);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoExplotion);
   co_await engine::WaitSeconds(kEsperaExplosion);
-  Sonar(&SoundsManager::SonidoExplotion);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoExplotion);
   Ocultar(SonidoMotorAvion);
   if (engine::SceneNode* alarma = FindNode("SonidoAlarma(Clone)")) Destroy(alarma);
   co_await engine::WaitSeconds(kEsperaParacaidas);
@@ -279,7 +276,7 @@ engine::TimedSequence Nivel14Manager::CinematicaHabilitarPlayer() {
   Mostrar(Mision1BuscaComoComunicarte);
   Mostrar(ContadorBalas);
   MostrarPuntoYPanel(true);
-  Sonar(&SoundsManager::SonidoNuevaMision);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoNuevaMision);
   CinematicaVista = true;
 }
 
@@ -326,7 +323,7 @@ void Nivel14Manager::TerminarCinematica1() {
   Mostrar(Municion);
   Mostrar(SignoExclamacionCofre);
   Mostrar(ContadorBalas);
-  Sonar(&SoundsManager::SonidoNuevaMision);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoNuevaMision);
 }
 
 void Nivel14Manager::TerminarCinematica2() {

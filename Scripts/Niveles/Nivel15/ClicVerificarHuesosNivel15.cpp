@@ -35,11 +35,6 @@ engine::Vec2 TamanoPantalla(engine::Engine& motor) {
   return engine::Vec2{0.0f};
 }
 
-void Sonido(engine::TemplateRef SoundsManager::*sonido) {
-  if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
-    ConvencionesNivel::ReproducirSonido(sonidos->*sonido);
-}
-
 }  // namespace
 
 void ClicVerificarHuesosNivel15::Describe(engine::ClassBuilder<ClicVerificarHuesosNivel15>& c) {
@@ -102,11 +97,11 @@ void ClicVerificarHuesosNivel15::TomarFoto(engine::Vec2 pixel) {
 
   tocado.SetName("HuesosFotografiados");
   ++HuesosFotografiados;
-  Sonido(&SoundsManager::SonidoFoto);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoFoto);
   if (HuesosFotografiados >= kHuesosDeLaMision) {
     SetEnabled(false);
     if (m()) ConvencionesNivel::Ocultar(m()->ComoTomarFoto.Get());
-    Sonido(&SoundsManager::SonidoWin);
+    ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoWin);
   }
   if (m()) ConvencionesNivel::Mostrar(m()->EfectoSacoFoto.Get());
   StartSequence(SecuenciaFoto());

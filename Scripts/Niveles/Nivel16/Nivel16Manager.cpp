@@ -27,11 +27,6 @@ constexpr const char* kTabla = "TablaNivel16";
 // The wall sections go up once this many nails are driven.
 constexpr int kClavosDeCadaPared[] = {3, 7, 11, 15, 19, 23};
 
-void Sonido(engine::TemplateRef SoundsManager::*sonido) {
-  if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
-    ConvencionesNivel::ReproducirSonido(sonidos->*sonido);
-}
-
 void Reproducir(const engine::Ref<engine::SceneNode>& nodo, const char* estado) {
   if (!nodo) return;
   if (auto* animador = nodo->GetInChildren<engine::AnimationController>()) animador->Play(estado);
@@ -160,7 +155,7 @@ void Nivel16Manager::Martillar(int TipoDeFuerza) {
       Martilladas >= 0 && Martilladas < static_cast<int>(InstruccionesDeFuerza.size());
   if (hayClavo && TipoDeFuerza == InstruccionesDeFuerza[Martilladas]) {
     engine::log::Info("Bien");
-    Sonido(&SoundsManager::SonidoMartillar);
+    ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoMartillar);
     if (TextoNivelesFuerza) TextoNivelesFuerza->SetText(Correcto);
     Mostrar(BordeBloqueoControles);
     Reproducir(Martillo, "Martilla");
@@ -170,11 +165,11 @@ void Nivel16Manager::Martillar(int TipoDeFuerza) {
   }
   Mostrar(BordeBloqueoControles);
   if (VecesFallado == 0) {
-    Sonido(&SoundsManager::SonidoError);
+    ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoError);
     if (TextoNivelesFuerza) TextoNivelesFuerza->SetText(Incorrecto0);
   } else if (VecesFallado == 1) {
     if (TextoNivelesFuerza) TextoNivelesFuerza->SetText(Incorrecto1);
-    Sonido(&SoundsManager::SonidoError);
+    ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoError);
   }
   ++VecesFallado;
   StartSequence(FalloReintentar());
@@ -183,7 +178,7 @@ void Nivel16Manager::Martillar(int TipoDeFuerza) {
 
 // The second wrong press: the failure panel, and the game stands still behind it.
 void Nivel16Manager::PerderIntento() {
-  Sonido(&SoundsManager::SonidoError);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoError);
   OcultarPanelesDeJuego();
   Mostrar(PanelObjetivoFallido);
   Ocultar(BordeBloqueoControles);
@@ -220,7 +215,7 @@ engine::TimedSequence Nivel16Manager::TiempoSiguienteMartillazo() {
     PonerSiguientePared();
     MostrarFuerzaPedida();
   } else {
-    Sonido(&SoundsManager::SonidoWin);
+    ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoWin);
     Mostrar(PanelObjetivoCompleto);
     Ocultar(BordeBloqueoControles);
     Ocultar(Instrucciones);

@@ -29,11 +29,6 @@ void Ocultar(engine::Ref<engine::SceneNode> Nivel17Manager::*nodo) {
   ConvencionesNivel::Ocultar(Aviso(nodo)());
 }
 
-void Sonar(engine::TemplateRef SoundsManager::*sonido) {
-  if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
-    ConvencionesNivel::ReproducirSonido(sonidos->*sonido);
-}
-
 void CongelarPlayer() {
   if (PlayerBasicoScript::playerBasicoScript)
     PlayerBasicoScript::playerBasicoScript->CongelarPlayer();
@@ -74,7 +69,7 @@ void BoxInteractNivel17::DeclararObjetos() {
 
 // The panel stays until its close control is used; the cursor is free to reach it.
 void BoxInteractNivel17::LeerNota() {
-  Sonar(&SoundsManager::SonidoPalanca);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoPalanca);
   Mostrar(&Nivel17Manager::PanelMisionSecreta);
   Ocultar(&Nivel17Manager::ComoLeerNota);
   Ocultar(&Nivel17Manager::Nota);

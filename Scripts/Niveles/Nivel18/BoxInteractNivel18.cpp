@@ -49,11 +49,6 @@ void Reproducir(engine::SceneNode* nodo, std::string_view estado) {
     animador->Play(estado);
 }
 
-void Sonido(engine::TemplateRef SoundsManager::*sonido) {
-  if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
-    ConvencionesNivel::ReproducirSonido(sonidos->*sonido);
-}
-
 // The hide-all step of the objectives, then the line that follows.
 void SiguienteObjetivo(Campo siguiente) {
   if (m()) m()->DesactivarHUDMisiones();
@@ -141,7 +136,7 @@ void BoxInteractNivel18::InspeccionarCajaFuerte() {
   Renombrar(&M::CajaFuerte, "CajaFuerteInspeccionada");
   Renombrar(&M::Infiltrado1, "Infiltrado1");
   if (m()) m()->IniciarTiempoActivarExclamacionInformate1();
-  Sonido(&SoundsManager::SonidoNuevaMision);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoNuevaMision);
 }
 
 void BoxInteractNivel18::HablarConInfiltrado1() {
@@ -160,7 +155,7 @@ void BoxInteractNivel18::UsarPalanca() {
   Ocultar(&M::Mision3ApagaElGenerador);
   Ocultar(&M::Mision4BuscaElGenerador);
   Mostrar(&M::Mision5BuscaComoAbrirCaja);
-  Sonido(&SoundsManager::SonidoPalanca);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoPalanca);
   if (m()) m()->StartSequence(m()->TiempoCambiaPalancaRoja());
 }
 
@@ -178,7 +173,7 @@ void BoxInteractNivel18::MoverMadera() {
   Reproducir(madera, "Mover");
   madera->SetTag("Untagged");
   PuertaActual.Reset();
-  Sonido(&SoundsManager::SonidoTakeItem2);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTakeItem2);
 }
 
 void BoxInteractNivel18::TomarTaladro() {
@@ -188,7 +183,7 @@ void BoxInteractNivel18::TomarTaladro() {
   Mostrar(&M::SignoExclamacionInfiltrado2);
   Renombrar(&M::Infiltrado2, "Infiltrado2");
   if (m()) m()->TieneTaladro = true;
-  Sonido(&SoundsManager::SonidoNuevaMision);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoNuevaMision);
 }
 
 void BoxInteractNivel18::PonerExplosivos() {
@@ -208,7 +203,7 @@ void BoxInteractNivel18::TaladrarCajaFuerte() {
   Ocultar(&M::TaladroEnCajaFuerteSombra);
   if (m()) m()->AbriendoCajaFuerte();
   Renombrar(&M::CajaFuerte, "CajaFuerteTaladrada");
-  Sonido(&SoundsManager::SonidoTaladro);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTaladro);
 }
 
 void BoxInteractNivel18::TomarBotin() {
@@ -218,14 +213,14 @@ void BoxInteractNivel18::TomarBotin() {
   Mostrar(&M::Cuerda);
   Ocultar(&M::Techo);
   Mostrar(&M::Reja);
-  Sonido(&SoundsManager::SonidoWin);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoWin);
 }
 
 void BoxInteractNivel18::TomarCuerda() {
   Ocultar(&M::Player);
   Mostrar(&M::CamaraCinematicaFinal);
   if (m()) m()->StartSequence("CambiarAlNivel19");
-  Sonido(&SoundsManager::SonidoWin);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoWin);
 }
 
 void BoxInteractNivel18::RecogerBasura() {
@@ -233,7 +228,7 @@ void BoxInteractNivel18::RecogerBasura() {
   Reproducir(Nodo(&M::Basura), "Limpia");
   Renombrar(&M::Basura, "BasuraRecogida");
   AnunciarSecundaria();
-  Sonido(&SoundsManager::SonidoTakeItem);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTakeItem);
 }
 
 void BoxInteractNivel18::TomarAgua() {
@@ -241,5 +236,5 @@ void BoxInteractNivel18::TomarAgua() {
     secundarias->CompletarSecundariaTomaAguaMaquina();
   if (m()) m()->CargarMisionesSecundarias();
   AnunciarSecundaria();
-  Sonido(&SoundsManager::SonidoBeber);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoBeber);
 }

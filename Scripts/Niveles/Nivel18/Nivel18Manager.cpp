@@ -51,11 +51,6 @@ bool Secundaria(bool MisionesSecundariasManager::*copia) {
   return Secundarias() && Secundarias()->*copia;
 }
 
-void Sonido(engine::TemplateRef SoundsManager::*sonido) {
-  if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
-    ConvencionesNivel::ReproducirSonido(sonidos->*sonido);
-}
-
 engine::AnimationController* Animador(const engine::Ref<engine::SceneNode>& nodo) {
   return nodo ? nodo->GetInChildren<engine::AnimationController>(true) : nullptr;
 }
@@ -240,7 +235,7 @@ engine::TimedSequence Nivel18Manager::TiempoAbrePuerta() {
   ConvencionesNivel::Ocultar(CamaraCinematica.Get());
   ConvencionesNivel::Ocultar(Espia.Get());
   ConvencionesNivel::Mostrar(Mision1EncuentraLaCajaFuerte.Get());
-  Sonido(&SoundsManager::SonidoNuevaMision);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoNuevaMision);
   MostrarPanelMisionesSecundarias(true);
   if (CanvasScript::canvasScript)
     ConvencionesNivel::Mostrar(CanvasScript::canvasScript->PuntoCentral);
@@ -314,10 +309,10 @@ void Nivel18Manager::ExplotaBomba() {
 
 engine::TimedSequence Nivel18Manager::TiempoExplotaBomba() {
   PuntoControlExplosion = true;
-  Sonido(&SoundsManager::SonidoTakeItem2);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTakeItem2);
   co_await engine::WaitSeconds(1.0);
   for (int i = 0; i < kCuentaAtras; ++i) {
-    Sonido(&SoundsManager::SonidoContador);
+    ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoContador);
     co_await engine::WaitSeconds(1.0);
   }
   BoxInteractNivel18* zona = BoxInteractNivel18::boxInteractNivel18.Get();
@@ -342,7 +337,7 @@ void Nivel18Manager::AbriendoCajaFuerte() {
 
 engine::TimedSequence Nivel18Manager::TiempoAbriendoCajaFuerte() {
   co_await engine::WaitSeconds(kEsperaCaja);
-  Sonido(&SoundsManager::SonidoPuertaBoveda);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoPuertaBoveda);
   co_await engine::WaitSeconds(kEsperaPuertaBoveda);
   ConvencionesNivel::Ocultar(Mision9AbreLaCajaFuerte.Get());
   ConvencionesNivel::Mostrar(Mision10TomaElBotin.Get());

@@ -35,11 +35,6 @@ SceneNode* NodoDelHUD(engine::Ref<SceneNode> CanvasScript::*nodo) {
   return CanvasScript::canvasScript ? (CanvasScript::canvasScript.Get()->*nodo).Get() : nullptr;
 }
 
-engine::TemplateRef Sonido(engine::TemplateRef SoundsManager::*sonido) {
-  SoundsManager* sonidos = SoundsManager::soundsManager.Get();
-  return sonidos ? sonidos->*sonido : engine::TemplateRef{};
-}
-
 }  // namespace
 
 void Nivel19Manager::Describe(engine::ClassBuilder<Nivel19Manager>& c) {
@@ -86,8 +81,8 @@ void Nivel19Manager::OnCreate() {
 void Nivel19Manager::OnBegin() {
   ConvencionesNivel::Ocultar(NodoDelHUD(&CanvasScript::PuntoCentral));
   ConvencionesNivel::Ocultar(NodoDelHUD(&CanvasScript::PanelMisionesSecundarias));
-  SonidoMotorAndandoEspia =
-      ConvencionesNivel::ReproducirSonido(Sonido(&SoundsManager::SonidoMotorAuto));
+  SonidoMotorAndandoEspia = ConvencionesNivel::ReproducirSonido(
+      ConvencionesNivel::SonidoDelManager(&SoundsManager::SonidoMotorAuto));
   // The car's follower finds the engine sound by this name when it stops.
   if (SonidoMotorAndandoEspia)
     SonidoMotorAndandoEspia->SetName(AutoScriptNivel19::kSonidoMotorAndandoEspia);
@@ -120,12 +115,14 @@ void Nivel19Manager::TerminarCinematica() {
     auto_->speed = kVelocidadSalidaAuto;
     auto_->SetEnabled(true);
   }
-  ConvencionesNivel::ReproducirSonido(Sonido(&SoundsManager::SonidoEnciendeMotor));
+  ConvencionesNivel::ReproducirSonido(
+      ConvencionesNivel::SonidoDelManager(&SoundsManager::SonidoEnciendeMotor));
 }
 
 void Nivel19Manager::ActivarSonidoDron() {
   DesactivarSonidoDron();
-  SonidoDron = ConvencionesNivel::ReproducirSonido(Sonido(&SoundsManager::SonidoDron));
+  SonidoDron = ConvencionesNivel::ReproducirSonido(
+      ConvencionesNivel::SonidoDelManager(&SoundsManager::SonidoDron));
 }
 
 void Nivel19Manager::DesactivarSonidoDron() {

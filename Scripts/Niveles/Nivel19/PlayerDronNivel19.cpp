@@ -39,11 +39,6 @@ void Ocultar(engine::Ref<engine::SceneNode> Nivel19Manager::*nodo) {
   if (m()) ConvencionesNivel::Ocultar((m()->*nodo).Get());
 }
 
-void Reproducir(engine::TemplateRef SoundsManager::*sonido) {
-  if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
-    ConvencionesNivel::ReproducirSonido(sonidos->*sonido);
-}
-
 // A finger on the screen also holds the left mouse button, so the buttons are read only without
 // one.
 bool RatonLibre(const engine::InputState& entrada) {
@@ -178,7 +173,7 @@ void PlayerDronNivel19::TomarRata() {
   DronEnRata = false;
   RataSobreDron = true;
   ++RatasObtenidas;
-  Reproducir(&SoundsManager::SonidoTakeItem);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTakeItem);
 }
 
 void PlayerDronNivel19::DejarRata() {
@@ -193,7 +188,7 @@ void PlayerDronNivel19::DejarRata() {
   PonerCaja(false);
   RataSobreDron = false;
   ConvencionesNivel::Ocultar(RataEnDron.Get());
-  Reproducir(&SoundsManager::SonidoTakeItem2);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTakeItem2);
   PlayerEnCaja = false;
   if (RatasObtenidas >= kRatasParaTerminar && m()) m()->TerminaMisionRatas();
 }

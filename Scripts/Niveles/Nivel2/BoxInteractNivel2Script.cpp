@@ -27,15 +27,6 @@ std::function<engine::SceneNode*()> Aviso(engine::Ref<engine::SceneNode> Nivel2M
   return [aviso]() -> engine::SceneNode* { return m() ? (m()->*aviso).Get() : nullptr; };
 }
 
-engine::TemplateRef SonidoDeManager(engine::TemplateRef SoundsManager::*sonido) {
-  SoundsManager* sonidos = SoundsManager::soundsManager.Get();
-  return sonidos ? sonidos->*sonido : engine::TemplateRef{};
-}
-
-void Sonido(engine::TemplateRef SoundsManager::*sonido) {
-  ConvencionesNivel::ReproducirSonido(SonidoDeManager(sonido));
-}
-
 void OcultarDelCanvas(engine::Ref<engine::SceneNode> CanvasScript::*nodo) {
   if (CanvasScript::canvasScript)
     ConvencionesNivel::Ocultar((CanvasScript::canvasScript.Get()->*nodo).Get());
@@ -47,7 +38,7 @@ bool Mision(bool GameManager::*copia) {
 }
 
 void Recompensa(engine::TemplateRef SoundsManager::*sonido) {
-  ConvencionesNivel::AnunciarSecundariaCompletada(SonidoDeManager(sonido), [] {
+  ConvencionesNivel::AnunciarSecundariaCompletada(ConvencionesNivel::SonidoDelManager(sonido), [] {
     if (m()) m()->CargarMisionesSecundarias();
   });
 }
@@ -137,9 +128,9 @@ void BoxInteractNivel2Script::AgarrarGallina() {
   if (GranjeroNivel2Script* granjero = GranjeroNivel2Script::granjeroNivel2Script.Get())
     granjero->Node().SetName("Granjero");
   OcultarDelCanvas(&CanvasScript::PuntoCentral);
-  Sonido(&SoundsManager::SonidoGallina);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoGallina);
   if (m()) m()->MusicaDePersecucion(false);
-  Sonido(&SoundsManager::SonidoObjetivoCompletado);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoObjetivoCompletado);
 }
 
 void BoxInteractNivel2Script::SubirAlHelicoptero() {
@@ -155,8 +146,8 @@ void BoxInteractNivel2Script::SubirAlHelicoptero() {
   }
   OcultarDelCanvas(&CanvasScript::PuntoCentral);
   OcultarDelCanvas(&CanvasScript::PanelMisionesSecundarias);
-  Sonido(&SoundsManager::SonidoPalanca);
-  Sonido(&SoundsManager::SonidoHelicoptero);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoPalanca);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoHelicoptero);
   StartSequence(TiempoPasarAlOtroNivel());
 }
 
@@ -191,7 +182,7 @@ void BoxInteractNivel2Script::TomarBasura() {
     ConvencionesNivel::Ocultar(m()->ComoTomarBasura.Get());
     m()->SumarBasura();
   }
-  Sonido(&SoundsManager::SonidoTakeItem);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTakeItem);
   BasuraTomada.Reset();
 }
 

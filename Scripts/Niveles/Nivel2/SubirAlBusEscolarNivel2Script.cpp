@@ -16,11 +16,6 @@ namespace {
 constexpr double kEsperaArranque = 1.5;
 constexpr double kEsperaCambioDeNivel = 4.5;
 
-void Sonido(engine::TemplateRef SoundsManager::*sonido) {
-  if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
-    ConvencionesNivel::ReproducirSonido(sonidos->*sonido);
-}
-
 }  // namespace
 
 void SubirAlBusEscolarNivel2Script::Describe(
@@ -42,7 +37,7 @@ void SubirAlBusEscolarNivel2Script::OnZoneEnter(engine::SceneNode& other) {
   if (_boxCollider) _boxCollider->SetEnabled(false);
   if (_meshRenderer) _meshRenderer->SetEnabled(false);
   ConvencionesNivel::Mostrar(CameraBusEscolar.Get());
-  Sonido(&SoundsManager::SonidoEnciendeMotor);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoEnciendeMotor);
   if (PlayerBasicoScript* jugador = PlayerBasicoScript::playerBasicoScript.Get())
     jugador->CongelarPlayer();
   if (CanvasScript* canvas = CanvasScript::canvasScript.Get()) {
@@ -58,7 +53,7 @@ void SubirAlBusEscolarNivel2Script::OnZoneEnter(engine::SceneNode& other) {
 
 engine::TimedSequence SubirAlBusEscolarNivel2Script::IrAlSiguenteNivel() {
   co_await engine::WaitSeconds(kEsperaArranque);
-  Sonido(&SoundsManager::SonidoMotorAndando);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoMotorAndando);
   if (BusEscolar)
     if (auto* bus = BusEscolar->Get<BusWaypointsNivel2>()) bus->SetEnabled(true);
   co_await engine::WaitSeconds(kEsperaCambioDeNivel);

@@ -40,11 +40,6 @@ constexpr float kSalidaZMin = -1.4117f;
 constexpr float kSalidaZMax = -0.7911f;
 constexpr engine::Vec3 kGiroHaciaLaCinta{0.0f, -90.0f, 0.0f};
 
-void Sonido(engine::TemplateRef SoundsManager::*sonido) {
-  if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
-    ConvencionesNivel::ReproducirSonido(sonidos->*sonido);
-}
-
 }  // namespace
 
 void Nivel4Manager::Describe(engine::ClassBuilder<Nivel4Manager>& c) {
@@ -192,7 +187,7 @@ void Nivel4Manager::PerderPartida() {
   ConvencionesNivel::Mostrar(PanelGameOver.Get());
   if (PartidasPerdidas >= kPartidasPerdidasQueGanan) {
     ConvencionesNivel::Mostrar(PanelGanador.Get());
-    Sonido(&SoundsManager::SonidoWin);
+    ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoWin);
   }
   MutableTime().SetTimeScale(0.0f);
 }
@@ -216,7 +211,7 @@ void Nivel4Manager::JuegoCompletado() {
   if (eraLaPrimera) ConvencionesNivel::Mostrar(BurbujaTexto.Get());
   if (NumeroDeRonda > 1) {
     ConvencionesNivel::Mostrar(PanelGanador.Get());
-    Sonido(&SoundsManager::SonidoWin);
+    ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoWin);
   }
 }
 

@@ -22,11 +22,6 @@ constexpr float kImpulsoFinalAtras = 3.5f;
 constexpr float kToleranciaSuelo = 1e-10f;
 constexpr const char* kMarcaZona = "asadasdas";
 
-void Sonido(engine::TemplateRef SoundsManager::*sonido) {
-  if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
-    ConvencionesNivel::ReproducirSonido(sonidos->*sonido);
-}
-
 engine::Vec2 TamanoPantalla(engine::Engine& engine) {
   if (auto* render = engine.FindSystem<engine::RenderSystem>()) return render->ScreenSize();
   return {1280.0f, 720.0f};
@@ -95,10 +90,10 @@ void ObjetoMovedizoNivel4Script::Jump() {
   }
   isGrounded = false;
   if (EsFruta) {
-    Sonido(&SoundsManager::SonidoError);
+    ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoError);
     ContarError();
   } else {
-    Sonido(&SoundsManager::SonidoSlap);
+    ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoSlap);
   }
 }
 
@@ -126,9 +121,9 @@ void ObjetoMovedizoNivel4Script::CaerDelFinal() {
     _rigidbody->AddForce(-engine::kRight * kImpulsoFinalAtras, engine::ForceMode::Impulse);
   }
   if (EsFruta) {
-    Sonido(&SoundsManager::SonidoBip);
+    ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoBip);
   } else {
-    Sonido(&SoundsManager::SonidoError);
+    ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoError);
     ContarError();
   }
 }

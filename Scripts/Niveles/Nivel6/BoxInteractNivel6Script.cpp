@@ -23,11 +23,6 @@ std::function<engine::SceneNode*()> Aviso(engine::Ref<engine::SceneNode> Nivel6M
   return [aviso]() -> engine::SceneNode* { return m() ? (m()->*aviso).Get() : nullptr; };
 }
 
-engine::TemplateRef SonidoDeManager(engine::TemplateRef SoundsManager::*sonido) {
-  SoundsManager* sonidos = SoundsManager::soundsManager.Get();
-  return sonidos ? sonidos->*sonido : engine::TemplateRef{};
-}
-
 void Mostrar(engine::Ref<engine::SceneNode> Nivel6Manager::*nodo) {
   if (m()) ConvencionesNivel::Mostrar((m()->*nodo).Get());
 }
@@ -41,7 +36,7 @@ void CompletarSecundaria(void (MisionesSecundariasManager::*completar)(),
                          engine::TemplateRef SoundsManager::*sonido) {
   if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
     (secundarias->*completar)();
-  ConvencionesNivel::AnunciarSecundariaCompletada(SonidoDeManager(sonido), [] {
+  ConvencionesNivel::AnunciarSecundariaCompletada(ConvencionesNivel::SonidoDelManager(sonido), [] {
     if (m()) m()->CargarMisionesSecundarias();
   });
 }
@@ -117,7 +112,8 @@ void BoxInteractNivel6Script::UsarMaquina() {
   if (maquina) maquina->SetEnabled(true);
   manager->MostrarMallaGarra(true);
   if (maquina) maquina->PlayerEnMaquina = true;
-  ConvencionesNivel::ReproducirSonido(SonidoDeManager(&SoundsManager::SonidoBoton));
+  ConvencionesNivel::ReproducirSonido(
+      ConvencionesNivel::SonidoDelManager(&SoundsManager::SonidoBoton));
 }
 
 void BoxInteractNivel6Script::TomarAgua() {

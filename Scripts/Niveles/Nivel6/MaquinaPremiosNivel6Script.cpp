@@ -30,11 +30,6 @@ constexpr float kSobreLaRampaZ = 0.2f;
 constexpr double kEsperaGarraAbierta = 0.5;
 constexpr double kEsperaGarraCerrada = 0.5;
 
-void Sonido(engine::TemplateRef SoundsManager::*sonido) {
-  if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
-    ConvencionesNivel::ReproducirSonido(sonidos->*sonido);
-}
-
 }  // namespace
 
 void MaquinaPremiosNivel6Script::Describe(engine::ClassBuilder<MaquinaPremiosNivel6Script>& c) {
@@ -83,7 +78,7 @@ void MaquinaPremiosNivel6Script::OnTick() {
 void MaquinaPremiosNivel6Script::BajarGarra() {
   if (!puedePresionarEspacio) return;
   if (Garra) Garra->Play("Abre");
-  Sonido(&SoundsManager::SonidoPalanca);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoPalanca);
   StartSequence(BajarYSubirPaloGarra());
 }
 
@@ -140,6 +135,6 @@ void MaquinaPremiosNivel6Script::SalirMaquinaPremio() {
     ConvencionesNivel::Mostrar(canvas->PuntoCentral.Get());
     canvas->ActivarControles();
   }
-  Sonido(&SoundsManager::SonidoBoton);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoBoton);
   PlayerEnMaquina = false;
 }

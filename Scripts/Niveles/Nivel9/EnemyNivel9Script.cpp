@@ -2,7 +2,7 @@
 
 #include "Scripts/Niveles/Nivel9/CameraSmoothFollowNivel9.h"
 #include "Scripts/Niveles/Nivel9/Nivel9ManagerScript.h"
-#include "Scripts/Niveles/Nivel9/SonidoNivel9.h"
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/SceneNode.h"
@@ -24,6 +24,6 @@ void EnemyNivel9Script::Death() {
   if (Explo) Instantiate(Explo, Node().Position(), engine::kIdentityRotation);
   if (Nivel9ManagerScript* manager = Nivel9ManagerScript::nivel9ManagerScript.Get())
     manager->SumarPuntos();
-  SonidoNivel9::Reproducir(&SoundsManager::SonidoEnemyDie);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoEnemyDie);
   Destroy(&Node());
 }

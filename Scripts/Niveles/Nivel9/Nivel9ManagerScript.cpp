@@ -6,7 +6,6 @@
 #include "Scripts/Canvas/CanvasScript.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/Niveles/Nivel9/PlayerNivel9Script.h"
-#include "Scripts/Niveles/Nivel9/SonidoNivel9.h"
 #include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 #include "engine/anim/AnimationController.h"
@@ -103,7 +102,7 @@ void Nivel9ManagerScript::CambiarAnimatorPlayer(int Numero) {
     if (auto* animador = Player->Get<engine::AnimationController>())
       animador->SetController(PlayersRuntimeAnimatorController[Numero]);
   if (PortalAparecePlayer) PortalAparecePlayer->SetTrigger("Aparece");
-  SonidoNivel9::Reproducir(&SoundsManager::SonidoAparecer);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoAparecer);
   StartSequence(ApareceSpritePlayer());
 }
 
@@ -115,7 +114,7 @@ void Nivel9ManagerScript::DefinirEnemigos(int Numero) {
   EnemigoInstanciado = Instantiate(Enemigos[Numero], lugar, engine::kIdentityRotation);
   EnemigoSeleccionado = Numero;
   if (PortalApareceEnemigo) PortalApareceEnemigo->SetTrigger("Aparece");
-  SonidoNivel9::Reproducir(&SoundsManager::SonidoAparecer);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoAparecer);
   StopSequence(CoroutineTiempoApareceSpriteEnemigo);
   CoroutineTiempoApareceSpriteEnemigo = StartSequence(TiempoApareceSpriteEnemigo());
 }
@@ -127,7 +126,7 @@ void Nivel9ManagerScript::DefinirMision(int Numero) {
     ConvencionesNivel::Mostrar(ObjetivosMisiones[Numero].Get());
   if (Numero >= 0 && Numero < static_cast<int>(std::size(kClavesDeObjetivo)) && MisionText)
     MisionText->SetText(Texto(GetEngine(), kClavesDeObjetivo[Numero]));
-  SonidoNivel9::Reproducir(&SoundsManager::SonidoNuevaMision);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoNuevaMision);
 }
 
 engine::TimedSequence Nivel9ManagerScript::ApareceSpritePlayer() {
@@ -182,7 +181,7 @@ void Nivel9ManagerScript::SumarPuntos() {
   Puntos += kPuntosPorLogro;
   if (PuntosText)
     PuntosText->SetText(Texto(GetEngine(), kClavePuntos) + ": " + std::to_string(Puntos));
-  SonidoNivel9::Reproducir(&SoundsManager::SonidoCoin);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoCoin);
 }
 
 void Nivel9ManagerScript::TerminarMision() {
@@ -197,7 +196,7 @@ void Nivel9ManagerScript::TerminarMision() {
       cuerpo->FreezeRotation(true);
     }
   }
-  SonidoNivel9::Reproducir(&SoundsManager::SonidoWin);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoWin);
   ConvencionesNivel::Mostrar(PanelObjetivoLogrado.Get());
   StartSequence(TiempoMostrarMisionCompleta());
 }

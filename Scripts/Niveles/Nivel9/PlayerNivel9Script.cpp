@@ -2,7 +2,7 @@
 
 #include "Scripts/Niveles/Nivel9/CameraSmoothFollowNivel9.h"
 #include "Scripts/Niveles/Nivel9/Nivel9ManagerScript.h"
-#include "Scripts/Niveles/Nivel9/SonidoNivel9.h"
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/ClassBuilder.h"
@@ -95,7 +95,7 @@ void PlayerNivel9Script::Saltar() {
   if (!IsGrounded() || Saltando || Atacando) return;
   if (_rigidbody2D) _rigidbody2D->AddForce({0.0f, JumpForce}, engine::ForceMode2D::Impulse);
   Saltando = true;
-  SonidoNivel9::Reproducir(&SoundsManager::SonidoSaltar9);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoSaltar9);
   StartSequence(TiempoSalto());
 }
 
@@ -110,7 +110,7 @@ void PlayerNivel9Script::PulsarAtacar() {
   Atacando = true;
   velocidad = 0.0f;
   if (_animator) _animator->SetTrigger("Atacar");
-  SonidoNivel9::Reproducir(&SoundsManager::SonidoEspada);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoEspada);
   StartSequence(TiempoAtaque());
 }
 
@@ -135,7 +135,7 @@ void PlayerNivel9Script::PlayerDeath() {
   if (Explosion && PuntoExplo)
     Instantiate(Explosion, PuntoExplo->Position(), engine::kIdentityRotation);
   CameraSmoothFollowNivel9::Sacudir(kSacudidaSegundos, kSacudidaMagnitud);
-  SonidoNivel9::Reproducir(&SoundsManager::SonidoExplo9);
+  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoExplo9);
   StartSequence(TiempoReaparecer());
 }
 

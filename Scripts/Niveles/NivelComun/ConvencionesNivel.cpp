@@ -137,3 +137,13 @@ void ConvencionesNivel::MostrarPuntoYPanel(bool visible) {
     Ocultar(panel);
   }
 }
+
+engine::SceneNode* ConvencionesNivel::ReproducirSonido(engine::TemplateRef SoundsManager::*sonido) {
+  return ReproducirSonido(SonidoDelManager(sonido));
+}
+
+engine::TemplateRef ConvencionesNivel::SonidoDelManager(
+    engine::TemplateRef SoundsManager::*sonido) {
+  SoundsManager* sonidos = SoundsManager::soundsManager.Get();
+  return sonidos ? sonidos->*sonido : engine::TemplateRef{};
+}

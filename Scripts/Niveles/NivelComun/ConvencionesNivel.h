@@ -19,7 +19,9 @@
 //   leaving        CambiarDeEscena(destino): the scene tracker records the active scene, then
 //                  the fade starts towards destino.
 //   cursor         LiberarCursor (visible, free) and CapturarCursor (hidden, locked).
-//   sounds         ReproducirSonido(template) creates a sound instance, which removes itself.
+//   sounds         ReproducirSonido(template) creates a sound instance, which removes itself;
+//                  ReproducirSonido(&SoundsManager::SonidoX) does it for the manager's template,
+//                  SonidoDelManager(&SoundsManager::SonidoX) only reads it.
 //
 // Every call skips what is missing (an empty reference, no HUD, no tracker in the scene), as the
 // levels expect of optional scene content.
@@ -37,6 +39,8 @@ class Graphic;
 class Image;
 class SceneNode;
 }  // namespace engine
+
+class SoundsManager;
 
 class ConvencionesNivel {
  public:
@@ -83,6 +87,9 @@ class ConvencionesNivel {
 
   // --- sounds: the instance, or nullptr without a sound manager or template.
   static engine::SceneNode* ReproducirSonido(const engine::TemplateRef& sonido);
+  static engine::SceneNode* ReproducirSonido(engine::TemplateRef SoundsManager::*sonido);
+  // The sound manager's template, or an empty one without a manager in the scene.
+  static engine::TemplateRef SonidoDelManager(engine::TemplateRef SoundsManager::*sonido);
 
  private:
   static void MostrarPuntoYPanel(bool visible);
