@@ -82,6 +82,8 @@ bool GameApp::OpenWindow(double fixedFrameSeconds) {
   // its input from the script alone.
   desktop.rememberSize = fixedFrameSeconds <= 0.0;
   desktop.deviceInput = fixedFrameSeconds <= 0.0;
+  // A replay's screenshots read the last frame; a player's game draws straight into the window.
+  desktop.readableFrames = fixedFrameSeconds > 0.0;
   try {
     platform_ = std::make_unique<engine::DesktopPlatform>(*engine_, desktop);
     AttachPlatform();

@@ -4,7 +4,8 @@
 // The frame benchmark also reports the CPU time of all the process's threads per frame (the
 // software rasteriser's worker threads included), a measure of the work that does not depend on
 // how busy the machine is. With RENDER_BENCH_SCREENSHOT=<file prefix> it saves the last frame it
-// drew as <prefix><argument>.png. Besides the mean, it reports the fastest and the median frame.
+// drew as <prefix><argument>.png (read from the window before any swap). Besides the mean, it
+// reports the fastest and the median frame.
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 #include <time.h>
@@ -52,6 +53,7 @@ struct World {
     options.vsync = false;
     options.targetFrameRate = 0;
     options.defaultSize = {1280, 720};
+    options.readableFrames = false;  // drawn straight into the window, as the game draws
     platform = std::make_unique<DesktopPlatform>(engine, options);
   }
   Engine engine;

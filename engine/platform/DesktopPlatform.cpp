@@ -61,6 +61,7 @@ DesktopPlatform::DesktopPlatform(Engine& engine, DesktopOptions options)
   if (options_.rememberSize) RestoreWindowState();
   render_ = &InstallRender(engine_);
   render_->AttachGraphics();
+  render_->Graphics()->SetReadableFrames(options_.readableFrames);
   ApplyScreenSize();
   if (auto* input = Input()) input->OnMouseMoved(ToScreen(0, 0), {0, 0});
   frameStart_ = std::chrono::steady_clock::now();
@@ -95,6 +96,11 @@ bool DesktopPlatform::RunOneFrame() {
   auto previousStart = frameStart_;
   frameStart_ = std::chrono::steady_clock::now();
   engine_.RunFrame(FrameSeconds(previousStart));
+  // Taken before the swap, while the frame is still in the back buffer however it is drawn.
+  if (screenshotRequested_) {
+    screenshotRequested_ = false;
+    if (auto* graphics = render_->Graphics()) graphics->SaveScreenshot(DefaultScreenshotPath());
+  }
   SDL_GL_SwapWindow(window_);
   ApplyCursor();
   Pace();
@@ -191,7 +197,7 @@ void DesktopPlatform::OnKey(const SDL_KeyboardEvent& key) {
   bool down = key.type == SDL_KEYDOWN;
   if (down && !key.repeat) {
     if (key.keysym.scancode == SDL_SCANCODE_F11) SetFullScreen(!IsFullScreen());
-    if (key.keysym.scancode == SDL_SCANCODE_F12) SaveScreenshot(DefaultScreenshotPath());
+    if (key.keysym.scancode == SDL_SCANCODE_F12) screenshotRequested_ = true;
   }
   InputState* input = Input();
   auto mapped = KeyOfScancode(key.keysym.scancode);
@@ -400,6 +406,12 @@ std::filesystem::path DesktopPlatform::DefaultScreenshotPath() const {
 bool DesktopPlatform::SaveScreenshot(const std::filesystem::path& file) {
   auto* graphics = render_->Graphics();
   if (!graphics) return false;
+  if (!graphics->ReadableFrames()) {
+    log::Error("screenshot " + file.string() +
+               ": frames are drawn straight into the window, and the last one is gone (F12 "
+               "saves the next one)");
+    return false;
+  }
   return graphics->SaveScreenshot(file);
 }
 

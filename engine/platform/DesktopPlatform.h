@@ -3,9 +3,9 @@
 // frame when the display refreshes faster. Each frame reports the time that really passed (at
 // most a tenth of a second), or, with a fixed frame time set, exactly that time whatever the
 // clock says, so a replay in a window runs the same way as a headless one. F11 toggles full screen;
-// F12 saves a screenshot into the screenshots folder of the data folder. The window's size and
-// full-screen state are kept in window.json in the user's config folder (see DataFolder) and
-// restored next time. Closing the window requests quit.
+// F12 saves the next frame as a screenshot into the screenshots folder of the data folder. The
+// window's size and full-screen state are kept in window.json in the user's config folder (see
+// DataFolder) and restored next time. Closing the window requests quit.
 //
 // Devices feed the input state: keyboard, mouse buttons, motion and wheel (relative motion while
 // the input state asks for a locked cursor), touches and a game pad (sticks, triggers, buttons).
@@ -45,6 +45,10 @@ struct DesktopOptions {
   bool vsync = true;
   bool hidden = false;  // an off-screen window, for tests and benchmarks
   bool rememberSize = true;
+  // true: frames are drawn off-screen and copied to the window, so SaveScreenshot can read the
+  // last one at any time (replays, tests); false draws straight into the window, faster on a
+  // software renderer, and only F12 takes screenshots.
+  bool readableFrames = true;
   Key padSouthKey = Key::E;
   Key padStartKey = Key::P;  // the pause key
 };
@@ -98,6 +102,7 @@ class DesktopPlatform final : public Platform {
   std::chrono::steady_clock::time_point frameStart_;
   std::optional<std::chrono::steady_clock::time_point> loadingSince_;
   bool loadingShown_ = false;
+  bool screenshotRequested_ = false;  // by F12, for the end of the next frame
 };
 
 }  // namespace engine

@@ -569,6 +569,30 @@ GlRenderer::GlRenderer() {
                         reinterpret_cast<void*>(offsetof(ColorVertex, uv)));
   glBindVertexArray(0);
 
+  glGenVertexArrays(1, &copiesVao_);
+  glGenBuffers(1, &copiesBuffer_);
+  glGenBuffers(1, &copiesIndexBuffer_);
+  glBindVertexArray(copiesVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, copiesBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copiesIndexBuffer_);
+  const std::pair<GLint, size_t> vertexParts[] = {
+      {3, offsetof(CopiedVertex, vertex) + offsetof(MeshVertex, position)},
+      {3, offsetof(CopiedVertex, vertex) + offsetof(MeshVertex, normal)},
+      {2, offsetof(CopiedVertex, vertex) + offsetof(MeshVertex, uv)}};
+  for (GLuint location = 0; location < 3; ++location) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, vertexParts[location].first, GL_FLOAT, GL_FALSE,
+                          sizeof(CopiedVertex),
+                          reinterpret_cast<void*>(vertexParts[location].second));
+  }
+  for (GLuint column = 0; column < 4; ++column) {
+    glEnableVertexAttribArray(3 + column);
+    glVertexAttribPointer(
+        3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(CopiedVertex),
+        reinterpret_cast<void*>(offsetof(CopiedVertex, model) + sizeof(Vec4) * column));
+  }
+  glBindVertexArray(0);
+
   const uint8_t white[4] = {255, 255, 255, 255};
   whiteTexture_ = MakeTexture(1, 1, white);
 
@@ -619,6 +643,9 @@ GlRenderer::~GlRenderer() {
   glDeleteFramebuffers(1, &stillFramebuffer_);
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteBuffers(1, &dynamicBuffer_);
+  glDeleteBuffers(1, &copiesBuffer_);
+  glDeleteBuffers(1, &copiesIndexBuffer_);
+  glDeleteVertexArrays(1, &copiesVao_);
   glDeleteVertexArrays(1, &dynamicVao_);
   glDeleteVertexArrays(1, &emptyVao_);
   glDeleteFramebuffers(1, &frame_.framebuffer);
@@ -695,6 +722,10 @@ GLuint GlRenderer::TextureOf(const std::shared_ptr<const Texture>& texture) {
 
 void GlRenderer::DrawInstanced(GpuMesh& gpu, uint32_t first, uint32_t count,
                                const std::vector<Mat4>& models) {
+  if (models.size() > 1 && gpu.mesh->vertices.size() <= kCopiedMeshVertices) {
+    DrawCopies(gpu, first, count, models);
+    return;
+  }
   glBindVertexArray(gpu.vao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, models.size() * sizeof(Mat4), models.data(), GL_STREAM_DRAW);
@@ -704,6 +735,37 @@ void GlRenderer::DrawInstanced(GpuMesh& gpu, uint32_t first, uint32_t count,
   glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                           reinterpret_cast<void*>(sizeof(uint32_t) * first),
                           static_cast<GLsizei>(models.size()));
+  ++drawCalls_;
+  triangles_ += static_cast<int64_t>(count / 3) * static_cast<int64_t>(models.size());
+}
+
+// Mesa's software renderer runs each instance of an instanced draw through its vertex stages on
+// its own, at a cost per instance well above a few vertices' work. Small meshes drawn many times
+// are therefore copied, once per model, into one plain draw whose vertices carry their model
+// matrix: the same shaders read it, as a vertex attribute instead of an instanced one.
+void GlRenderer::DrawCopies(GpuMesh& gpu, uint32_t first, uint32_t count,
+                            const std::vector<Mat4>& models) {
+  const Mesh& mesh = *gpu.mesh;
+  const auto vertexCount = static_cast<uint32_t>(mesh.vertices.size());
+  copiedVertices_.clear();
+  copiedIndices_.clear();
+  copiedVertices_.reserve(models.size() * vertexCount);
+  copiedIndices_.reserve(models.size() * count);
+  for (size_t copy = 0; copy < models.size(); ++copy) {
+    const auto base = static_cast<uint32_t>(copy) * vertexCount;
+    for (const MeshVertex& vertex : mesh.vertices)
+      copiedVertices_.push_back({vertex, models[copy]});
+    for (uint32_t i = first; i < first + count; ++i)
+      copiedIndices_.push_back(base + mesh.indices[i]);
+  }
+  glBindVertexArray(copiesVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, copiesBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, copiedVertices_.size() * sizeof(CopiedVertex),
+               copiedVertices_.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, copiedIndices_.size() * sizeof(uint32_t),
+               copiedIndices_.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(copiedIndices_.size()), GL_UNSIGNED_INT,
+                 nullptr);
   ++drawCalls_;
   triangles_ += static_cast<int64_t>(count / 3) * static_cast<int64_t>(models.size());
 }
@@ -876,7 +938,7 @@ void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatri
                       GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     DrawCasters(shadowFramebuffer_, moving, lightMatrix, sunDirection, false);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, DrawTarget());
 }
 
 void GlRenderer::DrawCasters(GLuint framebuffer, const std::vector<CasterDraw>& casters,
@@ -915,6 +977,12 @@ void GlRenderer::DrawCasters(GLuint framebuffer, const std::vector<CasterDraw>& 
 void GlRenderer::BindFrameTarget(Vec2 screen) {
   int width = std::max(1, static_cast<int>(screen.x)),
       height = std::max(1, static_cast<int>(screen.y));
+  if (!readableFrames_) {
+    frame_.width = width;
+    frame_.height = height;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return;
+  }
   if (frame_.framebuffer == 0) {
     glGenFramebuffers(1, &frame_.framebuffer);
     glGenRenderbuffers(1, &frame_.color);
@@ -933,6 +1001,7 @@ void GlRenderer::BindFrameTarget(Vec2 screen) {
 }
 
 void GlRenderer::Present() {
+  if (!readableFrames_) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, frame_.width, frame_.height, 0, 0, frame_.width, frame_.height,
@@ -1241,7 +1310,7 @@ void GlRenderer::DrawLoadingScreen(Vec2 screen, float progress) {
 
 Color GlRenderer::ReadPixel(int x, int y) const {
   uint8_t rgba[4] = {};
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, DrawTarget());
   glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   return {rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, rgba[3] / 255.0f};
 }
@@ -1253,7 +1322,7 @@ bool GlRenderer::SaveScreenshot(const std::filesystem::path& file) const {
     return false;
   }
   std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, DrawTarget());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the window is opaque

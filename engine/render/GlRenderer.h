@@ -4,8 +4,11 @@
 // sprites, particles and trails far to near. Screen layers (HUD, overlays) draw through Dear
 // ImGui's draw lists with DejaVu Sans covering Latin, Cyrillic and Turkish letters.
 // Frames are drawn into an off-screen target of the screen's size, which Present copies to the
-// window, so what was drawn can be read back at any time. Create it with the context current; it
-// must be destroyed while the context still exists.
+// window, so what was drawn can be read back at any time (screenshots between frames, pixel
+// tests). Without readable frames they are drawn straight into the window's back buffer, which
+// saves Mesa's software renderer a copy of every pixel and a wait for the whole frame before it;
+// the frame can then be read only until the window swaps its buffers. Create it with the context
+// current; it must be destroyed while the context still exists.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "engine/math/Types.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 
 struct ImFont;
@@ -55,7 +59,10 @@ class GlRenderer {
   void EndScreenLayer();
   void DrawLoadingScreen(Vec2 screen, float progress);
 
-  // Copies the drawn frame to the window's back buffer.
+  // On by default; takes effect from the next frame.
+  void SetReadableFrames(bool readable) { readableFrames_ = readable; }
+  bool ReadableFrames() const { return readableFrames_; }
+  // Copies the drawn frame to the window's back buffer (with readable frames; else it is there).
   void Present();
 
   // Colour at a pixel from the bottom-left corner of what was drawn last.
@@ -87,6 +94,7 @@ class GlRenderer {
   GlShader& DepthShader(unsigned impostor);
   void SetLitFrameUniforms(GlShader& shader);
   void DrawInstanced(GpuMesh& gpu, uint32_t first, uint32_t count, const std::vector<Mat4>& models);
+  void DrawCopies(GpuMesh& gpu, uint32_t first, uint32_t count, const std::vector<Mat4>& models);
   LightSetup PrepareLights(const FrameInput& frame, Camera* focus);
   void RenderShadowMap(const FrameInput& frame, const Mat4& lightMatrix, Vec3 sunDirection);
   struct CasterDraw;
@@ -96,10 +104,13 @@ class GlRenderer {
                       uint32_t cullingMask);
   void InitImGui();
   void BindFrameTarget(Vec2 screen);
+  // The framebuffer that frames are drawn into: the off-screen target, or the window's (0).
+  GLuint DrawTarget() const { return readableFrames_ ? frame_.framebuffer : 0; }
 
+  bool readableFrames_ = true;
   struct FrameTarget {
     GLuint framebuffer = 0, color = 0, depth = 0;
-    int width = 0, height = 0;
+    int width = 0, height = 0;  // of the last frame drawn, in either target
   } frame_;
 
   std::unique_ptr<GlShader> skyShader_, colorShader_;
@@ -123,6 +134,15 @@ class GlRenderer {
   GLuint instanceBuffer_ = 0;
   GLuint emptyVao_ = 0;
   GLuint dynamicVao_ = 0, dynamicBuffer_ = 0;
+  // Small meshes drawn many times: copies of their vertices, each with its model matrix.
+  static constexpr size_t kCopiedMeshVertices = 64;
+  struct CopiedVertex {
+    MeshVertex vertex;
+    Mat4 model;
+  };
+  GLuint copiesVao_ = 0, copiesBuffer_ = 0, copiesIndexBuffer_ = 0;
+  std::vector<CopiedVertex> copiedVertices_;
+  std::vector<uint32_t> copiedIndices_;
   GLuint shadowFramebuffer_ = 0, shadowTexture_ = 0;
   // What the shadow map holds: drawn with this light matrix from these casters, in order.
   struct ShadowCaster {

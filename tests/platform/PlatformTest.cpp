@@ -1,6 +1,7 @@
 // The frame loop of both platforms, and the desktop window's device input, size memory, pacing
 // and screenshots (desktop cases skip when no OpenGL window can be made).
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 
 #include <chrono>
 #include <filesystem>
@@ -275,14 +276,34 @@ TEST_F(Desktop, FramesArePacedToTheTargetRate) {
   EXPECT_GE(probe->frameTimes.back(), 1.0 / 60 - 0.004);
 }
 
-TEST_F(Desktop, F12SavesAScreenshotAndCloseRequestsQuit) {
-  platform->RunOneFrame();
-  Key(SDL_SCANCODE_F12, true);
-  std::vector<std::filesystem::path> shots;
-  for (const auto& entry : std::filesystem::directory_iterator(options.screenshotFolder))
-    shots.push_back(entry.path());
-  ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(shots[0].extension(), ".png");
+// F12 saves the frame after it, before the window swaps it away: drawn off-screen or straight
+// into the window, the picture is the frame's. Only readable frames can be saved between frames.
+TEST_F(Desktop, F12SavesTheNextFrameWhereverItIsDrawnAndCloseRequestsQuit) {
+  auto* camera = engine.CreateNode("Camera").Add<Camera>();
+  camera->clearFlags = CameraClear::SolidColor;
+  camera->backgroundColor = Color::Green();
+  GlRenderer& graphics = *engine.System<RenderSystem>().Graphics();
+  for (bool readable : {true, false}) {
+    SCOPED_TRACE(readable ? "readable frames" : "straight into the window");
+    std::filesystem::remove_all(options.screenshotFolder);
+    graphics.SetReadableFrames(readable);
+    platform->RunOneFrame();
+    EXPECT_EQ(platform->SaveScreenshot(Scratch("between") / "shot.png"), readable);
+    Key(SDL_SCANCODE_F12, true);
+    Key(SDL_SCANCODE_F12, false);
+    platform->RunOneFrame();
+    std::vector<std::filesystem::path> shots;
+    for (const auto& entry : std::filesystem::directory_iterator(options.screenshotFolder))
+      shots.push_back(entry.path());
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].extension(), ".png");
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(shots[0].string().c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr);
+    const stbi_uc* centre = pixels + (static_cast<size_t>(height / 2) * width + width / 2) * 3;
+    EXPECT_EQ(std::vector<int>(centre, centre + 3), (std::vector<int>{0, 255, 0}));
+    stbi_image_free(pixels);
+  }
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
