@@ -17,14 +17,6 @@ void FollowCamera::Describe(ClassBuilder<FollowCamera>& c) {
       .Field("OffsetInTargetSpace", &FollowCamera::offsetInTargetSpace);
 }
 
-void FollowCamera::OnAttach() {
-  if (auto* system = GetEngine().FindSystem<RenderSystem>()) system->Track(*this);
-}
-
-void FollowCamera::OnDetach() {
-  if (auto* system = GetEngine().FindSystem<RenderSystem>()) system->Untrack(*this);
-}
-
 Vec3 FollowCamera::Goal() const {
   SceneNode* followed = target.Get();
   if (!followed) return Node().Position();

@@ -10,9 +10,9 @@
 // Scene fields: Target, Offset, Smoothing, LookAtTarget, OffsetInTargetSpace.
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
+#include "engine/render/RenderComponent.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ template <class T>
 class ClassBuilder;
 class SceneNode;
 
-class FollowCamera : public Component {
+class FollowCamera : public RenderComponent<FollowCamera> {
  public:
   static void Describe(ClassBuilder<FollowCamera>& c);
 
@@ -38,9 +38,6 @@ class FollowCamera : public Component {
   void SnapToTarget();
 
  protected:
-  void OnAttach() override;
-  void OnDetach() override;
-
  private:
   bool placed_ = false;
 };

@@ -503,6 +503,19 @@ Vec3 SnappedShadowCentre(Vec3 centre, Vec3 direction, Vec3 up) {
   return Vec3(glm::transpose(axes) * Vec4(local, 1.0f));
 }
 
+void SortNearToFar(std::vector<Mat4>& models, Vec3 eye) {
+  std::vector<std::pair<float, size_t>> order(models.size());
+  for (size_t i = 0; i < models.size(); ++i) {
+    const Vec3 offset = Vec3(models[i][3]) - eye;
+    order[i] = {glm::dot(offset, offset), i};
+  }
+  std::sort(order.begin(), order.end());
+  std::vector<Mat4> sorted;
+  sorted.reserve(models.size());
+  for (const auto& [distanceSquared, index] : order) sorted.push_back(models[index]);
+  models.swap(sorted);
+}
+
 MeshDetail DetailForPixels(float radiusPixels) {
   return radiusPixels < kCoarsestBelowPixels ? MeshDetail::Coarsest
          : radiusPixels < kCoarseBelowPixels ? MeshDetail::Coarse
@@ -843,7 +856,7 @@ GlRenderer::LightSetup GlRenderer::PrepareLights(const FrameInput& frame, Camera
   LightSetup setup;
   const Light* sun = nullptr;
   std::vector<const Light*> points;
-  for (Light* light : frame.engine.FindAllComponents<Light>()) {
+  for (Light* light : frame.lights) {
     if (!light->IsLive()) continue;
     if (light->type == LightType::Point) {
       points.push_back(light);
@@ -886,7 +899,7 @@ void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatri
   const auto& quad = Mesh::Primitive(PrimitiveShape::Quad);
   std::vector<CasterDraw> casters;
   std::vector<ShadowCaster> drawn;
-  for (MeshRenderer* renderer : frame.engine.FindAllComponents<MeshRenderer>()) {
+  for (MeshRenderer* renderer : frame.meshes) {
     if (!renderer->IsLive() || !renderer->castShadows) continue;
     if (renderer->SharedMaterial()->blend) continue;
     const Mat4& model = renderer->Node().LocalToWorld();
@@ -902,22 +915,22 @@ void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatri
   }
   // The map from the last frame still holds when the light's volume and every caster's mesh and
   // pose are the same: a still scene under a still camera draws its shadows once.
-  const bool current =
-      shadowMapValid_ && lightMatrix == shadowMapLight_ && drawn == shadowMapCasters_;
-  // Casters that kept their mesh and pose since the last frame are drawn into a map of their
-  // own, kept while they stay so; the shadow map is then a copy of it with the others on top.
+  if (shadowMapValid_ && lightMatrix == shadowMapLight_ && drawn == shadowMapCasters_) return;
+  // Casters that kept their mesh and pose since the last frame (in the same place of the list,
+  // which keeps the scene's order) are drawn into a map of their own, kept while they stay so;
+  // the shadow map is then a copy of it with the others on top.
   std::vector<CasterDraw> still, moving;
   std::vector<ShadowCaster> stillPoses;
-  std::unordered_map<const MeshRenderer*, ShadowCaster> poses;
-  for (const CasterDraw& caster : casters) {
-    auto last = lastCasterPoses_.find(caster.renderer);
-    bool kept = last != lastCasterPoses_.end() && last->second == caster.pose;
+  for (size_t i = 0; i < casters.size(); ++i) {
+    const CasterDraw& caster = casters[i];
+    bool kept = i < lastCasterPoses_.size() && lastCasterPoses_[i].first == caster.renderer &&
+                lastCasterPoses_[i].second == caster.pose;
     (kept ? still : moving).push_back(caster);
     if (kept) stillPoses.push_back(caster.pose);
-    poses.emplace(caster.renderer, caster.pose);
   }
-  lastCasterPoses_ = std::move(poses);
-  if (current) return;
+  lastCasterPoses_.clear();
+  for (const CasterDraw& caster : casters)
+    lastCasterPoses_.emplace_back(caster.renderer, caster.pose);
   shadowMapValid_ = true;
   shadowMapLight_ = lightMatrix;
   shadowMapCasters_ = std::move(drawn);
@@ -1094,7 +1107,7 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
   std::unordered_map<Key, size_t, KeyHash> batchIndex;
   std::vector<Batch> batches;
   std::vector<BlendedItem> blended;
-  for (MeshRenderer* renderer : frame.engine.FindAllComponents<MeshRenderer>()) {
+  for (MeshRenderer* renderer : frame.meshes) {
     if (!renderer->IsLive() || !((mask >> renderer->Node().Layer()) & 1u)) continue;
     const Mat4& model = renderer->Node().LocalToWorld();
     const Mesh& fine = renderer->DrawnMesh();
@@ -1151,9 +1164,7 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
   // depth test whatever lies in front, but what is drawn after them skips what they hide.
   // Surfaces spanning much of the view (the ground) come last, after what stands on them.
   auto distance = [eye](const Mat4& model) { return glm::distance(Vec3(model[3]), eye); };
-  for (Batch& batch : batches)
-    std::sort(batch.models.begin(), batch.models.end(),
-              [&distance](const Mat4& a, const Mat4& b) { return distance(a) < distance(b); });
+  for (Batch& batch : batches) SortNearToFar(batch.models, eye);
   auto rank = [](const Batch& batch) { return batch.impostor ? 0 : batch.wide ? 2 : 1; };
   std::sort(batches.begin(), batches.end(), [&](const Batch& a, const Batch& b) {
     if (rank(a) != rank(b)) return rank(a) < rank(b);
@@ -1221,7 +1232,7 @@ void GlRenderer::DrawBillboards(const FrameInput& frame, const Mat4& view,
   };
 
   // Sprites: lower sorting order first, then far to near.
-  auto sprites = frame.engine.FindAllComponents<SpriteRenderer>();
+  std::vector<SpriteRenderer*> sprites = frame.sprites;
   std::erase_if(sprites, [mask](SpriteRenderer* s) {
     return !s->IsLive() || !((mask >> s->Node().Layer()) & 1u);
   });

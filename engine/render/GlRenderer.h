@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Types.h"
@@ -30,11 +29,13 @@ namespace engine {
 class Camera;
 class Engine;
 class GlShader;
+class Light;
 class Material;
 class Mesh;
 class MeshRenderer;
 class OverlayPainter;
 class ParticleEffect;
+class SpriteRenderer;
 class Texture;
 class TrailRenderer;
 
@@ -49,6 +50,10 @@ class GlRenderer {
     const Engine& engine;
     const RenderSettings& settings;
     Vec2 screen;
+    // The scene's render components, live or not.
+    const std::vector<MeshRenderer*>& meshes;
+    const std::vector<SpriteRenderer*>& sprites;
+    const std::vector<Light*>& lights;
     const std::vector<ParticleEffect*>& effects;
     const std::vector<TrailRenderer*>& trails;
   };
@@ -164,7 +169,7 @@ class GlRenderer {
   bool stillMapValid_ = false;
   Mat4 stillMapLight_{1.0f};
   std::vector<ShadowCaster> stillMapCasters_;
-  std::unordered_map<const MeshRenderer*, ShadowCaster> lastCasterPoses_;
+  std::vector<std::pair<const MeshRenderer*, ShadowCaster>> lastCasterPoses_;  // last frame's
   GLuint whiteTexture_ = 0;
   int drawCalls_ = 0;
   int64_t triangles_ = 0;

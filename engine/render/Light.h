@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "engine/core/Component.h"
 #include "engine/math/Types.h"
+#include "engine/render/RenderComponent.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ constexpr auto EnumMembers(LightType) {
                     std::pair{"Point", LightType::Point}};
 }
 
-class Light : public Component {
+class Light : public RenderComponent<Light> {
  public:
   static void Describe(ClassBuilder<Light>& c);
 

@@ -10,16 +10,16 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderComponent.h"
 
 namespace engine {
 
 template <class T>
 class ClassBuilder;
 
-class MeshRenderer : public Component {
+class MeshRenderer : public RenderComponent<MeshRenderer> {
  public:
   static void Describe(ClassBuilder<MeshRenderer>& c);
 

@@ -27,14 +27,6 @@ void ParticleEffect::Describe(ClassBuilder<ParticleEffect>& c) {
       .Method("Stop", &ParticleEffect::Stop);
 }
 
-void ParticleEffect::OnAttach() {
-  if (auto* system = GetEngine().FindSystem<RenderSystem>()) system->Track(*this);
-}
-
-void ParticleEffect::OnDetach() {
-  if (auto* system = GetEngine().FindSystem<RenderSystem>()) system->Untrack(*this);
-}
-
 void ParticleEffect::OnLiveChanged(bool live) {
   if (live && playOnActivate) Play();
 }

@@ -10,15 +10,15 @@
 #include <random>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/math/Types.h"
+#include "engine/render/RenderComponent.h"
 
 namespace engine {
 
 template <class T>
 class ClassBuilder;
 
-class ParticleEffect : public Component {
+class ParticleEffect : public RenderComponent<ParticleEffect> {
  public:
   struct Particle {
     Vec3 position, velocity;
@@ -54,8 +54,6 @@ class ParticleEffect : public Component {
 
  protected:
   void OnLiveChanged(bool live) override;
-  void OnAttach() override;
-  void OnDetach() override;
 
  private:
   Vec3 LaunchDirection();

@@ -58,23 +58,36 @@ RenderSystem::~RenderSystem() = default;
 void RenderSystem::Installed(Engine& engine) {
   engine_ = &engine;
   hud_ = std::make_unique<HudRenderer>(engine.Options().contentRoot);
+  // Components attached before the system was installed are tracked from now on.
+  std::apply(
+      [&engine](auto&... lists) {
+        (([&engine](auto& list) {
+           using Tracked = std::remove_pointer_t<typename std::decay_t<decltype(list)>::value_type>;
+           list = engine.FindAllComponents<Tracked>(true);
+         }(lists)),
+         ...);
+      },
+      tracked_);
 }
 
 void RenderSystem::Animate(double seconds) {
-  for (ParticleEffect* effect : effects_) effect->Advance(static_cast<float>(seconds));
-  for (TrailRenderer* trail : trails_) trail->Advance(static_cast<float>(seconds));
+  for (ParticleEffect* effect : Tracked<ParticleEffect>())
+    effect->Advance(static_cast<float>(seconds));
+  for (TrailRenderer* trail : Tracked<TrailRenderer>()) trail->Advance(static_cast<float>(seconds));
 }
 
 void RenderSystem::Render() {
   // A copy: following moves nodes, which must not change the list being walked.
-  std::vector<FollowCamera*> followers = followers_;
+  std::vector<FollowCamera*> followers = Tracked<FollowCamera>();
   for (FollowCamera* follower : followers) follower->Follow(engine_->Time().DeltaTime());
   if (!graphics_) {
     NullOverlayPainter painter(screenSize_);
     engine_->DrawOverlays(painter);
     return;
   }
-  graphics_->DrawScene({*engine_, settings_, screenSize_, effects_, trails_});
+  graphics_->DrawScene({*engine_, settings_, screenSize_, Tracked<MeshRenderer>(),
+                        Tracked<SpriteRenderer>(), Tracked<Light>(), Tracked<ParticleEffect>(),
+                        Tracked<TrailRenderer>()});
   auto& painter = static_cast<ImGuiPainter&>(graphics_->BeginScreenLayer(screenSize_));
   if (auto* ui = engine_->FindSystem<UiSystem>()) hud_->Draw(*ui, painter);
   engine_->DrawOverlays(painter);
@@ -113,25 +126,6 @@ void RenderSystem::DrawLoadingScreen(float progress) {
   if (!graphics_) return;
   graphics_->DrawLoadingScreen(screenSize_, progress);
   graphics_->Present();
-}
-
-void RenderSystem::Track(ParticleEffect& effect) {
-  effects_.push_back(&effect);
-}
-void RenderSystem::Untrack(ParticleEffect& effect) {
-  std::erase(effects_, &effect);
-}
-void RenderSystem::Track(TrailRenderer& trail) {
-  trails_.push_back(&trail);
-}
-void RenderSystem::Untrack(TrailRenderer& trail) {
-  std::erase(trails_, &trail);
-}
-void RenderSystem::Track(FollowCamera& follower) {
-  followers_.push_back(&follower);
-}
-void RenderSystem::Untrack(FollowCamera& follower) {
-  std::erase(followers_, &follower);
 }
 
 RenderSystem& InstallRender(Engine& engine) {

@@ -7,8 +7,10 @@
 // painter that draws nothing, so scripts run the same way.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -21,8 +23,11 @@ class Engine;
 class FollowCamera;
 class GlRenderer;
 class HudRenderer;
+class Light;
+class MeshRenderer;
 class OverlayPainter;
 class ParticleEffect;
+class SpriteRenderer;
 class TrailRenderer;
 
 class RenderSystem final : public EngineSystem {
@@ -53,14 +58,19 @@ class RenderSystem final : public EngineSystem {
   // the platform presents it. Nothing happens without graphics.
   void DrawLoadingScreen(float progress);
 
-  void Track(ParticleEffect& effect);
-  void Untrack(ParticleEffect& effect);
-  void Track(TrailRenderer& trail);
-  void Untrack(TrailRenderer& trail);
-  void Track(FollowCamera& follower);
-  void Untrack(FollowCamera& follower);
-  const std::vector<ParticleEffect*>& Effects() const { return effects_; }
-  const std::vector<TrailRenderer*>& Trails() const { return trails_; }
+  // The render components attached to nodes (see RenderComponent), in the order they came.
+  template <class T>
+  const std::vector<T*>& Tracked() const {
+    return std::get<std::vector<T*>>(tracked_);
+  }
+  template <class T>
+  void Track(T& component) {
+    std::get<std::vector<T*>>(tracked_).push_back(&component);
+  }
+  template <class T>
+  void Untrack(T& component) {
+    std::erase(std::get<std::vector<T*>>(tracked_), &component);
+  }
 
  private:
   Engine* engine_ = nullptr;
@@ -68,9 +78,9 @@ class RenderSystem final : public EngineSystem {
   Vec2 screenSize_{1280.0f, 720.0f};
   std::unique_ptr<GlRenderer> graphics_;
   std::unique_ptr<HudRenderer> hud_;
-  std::vector<ParticleEffect*> effects_;
-  std::vector<TrailRenderer*> trails_;
-  std::vector<FollowCamera*> followers_;
+  std::tuple<std::vector<MeshRenderer*>, std::vector<SpriteRenderer*>, std::vector<Light*>,
+             std::vector<ParticleEffect*>, std::vector<TrailRenderer*>, std::vector<FollowCamera*>>
+      tracked_;
 };
 
 // Registers the render components (Camera, FollowCamera, MeshRenderer, Light, SpriteRenderer,

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/core/Component.h"
+#include "engine/render/RenderComponent.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ namespace engine {
 template <class T>
 class ClassBuilder;
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public RenderComponent<SpriteRenderer> {
  public:
   static void Describe(ClassBuilder<SpriteRenderer>& c);
 

@@ -15,14 +15,6 @@ void TrailRenderer::Describe(ClassBuilder<TrailRenderer>& c) {
       .Field("Color", &TrailRenderer::color);
 }
 
-void TrailRenderer::OnAttach() {
-  if (auto* system = GetEngine().FindSystem<RenderSystem>()) system->Track(*this);
-}
-
-void TrailRenderer::OnDetach() {
-  if (auto* system = GetEngine().FindSystem<RenderSystem>()) system->Untrack(*this);
-}
-
 void TrailRenderer::Advance(float seconds) {
   for (Point& point : points_) point.age += seconds;
   std::erase_if(points_, [this](const Point& point) { return point.age > time; });

@@ -6,15 +6,15 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/math/Types.h"
+#include "engine/render/RenderComponent.h"
 
 namespace engine {
 
 template <class T>
 class ClassBuilder;
 
-class TrailRenderer : public Component {
+class TrailRenderer : public RenderComponent<TrailRenderer> {
  public:
   struct Point {
     Vec3 position;
@@ -36,9 +36,6 @@ class TrailRenderer : public Component {
   void Advance(float seconds);
 
  protected:
-  void OnAttach() override;
-  void OnDetach() override;
-
  private:
   std::vector<Point> points_;
 };
