@@ -54,21 +54,24 @@ enum LitFeature : unsigned {
   kLitImpostorSphere = 1u << 6,
   kLitImpostorCapsule = 1u << 7,
   kLitImpostorCylinder = 1u << 8,
+  kLitImpostorBox = 1u << 9,
 };
-constexpr unsigned kLitImpostor = kLitImpostorSphere | kLitImpostorCapsule | kLitImpostorCylinder;
+constexpr unsigned kLitImpostor =
+    kLitImpostorSphere | kLitImpostorCapsule | kLitImpostorCylinder | kLitImpostorBox;
 
 // Half the distance between the centres of a round primitive's end spheres, before scaling: the
-// primitive lies within the two spheres of radius 0.5 there and what joins them.
+// primitive lies within the two spheres of radius 0.5 there and what joins them. (A box's quad
+// is bounded by its corners instead.)
 float ImpostorHalfAxis(unsigned impostor) {
   return impostor == kLitImpostorSphere ? 0.0f : impostor == kLitImpostorCapsule ? 0.5f : 1.0f;
 }
 
 // Shared by the lit and the depth-only impostor shaders. The quad is the screen rectangle around
-// the primitive; each corner's ray runs from uRaySource, the eye (w = 1) for a perspective view,
-// or from the near plane along a direction (w = 0) for the sun's orthographic one. Its origin
-// and direction are linear across the screen, in world and in object space alike, so they
-// interpolate exactly without perspective; a hit at parameter t is at origin + t direction in
-// both spaces.
+// the primitive (a box's: around its eight corners); each corner's ray runs from uRaySource, the
+// eye (w = 1) for a perspective view, or from the near plane along a direction (w = 0) for the
+// sun's orthographic one. Its origin and direction are linear across the screen, in world and in
+// object space alike, so they interpolate exactly without perspective; a hit at parameter t is at
+// origin + t direction in both spaces.
 const char* kImpostorFunctions = R"(
 void ImpostorCorner(mat4 model, vec2 corner, float halfAxis, mat4 viewProjection,
                     mat4 inverseViewProjection, vec4 raySource, out vec4 position,
@@ -80,6 +83,15 @@ void ImpostorCorner(mat4 model, vec2 corner, float halfAxis, mat4 viewProjection
   // cone touching the sphere: r d / sqrt(d^2 - r^2) wide at its centre, seen from distance d.
   vec2 low = vec2(1e30), high = vec2(-1e30);
   bool behind = false;
+#ifdef IMPOSTOR_BOX
+  for (int i = 0; i < 8; ++i) {
+    vec3 point = vec3((i & 1) == 0 ? -0.5 : 0.5, (i & 2) == 0 ? -0.5 : 0.5, (i & 4) == 0 ? -0.5 : 0.5);
+    vec4 clip = viewProjection * (model * vec4(point, 1.0));
+    behind = behind || clip.w < 1e-4;
+    low = min(low, clip.xy / clip.w);
+    high = max(high, clip.xy / clip.w);
+  }
+#else
   for (int end = 0; end < 2; ++end) {
     vec3 centre = model[3].xyz + model[1].xyz * (halfAxis * float(2 * end - 1));
     vec3 toCentre = centre - raySource.xyz;
@@ -99,6 +111,7 @@ void ImpostorCorner(mat4 model, vec2 corner, float halfAxis, mat4 viewProjection
       high = max(high, clip.xy / clip.w);
     }
   }
+#endif
   // Reaching behind the eye, the primitive may cover any part of the screen.
   vec2 ndc = behind ? corner * 2.0 : mix(low, high, corner + 0.5);
   position = vec4(ndc, 0.0, 1.0);  // the depth is written by each pixel
@@ -138,6 +151,19 @@ float ImpostorHit(vec3 o, vec3 d, out vec3 normal) {
   normal = p - vec3(0.0, clamp(p.y, -0.5, 0.5), 0.0);
   return t >= 1e30 ? -1.0 : t;
 }
+#elif defined(IMPOSTOR_BOX)
+// Inside all three slabs between -0.5 and 0.5: the ray enters at the last of its three entries,
+// through the face of that slab, and must do so before it leaves any.
+float ImpostorHit(vec3 o, vec3 d, out vec3 normal) {
+  vec3 safe = mix(d, vec3(1e-20), lessThan(abs(d), vec3(1e-20)));
+  vec3 t1 = (-0.5 - o) / safe, t2 = (0.5 - o) / safe;
+  vec3 entries = min(t1, t2), exits = max(t1, t2);
+  float t = max(entries.x, max(entries.y, entries.z));
+  float leave = min(exits.x, min(exits.y, exits.z));
+  normal = t == entries.x ? vec3(-sign(d.x), 0.0, 0.0)
+         : t == entries.y ? vec3(0.0, -sign(d.y), 0.0) : vec3(0.0, 0.0, -sign(d.z));
+  return t <= leave ? t : -1.0;
+}
 #elif defined(IMPOSTOR_CYLINDER)
 // Inside the round wall and between the end discs at y = -1 and 1: the ray enters at the later
 // of the two entries and must do so before it leaves either.
@@ -162,16 +188,16 @@ float ImpostorHit(vec3 o, vec3 d, out vec3 normal) {
 
 std::string LitSource(const char* body, unsigned features) {
   std::string source = "#version 330 core\n";
-  const std::pair<LitFeature, const char*> defines[] = {
-      {kLitTextured, "TEXTURED"},
-      {kLitLighting, "LIGHTING"},
-      {kLitShadowed, "SHADOWED"},
-      {kLitPointLights, "POINT_LIGHTS"},
-      {kLitLinearFog, "LINEAR_FOG"},
-      {kLitExpFog, "EXP_FOG"},
-      {kLitImpostorSphere, "IMPOSTOR_SPHERE"},
-      {kLitImpostorCapsule, "IMPOSTOR_CAPSULE"},
-      {kLitImpostorCylinder, "IMPOSTOR_CYLINDER"}};
+  const std::pair<LitFeature, const char*> defines[] = {{kLitTextured, "TEXTURED"},
+                                                        {kLitLighting, "LIGHTING"},
+                                                        {kLitShadowed, "SHADOWED"},
+                                                        {kLitPointLights, "POINT_LIGHTS"},
+                                                        {kLitLinearFog, "LINEAR_FOG"},
+                                                        {kLitExpFog, "EXP_FOG"},
+                                                        {kLitImpostorSphere, "IMPOSTOR_SPHERE"},
+                                                        {kLitImpostorCapsule, "IMPOSTOR_CAPSULE"},
+                                                        {kLitImpostorCylinder, "IMPOSTOR_CYLINDER"},
+                                                        {kLitImpostorBox, "IMPOSTOR_BOX"}};
   for (const auto& [feature, name] : defines)
     if (features & feature) source += std::string("#define ") + name + "\n";
   if (features & kLitImpostor) source += std::string("#define IMPOSTOR\n") + kImpostorFunctions;
@@ -469,10 +495,10 @@ GLuint MakeTexture(int width, int height, const uint8_t* rgba) {
   return texture;
 }
 
-// Round primitives that cover few pixels draw as impostors: two triangles instead of tens,
-// with the exact outline. Their material must be untextured (an impostor has no texture
-// coordinates) and opaque (its pixels write their own depth, so drawing it depth-sorted among
-// blended surfaces would gain nothing).
+// Round primitives and boxes that cover few pixels draw as impostors: two triangles instead of
+// tens (twelve for a box, of 24 vertices), with the exact outline. Their material must be
+// untextured (an impostor has no texture coordinates) and opaque (its pixels write their own depth,
+// so drawing it depth-sorted among blended surfaces would gain nothing).
 unsigned ImpostorFor(const MeshRenderer& renderer, MeshDetail detail) {
   if (renderer.model || detail == MeshDetail::Fine) return 0;
   switch (renderer.shape) {
@@ -482,6 +508,8 @@ unsigned ImpostorFor(const MeshRenderer& renderer, MeshDetail detail) {
       return kLitImpostorCapsule;
     case PrimitiveShape::Cylinder:
       return kLitImpostorCylinder;
+    case PrimitiveShape::Box:
+      return kLitImpostorBox;
     default:
       return 0;
   }

@@ -1,5 +1,5 @@
-// Small round primitives are drawn as impostors; the same shape drawn as a fine mesh (an OBJ
-// model of it, which never becomes an impostor) must give the same picture: same place, size,
+// Small round primitives and boxes are drawn as impostors; the same shape drawn as a fine mesh (an
+// OBJ model of it, which never becomes an impostor) must give the same picture: same place, size,
 // lit side, and shadows cast and received.
 #include <stb/stb_image.h>
 
@@ -57,7 +57,7 @@ class ImpostorTest : public RenderTest {
   }
 };
 
-TEST_F(ImpostorTest, RoundPrimitiveLooksAsItsMeshDoes) {
+TEST_F(ImpostorTest, SmallPrimitiveLooksAsItsMeshDoes) {
   MakeCamera("Camera");
   render->Settings().ambient = Color{0.2f, 0.2f, 0.2f, 1};
   MakeBox("Wall", {0, 0, 10.5f}, Color::White(), true).Node().SetLocalScale({20, 20, 1});
@@ -79,7 +79,7 @@ TEST_F(ImpostorTest, RoundPrimitiveLooksAsItsMeshDoes) {
   };
   for (const Case& c :
        {Case{PrimitiveShape::Sphere, {0, 0, 0}}, Case{PrimitiveShape::Capsule, {20, 30, 40}},
-        Case{PrimitiveShape::Cylinder, {-35, 10, 60}}}) {
+        Case{PrimitiveShape::Cylinder, {-35, 10, 60}}, Case{PrimitiveShape::Box, {25, -40, 15}}}) {
     SCOPED_TRACE(static_cast<int>(c.shape));
     round.shape = c.shape;
     round.Node().SetEulerAngles(c.angles);
