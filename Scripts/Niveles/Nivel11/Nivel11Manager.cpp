@@ -34,20 +34,6 @@ constexpr double kEsperaAntesDeVolar = 4.0;
 
 using C = ConvencionesNivel;
 
-void Disparar(engine::AnimationController* animador, const char* trigger) {
-  if (animador) animador->SetTrigger(trigger);
-}
-
-bool Mision(bool GameManager::*copia) {
-  GameManager* juego = GameManager::gameManager.Get();
-  return juego && juego->*copia;
-}
-
-bool Secundaria(bool MisionesSecundariasManager::*copia) {
-  auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get();
-  return secundarias && secundarias->*copia;
-}
-
 BurbujaTextoJefeMilitarNivel11* Burbuja(const engine::Ref<engine::SceneNode>& nodo) {
   return nodo ? nodo->Get<BurbujaTextoJefeMilitarNivel11>() : nullptr;
 }
@@ -160,8 +146,8 @@ void Nivel11Manager::OnCreate() {
 
 // Audio clips are decoded with the scene, so the alarm music needs no early load here.
 void Nivel11Manager::OnBegin() {
-  const bool pizzasEntregadas = Mision(&GameManager::Mision16EncuentraLasPizzasVisible);
-  const bool baseLimpia = Mision(&GameManager::Mision17EliminaLosZombiesDeLaBaseVisible);
+  const bool pizzasEntregadas = C::MisionVisible(&GameManager::Mision16EncuentraLasPizzasVisible);
+  const bool baseLimpia = C::MisionVisible(&GameManager::Mision17EliminaLosZombiesDeLaBaseVisible);
   MostrarPizzas(0);
   MostrarZombies();
   MostrarSalud();
@@ -254,7 +240,7 @@ void Nivel11Manager::MostrarDemoCompletada() {
 void Nivel11Manager::SubirAlHelicopteroFPS() {
   C::Mostrar(Helicoptero.Get());
   C::Ocultar(CameraHelicoptero.Get());
-  Disparar(CapitanHelicoptero.Get(), "Sit");
+  C::Disparar(CapitanHelicoptero.Get(), "Sit");
   for (engine::SceneNode* nodo :
        {EstadoSalud.Get(), ContadorBalas.Get(), Mision4SubeAlHelicoptero.Get(), PlayerFPS.Get()})
     C::Mostrar(nodo);
@@ -269,11 +255,11 @@ void Nivel11Manager::ReactivarPartesArma() {
 
 void Nivel11Manager::CargarMisionesSecundarias() {
   using S = MisionesSecundariasManager;
-  if (Secundaria(&S::SecundariaDispararMisilesVisible)) {
+  if (C::SecundariaVisible(&S::SecundariaDispararMisilesVisible)) {
     C::MarcarEntradaSecundaria(CheckMisiles.Get(), CheckVerde, TextoMisiles.Get());
     if (Misiles) Misiles->SetName("MisilesListos");
   }
-  if (Secundaria(&S::SecundariaPressBancaVisible)) {
+  if (C::SecundariaVisible(&S::SecundariaPressBancaVisible)) {
     C::MarcarEntradaSecundaria(CheckPressBanca.Get(), CheckVerde, TextoPressBanca.Get());
     C::Ocultar(SignoExclamacionBanca.Get());
     if (PressBanca) PressBanca->SetName("PressBancaListo");
@@ -332,7 +318,7 @@ engine::TimedSequence Nivel11Manager::TiempoCinematicaHelicoptero() {
   C::Ocultar(Capitan.Get());
   C::Mostrar(Helicoptero.Get());
   C::Mostrar(CameraHelicoptero.Get());
-  Disparar(CapitanHelicoptero.Get(), "Sit");
+  C::Disparar(CapitanHelicoptero.Get(), "Sit");
   C::Mostrar(BurbujaTextoJefeMilitar.Get());
   for (engine::SceneNode* nodo :
        {EstadoSalud.Get(), ContadorBalas.Get(), Mision3MimirZombies.Get()})
@@ -342,7 +328,7 @@ engine::TimedSequence Nivel11Manager::TiempoCinematicaHelicoptero() {
 void Nivel11Manager::RecargarBalas() {
   if (auto* armas = PlayerFPS ? PlayerFPS->GetInChildren<WeaponManager>(true) : nullptr)
     armas->RecargarArmasActivas();
-  Disparar(ObtuvisteObjeto.Get(), "Activa");
+  C::Disparar(ObtuvisteObjeto.Get(), "Activa");
 }
 
 void Nivel11Manager::DestruirZombiesCorriendoCinematica() {

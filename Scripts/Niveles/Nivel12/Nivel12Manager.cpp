@@ -4,7 +4,6 @@
 #include "Scripts/GameManager.h"
 #include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Sonidos/SoundsManager.h"
-#include "engine/anim/AnimationController.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneNode.h"
@@ -31,11 +30,6 @@ constexpr double kEsperaDespegue = 1.0;
 constexpr double kEsperaVuelo = 6.0;
 constexpr float kGiroSoldadoY = -90.0f;
 constexpr float kDuracionGiroSoldado = 1.0f;
-
-void Trigger(engine::SceneNode* nodo, const char* trigger) {
-  if (!nodo) return;
-  if (auto* animador = nodo->Get<engine::AnimationController>()) animador->SetTrigger(trigger);
-}
 
 }  // namespace
 
@@ -97,7 +91,7 @@ void Nivel12Manager::OnBegin() {
   Salud = SaludInicial(Salud, intentosPrevios);
   StartSequence(CinematicaIncio());
   StartSequence(TiempoTraducirtexto());
-  Trigger(SoldadoPidiendoAyuda.Get(), "Waving");
+  ConvencionesNivel::Disparar(SoldadoPidiendoAyuda.Get(), "Waving");
   if (CanvasScript::canvasScript)
     ConvencionesNivel::Ocultar(CanvasScript::canvasScript->PuntoCentral);
 }
@@ -129,11 +123,11 @@ void Nivel12Manager::MostrarSalud() {
 
 engine::TimedSequence Nivel12Manager::CinematicaIncioVuelve() {
   co_await engine::WaitFrame();
-  Trigger(CamaraCinematica1.Get(), "Vuelve");
+  ConvencionesNivel::Disparar(CamaraCinematica1.Get(), "Vuelve");
   co_await engine::WaitSeconds(kEsperaCamaraVuelve);
   ConvencionesNivel::Ocultar(CamaraCinematica1.Get());
   ConvencionesNivel::Mostrar(PlayerFPS.Get());
-  Trigger(SoldadoPidiendoAyuda.Get(), "Crouching");
+  ConvencionesNivel::Disparar(SoldadoPidiendoAyuda.Get(), "Crouching");
   for (engine::SceneNode* nodo :
        {Mision1EliminaLosZombies.Get(), ContadorBalas.Get(), ZombiesHorda0.Get(),
         SignoExclamacionSoldadoPidiendoAyuda.Get(), SaludSoldado.Get()})
@@ -162,14 +156,14 @@ engine::TimedSequence Nivel12Manager::TiempoRescateSoldado() {
     ConvencionesNivel::Ocultar(nodo);
   if (PlayerFPS) Destroy(PlayerFPS.Get());
   ConvencionesNivel::Ocultar(ScopeOverlay.Get());
-  Trigger(Helicoptero.Get(), "Baja");
+  ConvencionesNivel::Disparar(Helicoptero.Get(), "Baja");
   ConvencionesNivel::Ocultar(CamaraCinematica1.Get());
   ConvencionesNivel::Mostrar(CameraRescate.Get());
   for (engine::SceneNode* horda : {ZombiesHorda0.Get(), ZombiesHorda1.Get(), ZombiesHorda2.Get()})
     ConvencionesNivel::Ocultar(horda);
-  Trigger(SoldadoPidiendoAyuda.Get(), "Waving");
+  ConvencionesNivel::Disparar(SoldadoPidiendoAyuda.Get(), "Waving");
   co_await engine::WaitSeconds(kEsperaHelicopteroBaja);
-  Trigger(SoldadoPidiendoAyuda.Get(), "Idle");
+  ConvencionesNivel::Disparar(SoldadoPidiendoAyuda.Get(), "Idle");
   StartSequence(RotarSuavementeHacia(kGiroSoldadoY, kDuracionGiroSoldado));
   co_await engine::WaitSeconds(kEsperaBurbujaSoldado);
   ConvencionesNivel::Mostrar(BurbujaTextoSoldado.Get());
@@ -197,7 +191,7 @@ engine::TimedSequence Nivel12Manager::CinematicaFinal() {
   ConvencionesNivel::Mostrar(CameraFinal.Get());
   ConvencionesNivel::Ocultar(SoldadoPidiendoAyuda.Get());
   co_await engine::WaitSeconds(kEsperaDespegue);
-  Trigger(Helicoptero.Get(), "Final");
+  ConvencionesNivel::Disparar(Helicoptero.Get(), "Final");
   co_await engine::WaitSeconds(kEsperaVuelo);
   ConvencionesNivel::CambiarDeEscena(kEscenaSiguiente);
 }

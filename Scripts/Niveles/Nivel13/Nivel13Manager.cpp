@@ -20,11 +20,6 @@ constexpr double kEsperaBurbuja = 1.0;
 constexpr double kEsperaMotor = 1.0;
 constexpr double kEsperaDespegue = 9.0;
 
-void Trigger(engine::SceneNode* nodo, const char* trigger) {
-  if (!nodo) return;
-  if (auto* animador = nodo->Get<engine::AnimationController>()) animador->SetTrigger(trigger);
-}
-
 }  // namespace
 
 void Nivel13Manager::Describe(engine::ClassBuilder<Nivel13Manager>& c) {
@@ -74,10 +69,10 @@ void Nivel13Manager::OnCreate() {
 }
 
 void Nivel13Manager::OnBegin() {
-  Trigger(Soldado(0), "Idle");
-  Trigger(Soldado(1), "Injured Idle");
-  Trigger(Soldado(2), "Sitting Suelo");
-  Trigger(CapitanHelicoptero.Get(), "Sit");
+  ConvencionesNivel::Disparar(Soldado(0), "Idle");
+  ConvencionesNivel::Disparar(Soldado(1), "Injured Idle");
+  ConvencionesNivel::Disparar(Soldado(2), "Sitting Suelo");
+  ConvencionesNivel::Disparar(CapitanHelicoptero.Get(), "Sit");
   StartSequence(TraducirTextos());
   StartSequence(AbrirBurbuja());
 }
@@ -149,7 +144,7 @@ void Nivel13Manager::SubirAlAvion() {
   const char* saludos[] = {"Idle", "Idle1", "Idle2"};
   for (size_t i = 0; i < 3; ++i) {
     ConvencionesNivel::Mostrar(Soldado(3 + i));
-    Trigger(Soldado(3 + i), saludos[i]);
+    ConvencionesNivel::Disparar(Soldado(3 + i), saludos[i]);
   }
   ConvencionesNivel::Mostrar(BurbujaTextoSoldados.Get());
   ConvencionesNivel::Mostrar(CameraFinal.Get());

@@ -43,14 +43,6 @@ void Renombrar(NodoDelManager nodo, std::string nombre) {
   if (engine::SceneNode* encontrado = NodoDe(nodo)) encontrado->SetName(std::move(nombre));
 }
 
-engine::AnimationController* Animador(NodoDelManager nodo) {
-  engine::SceneNode* encontrado = NodoDe(nodo);
-  return encontrado ? encontrado->GetInChildren<engine::AnimationController>(true) : nullptr;
-}
-void Disparar(NodoDelManager nodo, std::string_view trigger) {
-  if (auto* animador = Animador(nodo)) animador->SetTrigger(trigger);
-}
-
 void EnviarAlManager(std::string_view mensaje) {
   if (m()) m()->Node().SendMessage(mensaje);
 }
@@ -137,7 +129,7 @@ void BoxInteractFPSNivel14::TomarLlave() {
   if (m()) m()->PlayerTieneLlave = true;
   Ocultar(&Nivel14Manager::EsferaLlave);
   Mostrar(&Nivel14Manager::ObtuvisteLlave);
-  Disparar(&Nivel14Manager::ObtuvisteLlave, "Activa");
+  ConvencionesNivel::DispararEnHijos(NodoDe(&Nivel14Manager::ObtuvisteLlave), "Activa");
   ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTakeItem);
 }
 
@@ -148,7 +140,7 @@ void BoxInteractFPSNivel14::AbrirCofre() {
   if (!m() || !m()->PlayerTieneLlave) {
     Ocultar(&M::AbrirCofre);
     Mostrar(&M::NecesitasUnaLlave);
-    Disparar(&M::NecesitasUnaLlave, "Activa");
+    ConvencionesNivel::DispararEnHijos(NodoDe(&M::NecesitasUnaLlave), "Activa");
     ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoError);
     return;
   }
@@ -156,7 +148,8 @@ void BoxInteractFPSNivel14::AbrirCofre() {
   Ocultar(&M::AbrirCofre);
   Ocultar(&M::CandadoCofre);
   Ocultar(&M::SeguroCofre);
-  if (auto* animador = Animador(&M::RootNodeCofre)) animador->Play("AbrirCofre");
+  if (auto* animador = ConvencionesNivel::AnimadorEnHijos(NodoDe(&M::RootNodeCofre)))
+    animador->Play("AbrirCofre");
   Renombrar(&M::Cofre, "CofreHamburguesa");
   EnviarAlManager("TiempoHabilitarCofreHamburguesas");
   ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoPalanca);
@@ -188,7 +181,7 @@ void BoxInteractFPSNivel14::HablarConCapitan() {
   Ocultar(&M::SignoExclamacionParaCinematicaRadio);
   Ocultar(&M::SignoDeExclamacionCapitan);
   Mostrar(&M::Helicoptero);
-  Disparar(&M::SoldadoPiloto, "Sit");
+  ConvencionesNivel::DispararEnHijos(NodoDe(&M::SoldadoPiloto), "Sit");
 }
 
 void BoxInteractFPSNivel14::SubirAlHelicoptero() {
@@ -196,7 +189,7 @@ void BoxInteractFPSNivel14::SubirAlHelicoptero() {
   Ocultar(&M::Mision5SubeAlHelicoptero);
   Ocultar(&M::SubirAlHelicoptero);
   Ocultar(&M::ContadorBalas);
-  Disparar(&M::Helicoptero, "Enciende");
+  ConvencionesNivel::DispararEnHijos(NodoDe(&M::Helicoptero), "Enciende");
   Ocultar(&M::CapitanEnHelicoptero);
   Ocultar(&M::SoldadoPiloto);
   Ocultar(&M::PlayerFPS);

@@ -43,6 +43,7 @@ constexpr double kEsperaDespegue = 7.0;
 constexpr engine::Vec3 kPosicionCharla{-23.52274f, -2.130073f, 138.5f};
 
 using NodoRef = Nivel14Manager::NodoRef;
+using S = MisionesSecundariasManager;
 
 void Mostrar(const NodoRef& nodo) {
   ConvencionesNivel::Mostrar(nodo.Get());
@@ -51,14 +52,8 @@ void Ocultar(const NodoRef& nodo) {
   ConvencionesNivel::Ocultar(nodo.Get());
 }
 
-engine::AnimationController* Animador(const NodoRef& nodo) {
-  return nodo ? nodo->GetInChildren<engine::AnimationController>(true) : nullptr;
-}
 void Reproducir(const NodoRef& nodo, std::string_view estado) {
-  if (auto* animador = Animador(nodo)) animador->Play(estado);
-}
-void Disparar(const NodoRef& nodo, std::string_view trigger) {
-  if (auto* animador = Animador(nodo)) animador->SetTrigger(trigger);
+  if (auto* animador = ConvencionesNivel::AnimadorEnHijos(nodo.Get())) animador->Play(estado);
 }
 
 SoundsManager* Sonidos() {
@@ -67,10 +62,6 @@ SoundsManager* Sonidos() {
 
 MisionesSecundariasManager* Secundarias() {
   return MisionesSecundariasManager::misionesSecundariasManager.Get();
-}
-bool Completada(bool MisionesSecundariasManager::*copia) {
-  MisionesSecundariasManager* secundarias = Secundarias();
-  return secundarias && secundarias->*copia;
 }
 void Completar(void (MisionesSecundariasManager::*completar)()) {
   if (MisionesSecundariasManager* secundarias = Secundarias()) (secundarias->*completar)();
@@ -220,7 +211,7 @@ engine::TimedSequence Nivel14Manager::CargarTextos() {
   BalancosAbatidosCompletada = Texto("P032");
   ZombiesEliminados = Texto("P025");
   MostrarTextoZombies();
-  if (Completada(&MisionesSecundariasManager::SecundariaBlancosTiroVisible))
+  if (ConvencionesNivel::SecundariaVisible(&S::SecundariaBlancosTiroVisible))
     EscribirTexto(TextoBalancosAbatidos, BalancosAbatidosCompletada);
 }
 
@@ -232,7 +223,7 @@ void Nivel14Manager::MostrarTextoBlancos() {
 
 // Once the side mission is done the label names it alone, without a count.
 void Nivel14Manager::MostrarTextoZombies() {
-  if (Completada(&MisionesSecundariasManager::SecundariaZombiesAbatidosVisible)) {
+  if (ConvencionesNivel::SecundariaVisible(&S::SecundariaZombiesAbatidosVisible)) {
     EscribirTexto(TextoZombiesAbatidos, ZombiesEliminados);
     return;
   }
@@ -265,7 +256,7 @@ engine::TimedSequence Nivel14Manager::CinematicaHabilitarPlayer() {
   Mostrar(MusicaFondo);
   Reproducir(PanelIntroCaeAvion, "Desvanecer");
   Mostrar(CapitanParacaidas);
-  Disparar(CapitanParacaidasSentado, "Sit");
+  ConvencionesNivel::DispararEnHijos(CapitanParacaidasSentado.Get(), "Sit");
   Reproducir(CamaraCinematica0, "Mueve");
   co_await engine::WaitSeconds(kDuracionParacaidas);
   Ocultar(CamaraCinematica0);
@@ -334,18 +325,18 @@ void Nivel14Manager::TerminarCinematica2() {
   Mostrar(ContadorBalas);
   Ocultar(Capitan);
   Mostrar(CapitanCorredor);
-  Disparar(CapitanCorredor, "Run");
+  ConvencionesNivel::DispararEnHijos(CapitanCorredor.Get(), "Run");
   Ocultar(CamaraCinematicaCapitanComiendo);
 }
 
 void Nivel14Manager::RecargarBalas() {
   if (auto* armas = PlayerFPS ? PlayerFPS->GetInChildren<WeaponManager>(true) : nullptr)
     armas->RecargarArmasActivas();
-  Disparar(ObtuvisteObjeto, "Activa");
+  ConvencionesNivel::DispararEnHijos(ObtuvisteObjeto.Get(), "Activa");
 }
 
 void Nivel14Manager::BlancosAbatidos() {
-  if (Completada(&MisionesSecundariasManager::SecundariaBlancosTiroVisible)) return;
+  if (ConvencionesNivel::SecundariaVisible(&S::SecundariaBlancosTiroVisible)) return;
   ++BlancosDeTiroAbatidos;
   MostrarTextoBlancos();
   if (BlancosDeTiroAbatidos < kBlancosDeTiro) return;
@@ -358,7 +349,7 @@ void Nivel14Manager::BlancosAbatidos() {
 }
 
 void Nivel14Manager::ZombiesAbatidos() {
-  if (Completada(&MisionesSecundariasManager::SecundariaZombiesAbatidosVisible)) return;
+  if (ConvencionesNivel::SecundariaVisible(&S::SecundariaZombiesAbatidosVisible)) return;
   ++ZombiesAbatidosTotales;
   MostrarTextoZombies();
   if (ZombiesAbatidosTotales < kZombiesParaLaSecundaria) return;
@@ -378,26 +369,26 @@ void Nivel14Manager::CompletarLentesMoai() {
 
 // The fall always ends the attempt; only the first one counts as the side mission.
 void Nivel14Manager::CompletarLanzateDelTecho() {
-  if (Completada(&MisionesSecundariasManager::SecundariaLanzateDelTechoVisible)) return;
+  if (ConvencionesNivel::SecundariaVisible(&S::SecundariaLanzateDelTechoVisible)) return;
   Completar(&MisionesSecundariasManager::CompletarSecundariaLanzateDelTecho);
   ConvencionesNivel::AnunciarSecundariaCompletada(engine::TemplateRef{},
                                                   [this] { CargarMisionesSecundarias(); });
 }
 
 void Nivel14Manager::CargarMisionesSecundarias() {
-  if (Completada(&MisionesSecundariasManager::SecundariaBlancosTiroVisible)) {
+  if (ConvencionesNivel::SecundariaVisible(&S::SecundariaBlancosTiroVisible)) {
     ConvencionesNivel::MarcarEntradaSecundaria(CheckBlancos.Get(), CheckVerde,
                                                TextoBalancosAbatidos.Get());
     if (!BalancosAbatidosCompletada.empty())
       EscribirTexto(TextoBalancosAbatidos, BalancosAbatidosCompletada);
   }
-  if (Completada(&MisionesSecundariasManager::SecundariaLanzateDelTechoVisible))
+  if (ConvencionesNivel::SecundariaVisible(&S::SecundariaLanzateDelTechoVisible))
     ConvencionesNivel::MarcarEntradaSecundaria(CheckLanzateDelTecho.Get(), CheckVerde,
                                                TextoLanzateDelTecho.Get());
-  if (Completada(&MisionesSecundariasManager::SecundariaZombiesAbatidosVisible))
+  if (ConvencionesNivel::SecundariaVisible(&S::SecundariaZombiesAbatidosVisible))
     ConvencionesNivel::MarcarEntradaSecundaria(CheckZombiesAbatidoso.Get(), CheckVerde,
                                                TextoZombiesAbatidos.Get());
-  if (Completada(&MisionesSecundariasManager::SecundariaLentesMoaiVisible)) {
+  if (ConvencionesNivel::SecundariaVisible(&S::SecundariaLentesMoaiVisible)) {
     ConvencionesNivel::MarcarEntradaSecundaria(CheckLentesMoai.Get(), CheckVerde,
                                                TextoLentesMoai.Get());
     Ocultar(BoxLentes);

@@ -2,6 +2,7 @@
 
 #include "Scripts/GameManager.h"
 #include "Scripts/Niveles/Nivel2/AutosWaypointsNivel2.h"
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/SceneNode.h"
 #include "engine/math/Rotation.h"
@@ -18,10 +19,11 @@ void AutoManagerNivel2Script::Describe(engine::ClassBuilder<AutoManagerNivel2Scr
 REGISTER_CLASS(AutoManagerNivel2Script)
 
 void AutoManagerNivel2Script::OnBegin() {
-  GameManager* juego = GameManager::gameManager.Get();
-  if (juego && ((juego->Mision5EncontrarMochilaVisible && !juego->Mision6EncontrarTuSalonVisible) ||
-                juego->Mision15HablarConSoldadosVisible))
-    return;
+  using C = ConvencionesNivel;
+  const bool sinAutos = (C::MisionVisible(&GameManager::Mision5EncontrarMochilaVisible) &&
+                         !C::MisionVisible(&GameManager::Mision6EncontrarTuSalonVisible)) ||
+                        C::MisionVisible(&GameManager::Mision15HablarConSoldadosVisible);
+  if (sinAutos) return;
   AutosWaypointsNivel2::CrearAuto(*this, Autos, waypoints, kEntradaDeLaCalle,
                                   engine::FromEuler({0.0f, kGuinadaDeEntrada, 0.0f}));
 }

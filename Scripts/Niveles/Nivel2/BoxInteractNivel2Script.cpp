@@ -32,11 +32,6 @@ void OcultarDelCanvas(engine::Ref<engine::SceneNode> CanvasScript::*nodo) {
     ConvencionesNivel::Ocultar((CanvasScript::canvasScript.Get()->*nodo).Get());
 }
 
-bool Mision(bool GameManager::*copia) {
-  GameManager* juego = GameManager::gameManager.Get();
-  return juego && juego->*copia;
-}
-
 void Recompensa(engine::TemplateRef SoundsManager::*sonido) {
   ConvencionesNivel::AnunciarSecundariaCompletada(ConvencionesNivel::SonidoDelManager(sonido), [] {
     if (m()) m()->CargarMisionesSecundarias();
@@ -191,7 +186,7 @@ void BoxInteractNivel2Script::RenombrarGranjeroAlSalir() {
   if (!manager) return;
   if (manager->MisionBuscaGallinaActiva && !PlayerTieneGallina)
     manager->RenombrarGranjero("GranjeroEnMision");
-  if (Mision(&GameManager::Mision2AyudaEnLaTiendaVisible) &&
-      Mision(&GameManager::Mision3GallinaEntregadaVisible))
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision2AyudaEnLaTiendaVisible) &&
+      ConvencionesNivel::MisionVisible(&GameManager::Mision3GallinaEntregadaVisible))
     manager->RenombrarGranjero("GranjeroMisionCompleta");
 }

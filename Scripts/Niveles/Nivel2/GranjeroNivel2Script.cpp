@@ -20,8 +20,8 @@ void GranjeroNivel2Script::OnCreate() {
 }
 
 void GranjeroNivel2Script::OnBegin() {
-  GameManager* juego = GameManager::gameManager.Get();
-  if (!juego || !juego->Mision2AyudaEnLaTiendaVisible || juego->Mision3GallinaEntregadaVisible)
+  if (!ConvencionesNivel::MisionVisible(&GameManager::Mision2AyudaEnLaTiendaVisible) ||
+      ConvencionesNivel::MisionVisible(&GameManager::Mision3GallinaEntregadaVisible))
     return;
   ConvencionesNivel::Mostrar(SignoExclamacion.Get());
   if (_animator) _animator->SetTrigger("Angry");

@@ -4,7 +4,6 @@
 #include "Scripts/MisionesSecundariasManager/MisionesSecundariasManager.h"
 #include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Sonidos/SoundsManager.h"
-#include "engine/anim/AnimationController.h"
 #include "engine/audio/AudioEmitter.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Engine.h"
@@ -21,20 +20,7 @@ constexpr const char* kTabla = "TablaNivel2";
 constexpr const char* kClaveBasura = "C022";
 constexpr int kBolsasDeBasura = 4;
 
-bool Mision(bool GameManager::*copia) {
-  GameManager* juego = GameManager::gameManager.Get();
-  return juego && juego->*copia;
-}
-
-bool Secundaria(bool MisionesSecundariasManager::*copia) {
-  auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get();
-  return secundarias && secundarias->*copia;
-}
-
-void Disparar(engine::SceneNode* nodo, const char* trigger) {
-  if (!nodo) return;
-  if (auto* animador = nodo->Get<engine::AnimationController>()) animador->SetTrigger(trigger);
-}
+using S = MisionesSecundariasManager;
 
 // An emitter switched off stops; switched on again it plays its clip anew, since its start on
 // load happens only once.
@@ -131,46 +117,46 @@ void Nivel2Manager::CrearMusicaPersecucion() {
 }
 
 void Nivel2Manager::AplicarHistoria() {
-  if (Mision(&GameManager::Mision2AyudaEnLaTiendaVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision2AyudaEnLaTiendaVisible)) {
     DesactivarHUDMisiones();
     ConvencionesNivel::Ocultar(Mision1CompraHuevos.Get());
     ConvencionesNivel::Mostrar(Mision2MasHuevos.Get());
   }
-  if (Mision(&GameManager::Mision3GallinaEntregadaVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision3GallinaEntregadaVisible)) {
     DesactivarHUDMisiones();
     ConvencionesNivel::Ocultar(Mision1CompraHuevos.Get());
     ConvencionesNivel::Ocultar(Mision2MasHuevos.Get());
     ConvencionesNivel::Mostrar(Mision5LlevaLosHuevos.Get());
     ConvencionesNivel::Mostrar(GallinaEnGranjero.Get());
     ConvencionesNivel::Ocultar(SignoExclamacionGranjero.Get());
-    Disparar(Granjero.Get(), "Idle");
+    ConvencionesNivel::Disparar(Granjero.Get(), "Idle");
     RenombrarGranjero("GranjeroMisionCompleta");
   }
-  if (Mision(&GameManager::Mision4EntregaHuevosMamaVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision4EntregaHuevosMamaVisible)) {
     DesactivarHUDMisiones();
     ConvencionesNivel::Ocultar(FlechaEntrarNegocio.Get());
     ConvencionesNivel::Mostrar(Mision6BuscaTuMochila.Get());
   }
-  if (Mision(&GameManager::Mision5EncontrarMochilaVisible) &&
-      !Mision(&GameManager::Mision12ExamenDeHistoriaVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision5EncontrarMochilaVisible) &&
+      !ConvencionesNivel::MisionVisible(&GameManager::Mision12ExamenDeHistoriaVisible)) {
     DesactivarHUDMisiones();
     ConvencionesNivel::Mostrar(ObjetosMisionBusEscolar.Get());
     ConvencionesNivel::Mostrar(Mision7SubeAlBus.Get());
   }
-  if (Mision(&GameManager::Mision12ExamenDeHistoriaVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision12ExamenDeHistoriaVisible)) {
     DesactivarHUDMisiones();
     ConvencionesNivel::Mostrar(BusEscolarRegreso.Get());
     ConvencionesNivel::Mostrar(Mision8MuestraleTuCalificacion.Get());
   }
-  if (Mision(&GameManager::Mision13EntregarExamenMamaVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision13EntregarExamenMamaVisible)) {
     ConvencionesNivel::Ocultar(BusEscolarRegreso.Get());
     ConvencionesNivel::Ocultar(Mision8MuestraleTuCalificacion.Get());
   }
-  if (Mision(&GameManager::Mision15HablarConSoldadosVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision15HablarConSoldadosVisible)) {
     for (const auto* nodo : {&Helicoptero, &HelicopteroBox, &Soldado, &Soldado1})
       ConvencionesNivel::Mostrar(nodo->Get());
-    Disparar(Soldado.Get(), "Sit");
-    Disparar(Soldado1.Get(), "Sit");
+    ConvencionesNivel::Disparar(Soldado.Get(), "Sit");
+    ConvencionesNivel::Disparar(Soldado1.Get(), "Sit");
     ConvencionesNivel::Mostrar(Mision9SubeAlHelicoptero.Get());
   }
 }
@@ -182,7 +168,7 @@ engine::TimedSequence Nivel2Manager::TiempoMostrarTexto() {
   else
     TextoBasuraTraducido = kClaveBasura;
   ActualizarTextoBasura();
-  if (Secundaria(&MisionesSecundariasManager::SecundariaSacaBasuraCalleVisible) && TextoBasura)
+  if (ConvencionesNivel::SecundariaVisible(&S::SecundariaSacaBasuraCalleVisible) && TextoBasura)
     TextoBasura->SetText(TextoBasuraTraducido);
   MusicaFondo = GetEngine().FindNode("MusicaFondo");
   EncenderAudio(MusicaFondo.Get(), true);
@@ -202,15 +188,15 @@ void Nivel2Manager::MostrarSoloObjetivo(engine::SceneNode* siguiente) {
 }
 
 void Nivel2Manager::CargarMisionesSecundarias() {
-  if (Secundaria(&MisionesSecundariasManager::SecundariaRuedaBrillanteVisible)) {
+  if (ConvencionesNivel::SecundariaVisible(&S::SecundariaRuedaBrillanteVisible)) {
     ConvencionesNivel::MarcarEntradaSecundaria(CheckRueda.Get(), CheckVerde, TextoRueda.Get());
     ConvencionesNivel::Ocultar(Rueda.Get());
   }
-  if (Secundaria(&MisionesSecundariasManager::SecundariaMonedaVagoVisible)) {
+  if (ConvencionesNivel::SecundariaVisible(&S::SecundariaMonedaVagoVisible)) {
     ConvencionesNivel::MarcarEntradaSecundaria(CheckMoneda.Get(), CheckVerde, TextoMoneda.Get());
     ConvencionesNivel::Ocultar(Vago.Get());
   }
-  if (Secundaria(&MisionesSecundariasManager::SecundariaSacaBasuraCalleVisible)) {
+  if (ConvencionesNivel::SecundariaVisible(&S::SecundariaSacaBasuraCalleVisible)) {
     MarcarBasuraCompletada();
     for (const auto& bolsa : BolsasBsaura) ConvencionesNivel::Ocultar(bolsa.Get());
   }
@@ -239,14 +225,14 @@ void Nivel2Manager::MarcarBasuraCompletada() {
 void Nivel2Manager::CalmarGranjero() {
   DesactivarHUDMisiones();
   ConvencionesNivel::Ocultar(SignoExclamacionGranjero.Get());
-  Disparar(Granjero.Get(), "Idle");
+  ConvencionesNivel::Disparar(Granjero.Get(), "Idle");
   RenombrarGranjero("GranjeroMisionCompleta");
 }
 
 void Nivel2Manager::MostrarGallinaEnGranjero() {
   ConvencionesNivel::Mostrar(GallinaEnGranjero.Get());
   ConvencionesNivel::Ocultar(SignoExclamacionGranjero.Get());
-  Disparar(Granjero.Get(), "Idle");
+  ConvencionesNivel::Disparar(Granjero.Get(), "Idle");
 }
 
 void Nivel2Manager::MostrarGallinaEscapando() {

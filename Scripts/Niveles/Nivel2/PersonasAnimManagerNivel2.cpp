@@ -1,17 +1,15 @@
 #include "Scripts/Niveles/Nivel2/PersonasAnimManagerNivel2.h"
 
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Niveles/NivelComun/EstadoAlAzar.h"
-#include "engine/anim/AnimationController.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/SceneNode.h"
 
 namespace {
 
-void Disparar(const std::vector<engine::Ref<engine::SceneNode>>& personas, const char* trigger) {
-  for (const auto& persona : personas)
-    if (persona)
-      if (auto* animador = persona->Get<engine::AnimationController>())
-        animador->SetTrigger(trigger);
+void DispararEnTodas(const std::vector<engine::Ref<engine::SceneNode>>& personas,
+                     const char* trigger) {
+  for (const auto& persona : personas) ConvencionesNivel::Disparar(persona.Get(), trigger);
 }
 
 }  // namespace
@@ -30,7 +28,7 @@ void PersonasAnimManagerNivel2::OnBegin() {
   EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesSentadoTipo1, "Sitting Rubbing Arm", 237);
   EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesSentadoTipo4, "Sitting Laughing", 248);
   EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesSentadoTipo5, "SentadoHablando", 1320);
-  Disparar(PersonasCaminando, "Walk");
-  Disparar(PersonasHablando, "Talk");
-  Disparar(PersonasIdle, "Idle");
+  DispararEnTodas(PersonasCaminando, "Walk");
+  DispararEnTodas(PersonasHablando, "Talk");
+  DispararEnTodas(PersonasIdle, "Idle");
 }

@@ -3,10 +3,12 @@
 #include "Scripts/Canvas/CanvasScript.h"
 #include "Scripts/Canvas/FadeScript.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/MisionesSecundariasManager/MisionesSecundariasManager.h"
 #include "Scripts/SceneTracker/SceneTracker.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneNode.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
@@ -37,6 +39,32 @@ void ConvencionesNivel::Mostrar(engine::SceneNode* nodo) {
 
 void ConvencionesNivel::Ocultar(engine::SceneNode* nodo) {
   if (nodo) nodo->SetActive(false);
+}
+
+void ConvencionesNivel::Disparar(engine::SceneNode* nodo, std::string_view trigger) {
+  Disparar(nodo ? nodo->Get<engine::AnimationController>() : nullptr, trigger);
+}
+
+void ConvencionesNivel::Disparar(engine::AnimationController* animador, std::string_view trigger) {
+  if (animador) animador->SetTrigger(trigger);
+}
+
+void ConvencionesNivel::DispararEnHijos(engine::SceneNode* nodo, std::string_view trigger) {
+  Disparar(AnimadorEnHijos(nodo), trigger);
+}
+
+engine::AnimationController* ConvencionesNivel::AnimadorEnHijos(engine::SceneNode* nodo) {
+  return nodo ? nodo->GetInChildren<engine::AnimationController>(true) : nullptr;
+}
+
+bool ConvencionesNivel::MisionVisible(bool GameManager::*copia) {
+  GameManager* juego = GameManager::gameManager.Get();
+  return juego && juego->*copia;
+}
+
+bool ConvencionesNivel::SecundariaVisible(bool MisionesSecundariasManager::*copia) {
+  auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get();
+  return secundarias && secundarias->*copia;
 }
 
 void ConvencionesNivel::MarcarEntradaSecundaria(engine::Image* check, const std::string& checkVerde,

@@ -14,6 +14,13 @@
 //                  (hide) the cut-scene camera and its letterbox panel.
 //   dialogues      OcultarHUDDialogo / MostrarHUDDialogo take and give back the on-screen
 //                  controls (and, when asked, the aiming dot and side-mission panel).
+//   animations     Disparar(nodo, trigger) fires a trigger on the node's own animation controller;
+//                  DispararEnHijos on the first controller on the node or below it, inactive ones
+//                  included (AnimadorEnHijos finds it); Disparar(animador, trigger) on a
+//                  controller the script already holds.
+//   mission flags  MisionVisible(&GameManager::Mision...Visible) and
+//                  SecundariaVisible(&MisionesSecundariasManager::Secundaria...Visible) read the
+//                  scene's copy of a main- or side-mission flag: false without that manager.
 //   freezing       CongelarPlayer / DescongelarPlayer send the freeze messages to the player node
 //                  (whichever controller it carries answers; a node with neither ignores them).
 //   leaving        CambiarDeEscena(destino): the scene tracker records the active scene, then
@@ -30,16 +37,20 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/core/NodeTemplate.h"
 
 namespace engine {
+class AnimationController;
 class Engine;
 class Graphic;
 class Image;
 class SceneNode;
 }  // namespace engine
 
+class GameManager;
+class MisionesSecundariasManager;
 class SoundsManager;
 
 class ConvencionesNivel {
@@ -55,6 +66,16 @@ class ConvencionesNivel {
   // --- nodes that may be absent
   static void Mostrar(engine::SceneNode* nodo);
   static void Ocultar(engine::SceneNode* nodo);
+
+  // --- animations of nodes that may lack a controller
+  static void Disparar(engine::SceneNode* nodo, std::string_view trigger);
+  static void Disparar(engine::AnimationController* animador, std::string_view trigger);
+  static void DispararEnHijos(engine::SceneNode* nodo, std::string_view trigger);
+  static engine::AnimationController* AnimadorEnHijos(engine::SceneNode* nodo);
+
+  // --- mission flags
+  static bool MisionVisible(bool GameManager::*copia);
+  static bool SecundariaVisible(bool MisionesSecundariasManager::*copia);
 
   // --- side missions
   // The check image gets the sprite checkVerde in opaque white, the label turns pure green.

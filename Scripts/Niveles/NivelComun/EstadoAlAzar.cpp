@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/SceneNode.h"
 
 void EstadoAlAzar::Reproducir(engine::RandomSource& azar, engine::SceneNode* persona,
                               std::string_view estado, int ultimoCuadro) {
-  auto* animador = persona ? persona->GetInChildren<engine::AnimationController>(true) : nullptr;
+  engine::AnimationController* animador = ConvencionesNivel::AnimadorEnHijos(persona);
   if (!animador) return;
   const int cuadro = azar.Range(1, ultimoCuadro + 1);
   const float cuadros = animador->ClipLength(0) * animador->ClipFrameRate(0);
