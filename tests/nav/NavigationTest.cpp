@@ -126,6 +126,9 @@ struct Floor {
   float top;
   float thickness;
 };
+void PrintTo(const Floor& floor, std::ostream* out) {
+  *out << "top " << floor.top << ", thickness " << floor.thickness;
+}
 
 class AgentOnFloor : public NavigationTest, public ::testing::WithParamInterface<Floor> {};
 

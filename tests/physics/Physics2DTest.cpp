@@ -138,6 +138,9 @@ struct StartingContact {
   float distance;  // expected
   Vec2 normal;     // expected
 };
+void PrintTo(const StartingContact& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class BoxCastAtStart : public Physics2DTest,
                        public ::testing::WithParamInterface<StartingContact> {};
