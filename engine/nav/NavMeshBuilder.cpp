@@ -4,13 +4,12 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/nav/FloorGrid.h"
 
 namespace engine {
 
@@ -27,77 +26,6 @@ struct HeightfieldDeleter {
 };
 template <class T>
 using RecastPtr = std::unique_ptr<T, HeightfieldDeleter>;
-
-// The walkable triangles bucketed by the x/z cells their footprint covers, to find the floor
-// under a point without looking at every triangle of the level.
-class FloorGrid {
- public:
-  FloorGrid(const std::vector<float>& vertices, const std::vector<int>& indices,
-            const std::vector<unsigned char>& areas, const float* bmin, const float* bmax)
-      : vertices_(vertices), indices_(indices), originX_(bmin[0]), originZ_(bmin[2]) {
-    columns_ = CellOf(bmax[0], originX_) + 1;
-    rows_ = CellOf(bmax[2], originZ_) + 1;
-    cells_.resize(static_cast<std::size_t>(columns_) * rows_);
-    for (int t = 0; t < static_cast<int>(areas.size()); ++t) {
-      if (areas[t] != RC_WALKABLE_AREA) continue;
-      float minX = bmax[0], maxX = bmin[0], minZ = bmax[2], maxZ = bmin[2];
-      for (int corner = 0; corner < 3; ++corner) {
-        Vec3 v = Vertex(t, corner);
-        minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
-        minZ = std::min(minZ, v.z), maxZ = std::max(maxZ, v.z);
-      }
-      for (int row = CellOf(minZ, originZ_); row <= CellOf(maxZ, originZ_); ++row)
-        for (int column = CellOf(minX, originX_); column <= CellOf(maxX, originX_); ++column)
-          cells_[Index(column, row)].push_back(t);
-    }
-  }
-
-  // The highest walkable surface straight under point, no further down than reach.
-  std::optional<float> FloorUnder(Vec3 point, float reach) const {
-    int column = CellOf(point.x, originX_), row = CellOf(point.z, originZ_);
-    if (column >= columns_ || row >= rows_) return std::nullopt;
-    std::optional<float> best;
-    for (int t : cells_[Index(column, row)]) {
-      std::optional<float> y = HeightAt(t, point.x, point.z);
-      if (!y || *y > point.y + kAbove || *y < point.y - reach) continue;
-      if (!best || *y > *best) best = y;
-    }
-    return best;
-  }
-
- private:
-  static constexpr float kCellSize = 4.0f;
-  static constexpr float kAbove = 0.01f;  // rounding: Recast never puts the mesh under its floor
-
-  static int CellOf(float coordinate, float origin) {
-    return std::max(0, static_cast<int>((coordinate - origin) / kCellSize));
-  }
-  std::size_t Index(int column, int row) const {
-    return static_cast<std::size_t>(row) * columns_ + column;
-  }
-  Vec3 Vertex(int triangle, int corner) const {
-    const float* v = &vertices_[indices_[triangle * 3 + corner] * 3];
-    return {v[0], v[1], v[2]};
-  }
-  // The triangle's height at (x, z), if (x, z) lies over it.
-  std::optional<float> HeightAt(int triangle, float x, float z) const {
-    Vec3 a = Vertex(triangle, 0), b = Vertex(triangle, 1), c = Vertex(triangle, 2);
-    float area = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
-    if (std::abs(area) < 1e-8f) return std::nullopt;
-    float u = ((b.x - x) * (c.z - z) - (c.x - x) * (b.z - z)) / area;
-    float v = ((c.x - x) * (a.z - z) - (a.x - x) * (c.z - z)) / area;
-    float w = 1.0f - u - v;
-    constexpr float kEdge = -1e-4f;
-    if (u < kEdge || v < kEdge || w < kEdge) return std::nullopt;
-    return u * a.y + v * b.y + w * c.y;
-  }
-
-  const std::vector<float>& vertices_;
-  const std::vector<int>& indices_;
-  float originX_, originZ_;
-  int columns_ = 0, rows_ = 0;
-  std::vector<std::vector<int>> cells_;
-};
 
 // Recast rounds floor heights up to its height cells, and lifts detail vertices one cell more,
 // so the mesh floats up to two cells above the floor and agents on it would hover. Every vertex
@@ -248,8 +176,11 @@ dtNavMesh* NavMeshBuilder::Build(const NavMeshSettings& s) const {
     dtFreeNavMesh(mesh);
     return nullptr;
   }
-  LayOnFloor(*mesh, FloorGrid(vertices_, indices_, areas, config.bmin, config.bmax),
-             2.0f * config.ch);
+  std::vector<bool> walkable;
+  for (unsigned char area : areas) walkable.push_back(area == RC_WALKABLE_AREA);
+  FloorGrid floor(vertices_, indices_, walkable, {config.bmin[0], config.bmin[1], config.bmin[2]},
+                  {config.bmax[0], config.bmax[1], config.bmax[2]});
+  LayOnFloor(*mesh, floor, 2.0f * config.ch);
   return mesh;
 }
 
