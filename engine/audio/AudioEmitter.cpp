@@ -50,7 +50,7 @@ void AudioEmitter::OnLiveChanged(bool live) {
     Stop();
     return;
   }
-  if (playOnStart && !started_)
+  if (playOnStart)
     if (AudioSystem* system = System()) system->RequestStart(*this);
 }
 
@@ -84,7 +84,6 @@ void AudioEmitter::Configure(const Voice& voice, bool looping) const {
 }
 
 void AudioEmitter::Play() {
-  started_ = true;
   AudioSystem* system = System();
   if (!system || !clip || !IsLive()) return;
   if (!main_.source) main_.source = system->AcquireSource();

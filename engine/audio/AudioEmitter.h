@@ -3,9 +3,10 @@
 // its earlier voices playing. Stop() ends every voice, Pause()/Resume() hold and continue them.
 // Volume (0..1) and Pitch (clamped to at least kMinimumPitch) apply to every voice; Mute keeps
 // voices running in silence; Loop repeats the clip. With PlayOnStart the clip starts at the
-// beginning of the first frame after the emitter went live. Positional emitters are heard from
-// where their node is, at full volume within MinDistance and fading beyond it until MaxDistance;
-// flat ones sound the same everywhere. Switching the emitter off stops it.
+// beginning of the first frame after the emitter went live, and again each time it goes live
+// anew (switched on, or its node activated). Positional emitters are heard from where their node
+// is, at full volume within MinDistance and fading beyond it until MaxDistance; flat ones sound
+// the same everywhere. Switching the emitter off stops it.
 // Scene fields: Clip, Volume, Pitch, Loop, Mute, PlayOnStart, Positional, MinDistance,
 // MaxDistance.
 #pragma once
@@ -77,7 +78,6 @@ class AudioEmitter : public Component {
   float pitch_ = 1.0f;
   bool loop_ = false;
   bool mute_ = false;
-  bool started_ = false;  // play-on-start happens once
   Voice main_;
   std::vector<Voice> oneShots_;
 };

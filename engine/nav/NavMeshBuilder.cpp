@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/nav/FloorGrid.h"
 
 namespace engine {
 
@@ -25,6 +26,19 @@ struct HeightfieldDeleter {
 };
 template <class T>
 using RecastPtr = std::unique_ptr<T, HeightfieldDeleter>;
+
+// Recast rounds floor heights up to its height cells, and lifts detail vertices one cell more,
+// so the mesh floats up to two cells above the floor and agents on it would hover. Every vertex
+// is put back down on the floor under it.
+void LayOnFloor(const dtNavMesh& mesh, const FloorGrid& floor, float reach) {
+  const dtMeshTile* tile = mesh.getTile(0);
+  if (!tile || !tile->header) return;
+  auto settle = [&](float* vertex) {
+    if (auto y = floor.FloorUnder({vertex[0], vertex[1], vertex[2]}, reach)) vertex[1] = *y;
+  };
+  for (int i = 0; i < tile->header->vertCount; ++i) settle(&tile->verts[i * 3]);
+  for (int i = 0; i < tile->header->detailVertCount; ++i) settle(&tile->detailVerts[i * 3]);
+}
 }  // namespace
 
 std::vector<Vec3> NavMeshBuilder::BoxCorners(Vec3 centre, const Quat& rotation, Vec3 halfExtents) {
@@ -162,6 +176,11 @@ dtNavMesh* NavMeshBuilder::Build(const NavMeshSettings& s) const {
     dtFreeNavMesh(mesh);
     return nullptr;
   }
+  std::vector<bool> walkable;
+  for (unsigned char area : areas) walkable.push_back(area == RC_WALKABLE_AREA);
+  FloorGrid floor(vertices_, indices_, walkable, {config.bmin[0], config.bmin[1], config.bmin[2]},
+                  {config.bmax[0], config.bmax[1], config.bmax[2]});
+  LayOnFloor(*mesh, floor, 2.0f * config.ch);
   return mesh;
 }
 

@@ -1,6 +1,7 @@
 // NavMeshBuilder turns floor triangles and obstacle footprints into a Detour navigation mesh
 // with Recast (one tile over the whole level). Triangles must be wound so that their normal,
-// (b − a) × (c − a), points up on walkable faces.
+// (b − a) × (c − a), points up on walkable faces. The mesh lies on the floor triangles (not on
+// Recast's height cells above them), so what stands on it stands on the floor.
 #pragma once
 
 #include <vector>

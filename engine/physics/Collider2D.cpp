@@ -29,17 +29,24 @@ RigidBody2D* Collider2D::AttachedBody() const {
 }
 
 Bounds2D Collider2D::Bounds() const {
-  b2AABB box;
+  // The fixture's own AABB covers the whole last step of a moving body, not where it is now.
+  std::unique_ptr<b2Shape> unattached;
+  const b2Shape* shape = nullptr;
+  b2Transform at;
   if (fixture_) {
-    box = fixture_->GetAABB(0);
+    shape = fixture_->GetShape();
+    at = fixture_->GetBody()->GetTransform();
   } else {
     Vec3 p = Node().Position();
-    auto shape = BuildShape(offset_, 0.0f);
-    shape->ComputeAABB(&box, b2Transform(b2Vec2(p.x, p.y), b2Rot(0.0f)), 0);
+    unattached = BuildShape(offset_, 0.0f);
+    shape = unattached.get();
+    at = b2Transform(b2Vec2(p.x, p.y), b2Rot(0.0f));
   }
+  b2AABB box;
+  shape->ComputeAABB(&box, at, 0);
   Vec2 lower{box.lowerBound.x, box.lowerBound.y}, upper{box.upperBound.x, box.upperBound.y};
   // Box2D pads polygons by their skin radius; report the shape's own extent.
-  if (fixture_ && fixture_->GetType() == b2Shape::e_polygon) {
+  if (shape->GetType() == b2Shape::e_polygon) {
     lower += Vec2(b2_polygonRadius);
     upper -= Vec2(b2_polygonRadius);
   }

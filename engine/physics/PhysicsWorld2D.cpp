@@ -27,6 +27,38 @@ float AngleOf(const SceneNode& node) {
   Vec3 right = node.Rotation() * kRight;
   return std::atan2(right.y, right.x);
 }
+
+// A hit at distance 0 when the cast box already touches or overlaps the shape at its start, as
+// the world itself tells contacts: within the collision skin Box2D keeps between resting shapes
+// (a box standing on the ground is never exactly at zero from it). The normal points from the
+// shape toward the box, along the way out of the overlap when they overlap.
+std::optional<RaycastHit2D> TouchAtStart(const b2Shape& shape, const b2Transform& at,
+                                         const b2PolygonShape& box, const b2Transform& start) {
+  b2Manifold manifold;
+  float toBox = 1.0f;
+  if (shape.GetType() == b2Shape::e_polygon) {
+    b2CollidePolygons(&manifold, static_cast<const b2PolygonShape*>(&shape), at, &box, start);
+  } else if (shape.GetType() == b2Shape::e_circle) {
+    b2CollidePolygonAndCircle(&manifold, &box, start, static_cast<const b2CircleShape*>(&shape),
+                              at);
+    toBox = -1.0f;  // the manifold's normal runs from its first shape, here the box
+  } else {
+    return std::nullopt;
+  }
+  if (manifold.pointCount == 0) return std::nullopt;
+  b2WorldManifold world;
+  if (toBox > 0.0f)
+    world.Initialize(&manifold, at, shape.m_radius, start, box.m_radius);
+  else
+    world.Initialize(&manifold, start, box.m_radius, at, shape.m_radius);
+  b2Vec2 point = world.points[0];
+  if (manifold.pointCount == 2) point = 0.5f * (world.points[0] + world.points[1]);
+  RaycastHit2D hit;
+  hit.point = {point.x, point.y};
+  hit.normal = Vec2{world.normal.x, world.normal.y} * toBox;
+  hit.distance = 0.0f;
+  return hit;
+}
 }  // namespace
 
 // Queues the start of overlaps with triggers; they are sent once the step is over.
@@ -276,14 +308,19 @@ std::optional<RaycastHit2D> PhysicsWorld2D::BoxCast(Vec2 center, Vec2 size, floa
       input.proxyB.Set(&box, 0);
       input.transformB = start;
       input.translationB = travel;
+      std::optional<RaycastHit2D> hit =
+          TouchAtStart(*fixture->GetShape(), input.transformA, box, start);
       b2ShapeCastOutput output;
-      if (!b2ShapeCast(&output, &input) || output.lambda <= 0.0f) continue;
-      float hitDistance = output.lambda * distance;
-      if (best && best->distance <= hitDistance) continue;
-      Vec2 normal{output.normal.x, output.normal.y};
-      if (glm::dot(normal, direction) > 0.0f) normal = -normal;
-      best = RaycastHit2D{
-          {output.point.x, output.point.y}, normal, hitDistance, collider, &collider->Node()};
+      if (!hit && b2ShapeCast(&output, &input) && output.lambda > 0.0f) {
+        Vec2 normal{output.normal.x, output.normal.y};
+        if (glm::dot(normal, direction) > 0.0f) normal = -normal;
+        hit = RaycastHit2D{
+            {output.point.x, output.point.y}, normal, output.lambda * distance, {}, {}};
+      }
+      if (!hit || (best && best->distance <= hit->distance)) continue;
+      hit->collider = collider;
+      hit->node = &collider->Node();
+      best = hit;
     }
   }
   return best;

@@ -41,8 +41,10 @@ class PhysicsWorld2D : public EngineSystem {
   void SetGravity(Vec2 gravity);
 
   // Sweeps a box (centre, full size, angle in degrees) along direction for up to distance; the
-  // first collider it meets on the given layers. Shapes it overlaps at the start are skipped;
-  // triggers are skipped unless asked.
+  // first collider it meets on the given layers. A shape the box already touches or overlaps at
+  // the start is met at distance 0 (a box resting on the ground, cast in any direction, meets the
+  // ground), its normal pointing from the shape toward the box, or against the cast when they
+  // overlap. Triggers are skipped unless asked.
   std::optional<RaycastHit2D> BoxCast(Vec2 center, Vec2 size, float angleDegrees, Vec2 direction,
                                       float distance,
                                       LayerMask layers = LayerTable::DefaultQueryMask(),

@@ -151,14 +151,35 @@ TEST_F(Emitters, PlayOnceAddsVoicesWithoutStoppingTheClip) {
   EXPECT_EQ(emitter.ActiveVoices(), 0);
 }
 
-TEST_F(Emitters, PlayOnStartBeginsOnTheFirstFrameAfterGoingLive) {
+TEST_F(Emitters, PlayOnStartBeginsOnTheFirstFrameAfterGoingLiveEachTime) {
   AudioEmitter& emitter = Make("Music", true);
   EXPECT_FALSE(emitter.IsPlaying());
   engine.RunFrame(1.0 / 60);
   EXPECT_TRUE(emitter.IsPlaying());
-  emitter.Node().SetActive(false);  // switching off stops it
-  EXPECT_FALSE(emitter.IsPlaying());
-  emitter.Node().SetActive(true);  // and it starts on its own only once
+  // Either way of switching it off stops it; switched back on, it starts over by itself.
+  for (bool byNode : {true, false}) {
+    SCOPED_TRACE(byNode ? "node deactivated" : "emitter disabled");
+    if (byNode)
+      emitter.Node().SetActive(false);
+    else
+      emitter.SetEnabled(false);
+    EXPECT_FALSE(emitter.IsPlaying());
+    engine.RunFrame(1.0 / 60);
+    EXPECT_FALSE(emitter.IsPlaying());
+    if (byNode)
+      emitter.Node().SetActive(true);
+    else
+      emitter.SetEnabled(true);
+    engine.RunFrame(1.0 / 60);
+    EXPECT_TRUE(emitter.IsPlaying());
+  }
+}
+
+TEST_F(Emitters, WithoutPlayOnStartSwitchingOnAgainStaysSilent) {
+  AudioEmitter& emitter = Make("Radio");
+  emitter.Play();
+  emitter.SetEnabled(false);
+  emitter.SetEnabled(true);
   engine.RunFrame(1.0 / 60);
   EXPECT_FALSE(emitter.IsPlaying());
 }

@@ -121,6 +121,42 @@ TEST_F(NavigationTest, ObstaclesAreCarvedOutOfTheMesh) {
   EXPECT_TRUE(Navigation().SamplePosition({-8, 0, 0}, 0.2f));
 }
 
+// Floors of several heights and thicknesses, none a whole number of the mesh's height cells.
+struct Floor {
+  float top;
+  float thickness;
+};
+void PrintTo(const Floor& floor, std::ostream* out) {
+  *out << "top " << floor.top << ", thickness " << floor.thickness;
+}
+
+class AgentOnFloor : public NavigationTest, public ::testing::WithParamInterface<Floor> {};
+
+TEST_P(AgentOnFloor, StandsOnTheFloorItWalksOn) {
+  const Floor floor = GetParam();
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() / "nav_tests" / "Floor.scene.json";
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << R"({"nodes": [
+    {"name": "Floor", "position": [0, )"
+                      << floor.top - floor.thickness / 2 << R"(, 0],
+     "components": [{"type": "NavSurface"}, {"type": "BoxCollider", "Size": [20, )"
+                      << floor.thickness << R"(, 20]}]},
+    {"name": "Walker", "position": [-5, )"
+                      << floor.top + 0.5f << R"(, -5], "components": [{"type": "NavAgent"}]}]})";
+  ASSERT_TRUE(engine.LoadSceneFileNow(file, "Floor"));
+  walker = engine.FindNode("Walker");
+  agent = walker->Get<NavAgent>();
+  EXPECT_NEAR(walker->Position().y, floor.top, 0.02f);  // placed
+  RunUntilArrived(10, {5, floor.top, 5});
+  EXPECT_NEAR(walker->Position().x, 5.0f, 0.3f);
+  EXPECT_NEAR(walker->Position().y, floor.top, 0.02f);  // walked there
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, AgentOnFloor,
+                         ::testing::Values(Floor{0, 1}, Floor{0, 0.5f}, Floor{0, 0.1f},
+                                           Floor{1.3f, 0.35f}, Floor{-2.05f, 3}));
+
 TEST_F(NavigationTest, NoWalkableGeometryMeansNoMesh) {
   std::filesystem::path file =
       std::filesystem::temp_directory_path() / "nav_tests" / "Empty.scene.json";

@@ -100,6 +100,18 @@ TEST_F(Physics2DTest, CollidersReportTheirBounds) {
   EXPECT_NEAR(circle->Bounds().size.x, 1.0f, 1e-4f);
 }
 
+TEST_F(Physics2DTest, AMovingBodysBoundsAreWhereItIsNow) {
+  World2D().SetGravity({0, 0});
+  SceneNode& crate = Crate("Crate", {0, 0, 0});
+  crate.Get<RigidBody2D>()->SetVelocity({10, -10});
+  Steps2D(3);
+  Bounds2D bounds = crate.Get<BoxCollider2D>()->Bounds();
+  EXPECT_NEAR(bounds.size.x, 1.0f, 1e-4f);
+  EXPECT_NEAR(bounds.size.y, 1.0f, 1e-4f);
+  EXPECT_NEAR(bounds.center.x, crate.Position().x, 1e-4f);
+  EXPECT_NEAR(bounds.center.y, crate.Position().y, 1e-4f);
+}
+
 TEST_F(Physics2DTest, BoxCastFindsTheFirstSolidShape) {
   Ground();
   SceneNode& zone = engine.CreateNode("Zone2D");
@@ -115,6 +127,73 @@ TEST_F(Physics2DTest, BoxCastFindsTheFirstSolidShape) {
   auto trigger = World2D().BoxCast({0, 2}, {1, 1}, 0, {0, -1}, 10, LayerMask::Everything(), true);
   ASSERT_TRUE(trigger);
   EXPECT_EQ(trigger->node->Name(), "Zone2D");
+}
+
+// Boxes (1 × 1 unless said) against the ground, whose top is at y = 0, cast down by 0.08.
+struct StartingContact {
+  const char* what;
+  Vec2 center;
+  Vec2 size;
+  Vec2 direction;
+  float distance;  // expected
+  Vec2 normal;     // expected
+};
+void PrintTo(const StartingContact& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class BoxCastAtStart : public Physics2DTest,
+                       public ::testing::WithParamInterface<StartingContact> {};
+
+TEST_P(BoxCastAtStart, MeetsWhatItTouchesOrOverlapsAtDistanceZero) {
+  const StartingContact& c = GetParam();
+  Ground();
+  auto hit = World2D().BoxCast(c.center, c.size, 0, c.direction, 0.08f);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->node->Name(), "Ground");
+  EXPECT_NEAR(hit->distance, c.distance, 0.015f);
+  EXPECT_NEAR(hit->normal.x, c.normal.x, 1e-3f);
+  EXPECT_NEAR(hit->normal.y, c.normal.y, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoxCastAtStart,
+    ::testing::Values(StartingContact{"touching", {0, 0.5f}, {1, 1}, {0, -1}, 0, {0, 1}},
+                      StartingContact{"in the skin", {0, 0.49f}, {1, 1}, {0, -1}, 0, {0, 1}},
+                      StartingContact{"sunk in", {0, 0.2f}, {1, 1}, {0, -1}, 0, {0, 1}},
+                      StartingContact{"cast away", {0, 0.5f}, {1, 1}, {0, 1}, 0, {0, 1}},
+                      StartingContact{"sideways", {0, 0.5f}, {1, 1}, {1, 0}, 0, {0, 1}},
+                      StartingContact{
+                          "a little above", {0, 0.55f}, {1, 1}, {0, -1}, 0.05f, {0, 1}}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      std::erase(name, ' ');
+      return name;
+    });
+
+TEST_F(Physics2DTest, ABoxRestingOnTheGroundMeetsItAtDistanceZero) {
+  Ground();
+  SceneNode& crate = Crate("Crate", {3, 1, 0});
+  Steps2D(100);
+  Bounds2D bounds = crate.Get<BoxCollider2D>()->Bounds();
+  crate.SetLayer(LayerTable::kIgnoreRaycast);  // so the cast does not meet the crate itself
+  auto hit = World2D().BoxCast(bounds.center, bounds.size, 0, {0, -1}, 0.08f);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->node->Name(), "Ground");
+  EXPECT_EQ(hit->distance, 0.0f);
+  EXPECT_NEAR(hit->normal.y, 1.0f, 1e-3f);
+  EXPECT_NEAR(hit->point.y, 0.0f, 0.02f);
+}
+
+TEST_F(Physics2DTest, BoxCastMeetsACircleItTouchesAtDistanceZero) {
+  SceneNode& ball = engine.CreateNode("Ball");
+  ball.Add<CircleCollider2D>()->SetRadius(0.5f);
+  auto hit = World2D().BoxCast({1.0f, 0}, {1, 1}, 0, {1, 0}, 1);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->distance, 0.0f);
+  EXPECT_NEAR(hit->normal.x, 1.0f, 1e-3f);
+  EXPECT_NEAR(hit->point.x, 0.5f, 0.01f);
+  EXPECT_FALSE(World2D().BoxCast({1.1f, 0}, {1, 1}, 0, {1, 0}, 1));
 }
 
 }  // namespace

@@ -19,10 +19,6 @@ engine::Ref<PlayerNivel9Script> PlayerNivel9Script::playerNivel9Script;
 namespace {
 
 constexpr float kDistanciaAlSuelo = 0.08f;
-// The 2D world keeps resting shapes a collision skin apart and its box cast skips shapes it
-// touches at the start, so the cast box is drawn in by that skin: a runner standing on the ground
-// then meets it a little way down instead of being skipped as already touching.
-constexpr float kPielDeContacto = 0.02f;
 constexpr double kBloqueoDelSalto = 0.01;
 constexpr double kDuracionDelAtaque = 0.7;
 constexpr double kEsperaAntesDeMover = 1.5;
@@ -82,9 +78,8 @@ bool PlayerNivel9Script::IsGrounded() {
   auto* mundo = GetEngine().FindSystem<engine::PhysicsWorld2D>();
   if (mundo && _boxCollider2D) {
     const engine::Bounds2D caja = _boxCollider2D->Bounds();
-    const engine::Vec2 tamano = caja.size - engine::Vec2{2 * kPielDeContacto};
     enSuelo =
-        mundo->BoxCast(caja.center, tamano, 0.0f, {0.0f, -1.0f}, kDistanciaAlSuelo, GroundLayer)
+        mundo->BoxCast(caja.center, caja.size, 0.0f, {0.0f, -1.0f}, kDistanciaAlSuelo, GroundLayer)
             .has_value();
   }
   if (_animator) _animator->SetBool("Jump", !enSuelo);
