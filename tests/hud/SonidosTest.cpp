@@ -13,6 +13,7 @@
 #include "Scripts/Sonidos/Niveles/Musica3Script.h"
 #include "Scripts/Sonidos/Niveles/Musica6Script.h"
 #include "Scripts/Sonidos/SoundsManager.h"
+#include "engine/audio/AudioEmitter.h"
 #include "engine/core/ClassRegistry.h"
 #include "tests/hud/MundoDePrueba.h"
 
@@ -58,23 +59,35 @@ class Sonidos : public testing::Test {
   std::unique_ptr<MundoDePrueba> mundo;
 };
 
+// A one-shot removes itself just after its clip; a looping sound (the drone's) sounds on until
+// whoever made it removes it.
 TEST_F(Sonidos, CadaPlantillaSuenaYSeRetiraDespuesDeSuClip) {
   const auto nombres = PlantillasDeSonido();
   ASSERT_EQ(nombres.size(), 47u);
+  std::vector<std::string> enBucle;
   for (const std::string& nombre : nombres) {
     SCOPED_TRACE(nombre);
     auto plantilla = mundo->Motor().Assets().Load<engine::NodeTemplate>("Sonidos/" + nombre);
     engine::SceneNode* sonido = mundo->Motor().Instantiate(*plantilla);
     ASSERT_NE(sonido, nullptr);
+    auto* emisor = sonido->Get<engine::AudioEmitter>();
+    ASSERT_NE(emisor, nullptr);
     auto* destruir = sonido->Get<DestruirSonidoScript>();
+    if (emisor->Loop()) {
+      EXPECT_EQ(destruir, nullptr);
+      enBucle.push_back(nombre);
+      continue;
+    }
     ASSERT_NE(destruir, nullptr);
     const double clip = DuracionWav("content/sounds/" + nombre + ".wav");
     EXPECT_GT(destruir->TiempoDestruir, clip);
     EXPECT_LT(destruir->TiempoDestruir, clip + 1.0);
   }
   mundo->Segundos(17);
-  for (const std::string& nombre : nombres)
-    EXPECT_EQ(mundo->Contar(nombre + "(Clone)"), 0) << nombre;
+  for (const std::string& nombre : nombres) {
+    const bool bucle = std::find(enBucle.begin(), enBucle.end(), nombre) != enBucle.end();
+    EXPECT_EQ(mundo->Contar(nombre + "(Clone)"), bucle ? 1 : 0) << nombre;
+  }
 }
 
 TEST_F(Sonidos, ElManagerTieneTodasLasPlantillas) {
