@@ -1,4 +1,4 @@
-// The whole story played through from the title scene, as a player plays it: each play script of
+// The story played through from the title scene, as a player plays it: each play script of
 // tests/data/historia is one stage, a fresh run of the application on the same data folder, so
 // every stage begins at the title scene with only what the earlier stages saved. A stage
 // continues the story from the menu, plays on through its levels and checks the scene reached
@@ -49,13 +49,14 @@ std::filesystem::path CarpetaDeLaPartida() {
 std::string JugarEtapa(const std::filesystem::path& guion, const std::filesystem::path& datos) {
   engine::ClassRegistry::Global().ResetStatics();
   engine::Engine motor(engine::EngineOptions{"content"});
-  app::InstallEngineModules(motor, datos);
-  if (!motor.FindSystem<engine::AnimationSystem>()) engine::InstallAnimation(motor);
-  if (!motor.FindSystem<engine::PhysicsWorld>()) engine::InstallPhysics(motor);
-  if (!motor.FindSystem<engine::AudioSystem>()) engine::InstallAudio(motor);
-  if (!motor.FindSystem<engine::AdSystem>()) engine::InstallAds(motor);
-  if (!motor.LoadSceneNow(motor.Scenes().BuildList().front())) return "the title scene did not load";
   try {
+    app::InstallEngineModules(motor, datos);
+    if (!motor.FindSystem<engine::AnimationSystem>()) engine::InstallAnimation(motor);
+    if (!motor.FindSystem<engine::PhysicsWorld>()) engine::InstallPhysics(motor);
+    if (!motor.FindSystem<engine::AudioSystem>()) engine::InstallAudio(motor);
+    if (!motor.FindSystem<engine::AdSystem>()) engine::InstallAds(motor);
+    if (!motor.LoadSceneNow(motor.Scenes().BuildList().front()))
+      return "the title scene did not load";
     app::PlayScriptRunner etapa(motor, app::PlayScript::ParseFile(guion.string()));
     while (etapa.BeforeFrame()) motor.RunFrame(app::PlayScript::kFrameSeconds);
     if (!etapa.Finished()) return "the script stopped before its end";
@@ -65,7 +66,7 @@ std::string JugarEtapa(const std::filesystem::path& guion, const std::filesystem
   return "";
 }
 
-TEST(HistoriaCompleta, SeJuegaDelMenuAlParqueFinal) {
+TEST(HistoriaCompleta, CadaEtapaSigueDeLoQueGuardoLaAnterior) {
   const auto etapas = EtapasEnOrden();
   ASSERT_FALSE(etapas.empty()) << "no stages in " << kEtapas;
   const auto datos = CarpetaDeLaPartida();
