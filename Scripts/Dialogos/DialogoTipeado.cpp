@@ -1,10 +1,8 @@
 #include "Scripts/Dialogos/DialogoTipeado.h"
 
 #include "Scripts/Canvas/CanvasScript.h"
-#include "Scripts/GameManager.h"
 #include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Player/PlayerBasicoScript.h"
-#include "Scripts/Sonidos/SoundsManager.h"
 #include "engine/core/Log.h"
 #include "engine/locale/LocalizedStrings.h"
 #include "engine/locale/Utf16Text.h"
@@ -30,8 +28,7 @@ std::string DialogoTipeado::TextoDeTabla(std::string_view clave) const {
 }
 
 void DialogoTipeado::ReproducirSonido(SonidoDeManager sonido) {
-  if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
-    ConvencionesNivel::ReproducirSonido(sonidos->*sonido);
+  ConvencionesNivel::ReproducirSonido(sonido);
 }
 
 void DialogoTipeado::Mostrar(const engine::Ref<engine::SceneNode>& nodo) {
@@ -109,10 +106,9 @@ void DialogoTipeado::CapturarCursor() {
 }
 
 bool DialogoTipeado::MisionVisible(bool GameManager::*copia) {
-  GameManager* juego = GameManager::gameManager.Get();
-  return juego && juego->*copia;
+  return ConvencionesNivel::MisionVisible(copia);
 }
 
 void DialogoTipeado::CompletarMision(void (GameManager::*completar)()) {
-  if (GameManager* juego = GameManager::gameManager.Get()) (juego->*completar)();
+  ConvencionesNivel::CompletarMision(completar);
 }

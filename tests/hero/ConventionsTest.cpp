@@ -42,6 +42,53 @@ TEST_F(ConventionsTest, OneObjectiveShowsAtATime) {
   EXPECT_TRUE(c->ActiveSelf());
 }
 
+// Disparar fires the node's own controller only; DispararEnHijos the first controller on the node
+// or below it, an inactive child's included. A node without one takes the trigger silently.
+TEST_F(ConventionsTest, TriggersReachTheControllerEachStepLooksFor) {
+  struct Case {
+    const char* what;
+    bool propio;  // the node carries a controller
+    bool enHijo;  // its child carries one
+    bool hijoInactivo;
+    void (*disparar)(engine::SceneNode*, std::string_view);
+    bool propioDisparado;
+    bool hijoDisparado;
+  };
+  const auto disparar = [](engine::SceneNode* nodo, std::string_view trigger) {
+    ConvencionesNivel::Disparar(nodo, trigger);
+  };
+  const auto enHijos = [](engine::SceneNode* nodo, std::string_view trigger) {
+    ConvencionesNivel::DispararEnHijos(nodo, trigger);
+  };
+  const Case cases[] = {
+      {"no controller, own", false, false, false, disparar, false, false},
+      {"no controller, below", false, false, false, enHijos, false, false},
+      {"controller on a child, own", false, true, false, disparar, false, false},
+      {"controller on a child, below", false, true, false, enHijos, false, true},
+      {"controller on an inactive child, below", false, true, true, enHijos, false, true},
+      {"own and child's, below: the node's own first", true, true, false, enHijos, true, false},
+  };
+  const auto fade = engine.Assets().Load<engine::AnimationControllerAsset>("Fade");
+  const auto controlador = [&](engine::SceneNode& nodo) {
+    auto* animador = nodo.Add<engine::AnimationController>();
+    animador->SetController(fade);
+    return animador;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::SceneNode& nodo = engine.CreateNode("Estudiante");
+    engine::SceneNode& hijo = engine.CreateNode("Malla", &nodo);
+    engine::AnimationController* propio = c.propio ? controlador(nodo) : nullptr;
+    engine::AnimationController* delHijo = c.enHijo ? controlador(hijo) : nullptr;
+    hijo.SetActive(!c.hijoInactivo);
+    c.disparar(&nodo, "Fade");
+    if (propio) EXPECT_EQ(propio->IsTriggerSet("Fade"), c.propioDisparado);
+    if (delHijo) EXPECT_EQ(delHijo->IsTriggerSet("Fade"), c.hijoDisparado);
+  }
+  ConvencionesNivel::Disparar(static_cast<engine::SceneNode*>(nullptr), "Fade");
+  ConvencionesNivel::DispararEnHijos(nullptr, "Fade");
+}
+
 TEST_F(ConventionsTest, SideMissionAnnouncementInOrder) {
   engine::SceneNode& entry = engine.CreateNode("Entrada", &Canvas().Node());
   auto* check = entry.Add<engine::Image>();

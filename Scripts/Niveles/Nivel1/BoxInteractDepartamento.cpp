@@ -29,15 +29,6 @@ std::function<engine::SceneNode*()> Aviso(engine::Ref<engine::SceneNode> Nivel1M
   return [aviso]() -> engine::SceneNode* { return m() ? (m()->*aviso).Get() : nullptr; };
 }
 
-void CompletarMision(void (GameManager::*completar)()) {
-  if (GameManager* juego = GameManager::gameManager.Get()) (juego->*completar)();
-}
-
-void CompletarSecundaria(void (MisionesSecundariasManager::*completar)()) {
-  if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
-    (secundarias->*completar)();
-}
-
 void OcultarDelCanvas(engine::Ref<engine::SceneNode> CanvasScript::*nodo) {
   if (CanvasScript::canvasScript)
     ConvencionesNivel::Ocultar((CanvasScript::canvasScript.Get()->*nodo).Get());
@@ -129,7 +120,7 @@ void BoxInteractDepartamento::AgarrarDinero() {
     ConvencionesNivel::Mostrar(manager->Mision3CompraHuevos.Get());
     ConvencionesNivel::Mostrar(manager->FlechaEntrarSalir.Get());
   }
-  CompletarMision(&GameManager::CompletarMision1BuscaDinero);
+  ConvencionesNivel::CompletarMision(&GameManager::CompletarMision1BuscaDinero);
   Dinero.Reset();
   ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoDineroMonedas);
 }
@@ -142,7 +133,7 @@ void BoxInteractDepartamento::AgarrarMochila() {
     ConvencionesNivel::Mostrar(manager->Mision6SubeAlBus.Get());
     ConvencionesNivel::Mostrar(manager->FlechaEntrarSalir.Get());
   }
-  CompletarMision(&GameManager::CompletarMision5EncontrarMochila);
+  ConvencionesNivel::CompletarMision(&GameManager::CompletarMision5EncontrarMochila);
   ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTakeItem);
   Mochila.Reset();
 }
@@ -186,7 +177,7 @@ void BoxInteractDepartamento::Acostarse() {
   }
   OcultarDelCanvas(&CanvasScript::PuntoCentral);
   OcultarDelCanvas(&CanvasScript::PanelMisionesSecundarias);
-  CompletarMision(&GameManager::CompletarJuego);
+  ConvencionesNivel::CompletarMision(&GameManager::CompletarJuego);
   ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTakeItem2);
 }
 
@@ -202,7 +193,8 @@ void BoxInteractDepartamento::LevantarTapa() {
 
 void BoxInteractDepartamento::ApagarFuego() {
   if (m()) ConvencionesNivel::Ocultar(m()->ComoApagarFuego.Get());
-  CompletarSecundaria(&MisionesSecundariasManager::CompletarMisionSecundariaApagaChimenea);
+  ConvencionesNivel::CompletarSecundaria(
+      &MisionesSecundariasManager::CompletarMisionSecundariaApagaChimenea);
   ConvencionesNivel::AnunciarSecundariaCompletada(
       ConvencionesNivel::SonidoDelManager(&SoundsManager::SonidoApagaFuego), [] {
         if (m()) m()->CargarMisionesSecundarias();
@@ -214,7 +206,8 @@ void BoxInteractDepartamento::PrenderTele() {
     ConvencionesNivel::Ocultar(m()->ComoPrenderTele.Get());
     ConvencionesNivel::Mostrar(m()->TeleAnimacion.Get());
   }
-  CompletarSecundaria(&MisionesSecundariasManager::CompletarMisionSecundariaPrendeTelevisor);
+  ConvencionesNivel::CompletarSecundaria(
+      &MisionesSecundariasManager::CompletarMisionSecundariaPrendeTelevisor);
   ConvencionesNivel::AnunciarSecundariaCompletada(
       ConvencionesNivel::SonidoDelManager(&SoundsManager::SonidoEnciendeTele), [] {
         if (m()) m()->CargarMisionesSecundarias();

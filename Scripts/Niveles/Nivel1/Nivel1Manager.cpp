@@ -29,19 +29,6 @@ const engine::Color kLuzDeNoche{40.0f / 255.0f, 26.0f / 255.0f, 142.0f / 255.0f,
 GameManager* Juego() {
   return GameManager::gameManager.Get();
 }
-MisionesSecundariasManager* Secundarias() {
-  return MisionesSecundariasManager::misionesSecundariasManager.Get();
-}
-
-bool Mision(bool GameManager::*copia) {
-  GameManager* juego = Juego();
-  return juego && juego->*copia;
-}
-
-bool Secundaria(bool MisionesSecundariasManager::*copia) {
-  MisionesSecundariasManager* secundarias = Secundarias();
-  return secundarias && secundarias->*copia;
-}
 
 }  // namespace
 
@@ -135,27 +122,28 @@ void Nivel1Manager::OnCreate() {
 // Each stage of the story that has been reached moves the flat forward; the last one wins.
 void Nivel1Manager::OnBegin() {
   StartSequence(TraducirTextoBano());
-  if (!Mision(&GameManager::Mision1BuscaDineroVisible) && !CinematicaInicialVista)
+  if (!ConvencionesNivel::MisionVisible(&GameManager::Mision1BuscaDineroVisible) &&
+      !CinematicaInicialVista)
     IniciarCinematicaInicial();
-  if (Mision(&GameManager::Mision1BuscaDineroVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision1BuscaDineroVisible)) {
     MostrarSoloObjetivo(Mision3CompraHuevos.Get());
     ConvencionesNivel::Mostrar(FlechaEntrarSalir.Get());
     ConvencionesNivel::Ocultar(DinerosSinColision.Get());
     CinematicaInicialVista = true;
   }
-  if (Mision(&GameManager::Mision3GallinaEntregadaVisible))
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision3GallinaEntregadaVisible))
     MostrarSoloObjetivo(Mision4EntregaHuevos.Get());
-  if (Mision(&GameManager::Mision4EntregaHuevosMamaVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision4EntregaHuevosMamaVisible)) {
     DejarMochilaParaAgarrar();
     MostrarSoloObjetivo(Mision5BuscaTuMochila.Get());
   }
-  if (Mision(&GameManager::Mision5EncontrarMochilaVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision5EncontrarMochilaVisible)) {
     ConvencionesNivel::Ocultar(Mochila.Get());
     ConvencionesNivel::Ocultar(MochilaAnim.Get());
     MostrarSoloObjetivo(Mision6SubeAlBus.Get());
   }
-  if (Mision(&GameManager::Mision12ExamenDeHistoriaVisible) &&
-      !Mision(&GameManager::Mision14MiniJuegoDeAutosPCVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision12ExamenDeHistoriaVisible) &&
+      !ConvencionesNivel::MisionVisible(&GameManager::Mision14MiniJuegoDeAutosPCVisible)) {
     MostrarSoloObjetivo(Mision7MuestraleTuCalificacion.Get());
     PonerMama(-1.264f, 0.217f, -1.478f, -289.31f);
     if (Mama)
@@ -163,12 +151,12 @@ void Nivel1Manager::OnBegin() {
         animador->Play("Sit Woman");
     ConvencionesNivel::Ocultar(FlechaEntrarSalir.Get());
   }
-  if (Mision(&GameManager::Mision13EntregarExamenMamaVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision13EntregarExamenMamaVisible)) {
     MostrarSoloObjetivo(Mision8VeAJuegarPC.Get());
     ConvencionesNivel::Mostrar(Compu.Get());
   }
-  if (Mision(&GameManager::Mision14MiniJuegoDeAutosPCVisible) &&
-      !Mision(&GameManager::Mision16EncuentraLasPizzasVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision14MiniJuegoDeAutosPCVisible) &&
+      !ConvencionesNivel::MisionVisible(&GameManager::Mision16EncuentraLasPizzasVisible)) {
     ConvencionesNivel::Ocultar(Compu.Get());
     DesactivarHUDMisiones();
     StartSequence(AbrirBurbujaMamaEnPuerta());
@@ -184,7 +172,7 @@ void Nivel1Manager::OnBegin() {
     }
   }
   if (ActivarNoche) Noche();
-  if (Mision(&GameManager::Mision19MiniJuegoClavarMartilloVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision19MiniJuegoClavarMartilloVisible)) {
     Noche();
     ConvencionesNivel::Ocultar(FlechaEntrarSalir.Get());
     ActivarNoche = true;
@@ -267,7 +255,8 @@ void Nivel1Manager::MostrarSoloObjetivo(engine::SceneNode* siguiente) {
 }
 
 void Nivel1Manager::CargarMisionesSecundarias() {
-  if (Secundaria(&MisionesSecundariasManager::SecundariaTapasBanoVisible)) {
+  if (ConvencionesNivel::SecundariaVisible(
+          &MisionesSecundariasManager::SecundariaTapasBanoVisible)) {
     MarcarTapasBanoCompletadas();
     for (const auto& bano : Banos) {
       if (!bano) continue;
@@ -276,14 +265,16 @@ void Nivel1Manager::CargarMisionesSecundarias() {
         animador->Play("Levanta", 0, 1.0f);
     }
   }
-  if (Secundaria(&MisionesSecundariasManager::SecundariaApagaChimeneaVisible)) {
+  if (ConvencionesNivel::SecundariaVisible(
+          &MisionesSecundariasManager::SecundariaApagaChimeneaVisible)) {
     ConvencionesNivel::MarcarEntradaSecundaria(CheckMisionChimenea.Get(), CheckVerde,
                                                TextoMisionChimenea.Get());
     if (FuegoBox) FuegoBox->SetName("FuegoListo");
     for (const auto& llama : Fuego)
       if (llama) llama->Stop();
   }
-  if (Secundaria(&MisionesSecundariasManager::SecundariaPrendeTelevisorVisible)) {
+  if (ConvencionesNivel::SecundariaVisible(
+          &MisionesSecundariasManager::SecundariaPrendeTelevisorVisible)) {
     ConvencionesNivel::MarcarEntradaSecundaria(CheckMisionTele.Get(), CheckVerde,
                                                TextoMisionTele.Get());
     ConvencionesNivel::Ocultar(TeleBox.Get());
@@ -297,8 +288,8 @@ void Nivel1Manager::LevantarTapaBano() {
   ConvencionesNivel::Ocultar(ComoUsarBano.Get());
   if (TapasBanoLevantadas < kTapasDelBano) return;
   ConvencionesNivel::AnunciarSecundariaCompletada({}, [this] {
-    if (MisionesSecundariasManager* secundarias = Secundarias())
-      secundarias->CompletarMisionSecundariaTapasBano();
+    ConvencionesNivel::CompletarSecundaria(
+        &MisionesSecundariasManager::CompletarMisionSecundariaTapasBano);
     MarcarTapasBanoCompletadas();
   });
 }

@@ -29,13 +29,9 @@ engine::SceneNode* DelManager(engine::Ref<engine::SceneNode> Nivel11Manager::*no
   return m() ? (m()->*nodo).Get() : nullptr;
 }
 
-void CompletarSecundaria(void (MisionesSecundariasManager::*completar)(),
-                         engine::TemplateRef SoundsManager::*sonido) {
-  if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
-    (secundarias->*completar)();
-  C::AnunciarSecundariaCompletada(C::SonidoDelManager(sonido), [] {
-    if (m()) m()->CargarMisionesSecundarias();
-  });
+// The level's marking of its side-mission entries, run by each completion's announcement.
+void CargarMisionesSecundarias() {
+  if (m()) m()->CargarMisionesSecundarias();
 }
 
 }  // namespace
@@ -105,8 +101,8 @@ void BoxInteractNivel11::DispararMisiles() {
   if (busquedaTerminadaEnEstaPulsacion_) return;
   engine::SceneNode* bateria = DelManager(&Nivel11Manager::Misiles);
   if (bateria) bateria->SetName("MisilesListos");
-  CompletarSecundaria(&MisionesSecundariasManager::CompletarSecundariaDispararMisiles,
-                      &SoundsManager::SonidoBoton);
+  C::CompletarSecundaria(&MisionesSecundariasManager::CompletarSecundariaDispararMisiles,
+                         &SoundsManager::SonidoBoton, CargarMisionesSecundarias);
   if (auto* misiles = MisilesNivel11Script::misilesNivel11Script.Get()) misiles->DispararMisil();
   if (bateria) bateria->SetName("MisilesDisparados");
   C::Ocultar(DelManager(&Nivel11Manager::ComoDispararMisiles));

@@ -11,7 +11,6 @@
 #include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/SceneTracker/SceneTracker.h"
 #include "Scripts/Sonidos/SoundsManager.h"
-#include "engine/anim/AnimationController.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Engine.h"
@@ -52,19 +51,8 @@ void Ocultar(const NodoRef& nodo) {
   ConvencionesNivel::Ocultar(nodo.Get());
 }
 
-void Reproducir(const NodoRef& nodo, std::string_view estado) {
-  if (auto* animador = ConvencionesNivel::AnimadorEnHijos(nodo.Get())) animador->Play(estado);
-}
-
 SoundsManager* Sonidos() {
   return SoundsManager::soundsManager.Get();
-}
-
-MisionesSecundariasManager* Secundarias() {
-  return MisionesSecundariasManager::misionesSecundariasManager.Get();
-}
-void Completar(void (MisionesSecundariasManager::*completar)()) {
-  if (MisionesSecundariasManager* secundarias = Secundarias()) (secundarias->*completar)();
 }
 
 void MostrarPuntoYPanel(bool visible) {
@@ -187,7 +175,7 @@ void Nivel14Manager::OnBegin() {
   Mostrar(PlayerFPS);
   Ocultar(CapitanParacaidas);
   Mostrar(Capitan);
-  Reproducir(Capitan, "Rifle Idle");
+  ConvencionesNivel::ReproducirEnHijos(Capitan.Get(), "Rifle Idle");
   Mostrar(Mision1BuscaComoComunicarte);
   Mostrar(ContadorBalas);
   if (BurbujaTextoCapitan)
@@ -254,16 +242,16 @@ engine::TimedSequence Nivel14Manager::CinematicaHabilitarPlayer() {
   if (engine::SceneNode* alarma = FindNode("SonidoAlarma(Clone)")) Destroy(alarma);
   co_await engine::WaitSeconds(kEsperaParacaidas);
   Mostrar(MusicaFondo);
-  Reproducir(PanelIntroCaeAvion, "Desvanecer");
+  ConvencionesNivel::ReproducirEnHijos(PanelIntroCaeAvion.Get(), "Desvanecer");
   Mostrar(CapitanParacaidas);
   ConvencionesNivel::DispararEnHijos(CapitanParacaidasSentado.Get(), "Sit");
-  Reproducir(CamaraCinematica0, "Mueve");
+  ConvencionesNivel::ReproducirEnHijos(CamaraCinematica0.Get(), "Mueve");
   co_await engine::WaitSeconds(kDuracionParacaidas);
   Ocultar(CamaraCinematica0);
   Mostrar(PlayerFPS);
   Ocultar(CapitanParacaidas);
   Mostrar(Capitan);
-  Reproducir(Capitan, "Rifle Idle");
+  ConvencionesNivel::ReproducirEnHijos(Capitan.Get(), "Rifle Idle");
   Mostrar(Mision1BuscaComoComunicarte);
   Mostrar(ContadorBalas);
   MostrarPuntoYPanel(true);
@@ -341,11 +329,9 @@ void Nivel14Manager::BlancosAbatidos() {
   MostrarTextoBlancos();
   if (BlancosDeTiroAbatidos < kBlancosDeTiro) return;
   EscribirTexto(TextoBalancosAbatidos, BalancosAbatidosCompletada);
-  Completar(&MisionesSecundariasManager::CompletarSecundariaBlancosTiro);
-  SoundsManager* sonidos = Sonidos();
-  ConvencionesNivel::AnunciarSecundariaCompletada(
-      sonidos ? sonidos->SonidoWin : engine::TemplateRef{},
-      [this] { CargarMisionesSecundarias(); });
+  ConvencionesNivel::CompletarSecundaria(&S::CompletarSecundariaBlancosTiro,
+                                         &SoundsManager::SonidoWin,
+                                         [this] { CargarMisionesSecundarias(); });
 }
 
 void Nivel14Manager::ZombiesAbatidos() {
@@ -353,7 +339,7 @@ void Nivel14Manager::ZombiesAbatidos() {
   ++ZombiesAbatidosTotales;
   MostrarTextoZombies();
   if (ZombiesAbatidosTotales < kZombiesParaLaSecundaria) return;
-  Completar(&MisionesSecundariasManager::CompletarSecundariaZombiesAbatidos);
+  ConvencionesNivel::CompletarSecundaria(&S::CompletarSecundariaZombiesAbatidos);
   MostrarTextoZombies();
   SoundsManager* sonidos = Sonidos();
   ConvencionesNivel::AnunciarSecundariaCompletada(
@@ -362,7 +348,7 @@ void Nivel14Manager::ZombiesAbatidos() {
 }
 
 void Nivel14Manager::CompletarLentesMoai() {
-  Completar(&MisionesSecundariasManager::CompletarSecundariaLentesMoai);
+  ConvencionesNivel::CompletarSecundaria(&S::CompletarSecundariaLentesMoai);
   ConvencionesNivel::AnunciarSecundariaCompletada(engine::TemplateRef{},
                                                   [this] { CargarMisionesSecundarias(); });
 }
@@ -370,7 +356,7 @@ void Nivel14Manager::CompletarLentesMoai() {
 // The fall always ends the attempt; only the first one counts as the side mission.
 void Nivel14Manager::CompletarLanzateDelTecho() {
   if (ConvencionesNivel::SecundariaVisible(&S::SecundariaLanzateDelTechoVisible)) return;
-  Completar(&MisionesSecundariasManager::CompletarSecundariaLanzateDelTecho);
+  ConvencionesNivel::CompletarSecundaria(&S::CompletarSecundariaLanzateDelTecho);
   ConvencionesNivel::AnunciarSecundariaCompletada(engine::TemplateRef{},
                                                   [this] { CargarMisionesSecundarias(); });
 }

@@ -33,17 +33,10 @@ void Renombrar(engine::Ref<engine::SceneNode> Nivel15Manager::*nodo, std::string
   if (engine::SceneNode* encontrado = Aviso(nodo)()) encontrado->SetName(std::move(nombre));
 }
 
-// A side mission done: its completion, then the announcement, which greens the entry and puts
-// the object in its finished state.
-void CompletarSecundaria(void (MisionesSecundariasManager::*completar)(),
-                         engine::TemplateRef SoundsManager::*sonido) {
-  if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
-    (secundarias->*completar)();
-  SoundsManager* sonidos = SoundsManager::soundsManager.Get();
-  ConvencionesNivel::AnunciarSecundariaCompletada(
-      sonidos ? sonidos->*sonido : engine::TemplateRef{}, [] {
-        if (m()) m()->CargarMisionesSecundarias();
-      });
+// The announcement of a side mission done greens the entry and puts the object in its finished
+// state.
+void CargarMisionesSecundarias() {
+  if (m()) m()->CargarMisionesSecundarias();
 }
 
 }  // namespace
@@ -135,15 +128,16 @@ void BoxInteractNivel15::HablarConCapitan() {
 }
 
 void BoxInteractNivel15::UsarBasurero() {
-  CompletarSecundaria(&MisionesSecundariasManager::CompletarSecundariaBasurero,
-                      &SoundsManager::SonidoGolpeMetal);
+  ConvencionesNivel::CompletarSecundaria(&MisionesSecundariasManager::CompletarSecundariaBasurero,
+                                         &SoundsManager::SonidoGolpeMetal,
+                                         CargarMisionesSecundarias);
   Ocultar(&Nivel15Manager::ComoUsarBasurero);
 }
 
 // The hero sits down: the chair's camera shows him seated until the manager's sequence ends.
 void BoxInteractNivel15::UsarSilla() {
-  CompletarSecundaria(&MisionesSecundariasManager::CompletarSecundariaSilla,
-                      &SoundsManager::SonidoTakeItem);
+  ConvencionesNivel::CompletarSecundaria(&MisionesSecundariasManager::CompletarSecundariaSilla,
+                                         &SoundsManager::SonidoTakeItem, CargarMisionesSecundarias);
   Ocultar(&Nivel15Manager::Player);
   Mostrar(&Nivel15Manager::CameraSentarse);
   Ocultar(&Nivel15Manager::ComoUsarSilla);
@@ -151,7 +145,7 @@ void BoxInteractNivel15::UsarSilla() {
 }
 
 void BoxInteractNivel15::AgarrarBanana() {
-  CompletarSecundaria(&MisionesSecundariasManager::CompletarSecundariaBanana,
-                      &SoundsManager::SonidoComer);
+  ConvencionesNivel::CompletarSecundaria(&MisionesSecundariasManager::CompletarSecundariaBanana,
+                                         &SoundsManager::SonidoComer, CargarMisionesSecundarias);
   Ocultar(&Nivel15Manager::ComoUsarBanana);
 }

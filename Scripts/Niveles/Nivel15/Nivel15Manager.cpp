@@ -41,28 +41,6 @@ constexpr std::array<const char*, 15> kTareasDeTrabajadores{
     "PointingForward", "Idle",       "Working",      "Working", "SleepingIdle",
     "SleepingIdle",    "Sitting",    "Sitting",      "Sitting", "Sitting"};
 
-bool Mision19() {
-  GameManager* juego = GameManager::gameManager.Get();
-  return juego && juego->Mision19MiniJuegoClavarMartilloVisible;
-}
-
-bool Secundaria(bool MisionesSecundariasManager::*copia) {
-  auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get();
-  return secundarias && secundarias->*copia;
-}
-
-engine::AnimationController* Animador(const engine::Ref<engine::SceneNode>& nodo) {
-  return nodo ? nodo->GetInChildren<engine::AnimationController>(true) : nullptr;
-}
-
-void Reproducir(const engine::Ref<engine::SceneNode>& nodo, std::string_view estado) {
-  if (auto* animador = Animador(nodo)) animador->Play(estado);
-}
-
-void Disparar(const engine::Ref<engine::SceneNode>& nodo, std::string_view trigger) {
-  if (auto* animador = Animador(nodo)) animador->SetTrigger(trigger);
-}
-
 void MostrarPanelMisionesSecundarias(bool visible) {
   if (!CanvasScript::canvasScript) return;
   engine::SceneNode* panel = CanvasScript::canvasScript->PanelMisionesSecundarias;
@@ -165,7 +143,7 @@ void Nivel15Manager::OnCreate() {
 // Back from the hammer game the scene starts at the woman; otherwise the helicopter lands (on
 // every visit: only the debugging switch counts the arrival as seen).
 void Nivel15Manager::OnBegin() {
-  if (Mision19()) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision19MiniJuegoClavarMartilloVisible)) {
     CallLater("TerminarPrimeraCinematica", 0);
     return;
   }
@@ -199,25 +177,26 @@ void Nivel15Manager::TerminarPrimeraCinematica() {
   }
 
   ConvencionesNivel::Mostrar(Player.Get());
-  if (!Secundaria(&MisionesSecundariasManager::SecundariaSillaVisible))
+  if (!ConvencionesNivel::SecundariaVisible(&MisionesSecundariasManager::SecundariaSillaVisible))
     ConvencionesNivel::Mostrar(SignoExclamacionSilla.Get());
   ConvencionesNivel::Ocultar(CameraHelicoptero.Get());
   ConvencionesNivel::Mostrar(Mision1BuscaAlguien.Get());
-  Disparar(SoldadoPiloto, "Sit");
+  ConvencionesNivel::DispararEnHijos(SoldadoPiloto.Get(), "Sit");
   ConvencionesNivel::Mostrar(Capitan.Get());
-  Disparar(Capitan, "Sitting Suelo");
+  ConvencionesNivel::DispararEnHijos(Capitan.Get(), "Sitting Suelo");
   MostrarPanelMisionesSecundarias(true);
 
-  if (!Mision19()) ConvencionesNivel::Mostrar(SignoExclamacionPersonaBienvenida.Get());
+  if (!ConvencionesNivel::MisionVisible(&GameManager::Mision19MiniJuegoClavarMartilloVisible))
+    ConvencionesNivel::Mostrar(SignoExclamacionPersonaBienvenida.Get());
 
-  if (Mision19()) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision19MiniJuegoClavarMartilloVisible)) {
     ConvencionesNivel::Ocultar(Mision1BuscaAlguien.Get());
     Renombrar(PersonaBienvenida, "PersonaBienvenidaLista");
     Renombrar(PersonaEscalera, "PersonaEscalera");
     ConvencionesNivel::Mostrar(SignoExclamacionPersonaEscalera.Get());
     ConvencionesNivel::Mostrar(BurbujaPersonaMartilladora.Get());
     PonerPlayer(kPlayerJuntoALaMartilladora, kYawPlayerJuntoALaMartilladora);
-    Reproducir(PersonaBienvenida, "TalkingPhone");
+    ConvencionesNivel::ReproducirEnHijos(PersonaBienvenida.Get(), "TalkingPhone");
   }
 
   if (SonidoHelicoptero) GetEngine().Destroy(*SonidoHelicoptero);
@@ -226,7 +205,7 @@ void Nivel15Manager::TerminarPrimeraCinematica() {
 
 engine::TimedSequence Nivel15Manager::ActivarAnimacionTelefono() {
   co_await engine::WaitSeconds(kEsperaTelefono);
-  Reproducir(PersonaBienvenida, "TalkingPhone");
+  ConvencionesNivel::ReproducirEnHijos(PersonaBienvenida.Get(), "TalkingPhone");
 }
 
 engine::TimedSequence Nivel15Manager::CambiarAlNivel17() {
@@ -260,18 +239,19 @@ void Nivel15Manager::MostrarSoloObjetivo(engine::SceneNode* siguiente) {
 }
 
 void Nivel15Manager::CargarMisionesSecundarias() {
-  if (Secundaria(&MisionesSecundariasManager::SecundariaBasureroVisible)) {
+  if (ConvencionesNivel::SecundariaVisible(
+          &MisionesSecundariasManager::SecundariaBasureroVisible)) {
     ConvencionesNivel::MarcarEntradaSecundaria(CheckBasurero.Get(), CheckVerde,
                                                TextoBasurero.Get());
     Renombrar(Basurero, "BasureroCerrado");
-    Reproducir(Basurero, "CerrarTapa");
+    ConvencionesNivel::ReproducirEnHijos(Basurero.Get(), "CerrarTapa");
   }
-  if (Secundaria(&MisionesSecundariasManager::SecundariaSillaVisible)) {
+  if (ConvencionesNivel::SecundariaVisible(&MisionesSecundariasManager::SecundariaSillaVisible)) {
     ConvencionesNivel::MarcarEntradaSecundaria(CheckSilla.Get(), CheckVerde, TextoSilla.Get());
     Renombrar(Silla, "SillaLista");
     ConvencionesNivel::Ocultar(SignoExclamacionSilla.Get());
   }
-  if (Secundaria(&MisionesSecundariasManager::SecundariaBananaVisible)) {
+  if (ConvencionesNivel::SecundariaVisible(&MisionesSecundariasManager::SecundariaBananaVisible)) {
     ConvencionesNivel::MarcarEntradaSecundaria(CheckBanana.Get(), CheckVerde, TextoBanana.Get());
     ConvencionesNivel::Ocultar(Banana.Get());
   }

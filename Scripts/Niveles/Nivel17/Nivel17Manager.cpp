@@ -7,7 +7,6 @@
 #include "Scripts/Player/PlayerBasicoScript.h"
 #include "Scripts/SceneTracker/SceneTracker.h"
 #include "Scripts/Sonidos/SoundsManager.h"
-#include "engine/anim/AnimationController.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneNode.h"
@@ -21,17 +20,6 @@ namespace {
 
 constexpr double kDuracionLlegada = 5.5;
 constexpr double kEsperaCambioDeNivel = 5.0;
-
-bool Secundaria(bool MisionesSecundariasManager::*copia) {
-  auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get();
-  return secundarias && secundarias->*copia;
-}
-
-void Reproducir(const engine::Ref<engine::SceneNode>& nodo, std::string_view estado) {
-  if (!nodo) return;
-  if (auto* animador = nodo->GetInChildren<engine::AnimationController>(true))
-    animador->Play(estado);
-}
 
 void OcultarPuntoCentral() {
   if (CanvasScript::canvasScript)
@@ -123,9 +111,9 @@ void Nivel17Manager::DesactivarCursor() {
   ConvencionesNivel::Mostrar(ComoLeerNota.Get());
   PonerMaterial(Nota, NotaMaterialStandard);
   ConvencionesNivel::Mostrar(HombreEspia.Get());
-  Reproducir(HombreEspia, "Idle");
+  ConvencionesNivel::ReproducirEnHijos(HombreEspia.Get(), "Idle");
   ConvencionesNivel::Mostrar(MujerEspia.Get());
-  Reproducir(MujerEspia, "Sit");
+  ConvencionesNivel::ReproducirEnHijos(MujerEspia.Get(), "Sit");
   ConvencionesNivel::Mostrar(AutoEspia.Get());
   ConvencionesNivel::Ocultar(Mision1VeCasa.Get());
   ConvencionesNivel::Mostrar(Mision2InvestigaPlaza.Get());
@@ -141,11 +129,11 @@ engine::TimedSequence Nivel17Manager::CambiarAlNivel18() {
 }
 
 void Nivel17Manager::CargarMisionesSecundarias() {
-  if (Secundaria(&MisionesSecundariasManager::SecundariaPastelVisible)) {
+  if (ConvencionesNivel::SecundariaVisible(&MisionesSecundariasManager::SecundariaPastelVisible)) {
     ConvencionesNivel::MarcarEntradaSecundaria(CheckPastel.Get(), CheckVerde, TextoPastel.Get());
     ConvencionesNivel::Ocultar(Pastel.Get());
   }
-  if (Secundaria(&MisionesSecundariasManager::SecundariaHotDogVisible)) {
+  if (ConvencionesNivel::SecundariaVisible(&MisionesSecundariasManager::SecundariaHotDogVisible)) {
     ConvencionesNivel::MarcarEntradaSecundaria(CheckCarrito.Get(), CheckVerde, TextoCarrito.Get());
     if (CarritoHotDog) CarritoHotDog->SetName("CarritoListo");
   }
@@ -153,7 +141,7 @@ void Nivel17Manager::CargarMisionesSecundarias() {
 
 void Nivel17Manager::CapitanSeDespide() {
   ConvencionesNivel::Mostrar(Player.Get());
-  Reproducir(Helicoptero, "Marcha");
+  ConvencionesNivel::ReproducirEnHijos(Helicoptero.Get(), "Marcha");
   ConvencionesNivel::Mostrar(Mision1VeCasa.Get());
   ConvencionesNivel::Ocultar(CamaraHelicoptero.Get());
   if (SonidoHelicoptero) GetEngine().Destroy(*SonidoHelicoptero);

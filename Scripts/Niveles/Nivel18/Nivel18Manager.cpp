@@ -43,22 +43,6 @@ constexpr engine::Vec3 kPuntoControlExplosion{1.575517f, 0.8799999f, 12.39428f};
 constexpr engine::Vec3 kAngulosPuntoControlExplosion{0.0f, 1.0f, 0.0f};
 constexpr engine::Vec3 kAlturaExplosion{0.0f, 1.1f, 0.0f};
 
-MisionesSecundariasManager* Secundarias() {
-  return MisionesSecundariasManager::misionesSecundariasManager.Get();
-}
-
-bool Secundaria(bool MisionesSecundariasManager::*copia) {
-  return Secundarias() && Secundarias()->*copia;
-}
-
-engine::AnimationController* Animador(const engine::Ref<engine::SceneNode>& nodo) {
-  return nodo ? nodo->GetInChildren<engine::AnimationController>(true) : nullptr;
-}
-
-void Reproducir(const engine::Ref<engine::SceneNode>& nodo, std::string_view estado) {
-  if (auto* animador = Animador(nodo)) animador->Play(estado);
-}
-
 void Renombrar(const engine::Ref<engine::SceneNode>& nodo, std::string nombre) {
   if (nodo) nodo->SetName(std::move(nombre));
 }
@@ -208,11 +192,12 @@ void Nivel18Manager::RestaurarPuntoControlExplosion() {
 }
 
 void Nivel18Manager::AnimacionesNPCs() {
-  Reproducir(Infiltrado1, "SentadoBanca");
-  Reproducir(Infiltrado2, "SentadoBanca");
-  for (const auto& npc : NpcCamina) Reproducir(npc, "Walking");
-  for (const auto& npc : NpcCompu) Reproducir(npc, "Typing");
-  for (const auto& npc : NpcSentados) Reproducir(npc, "SentadoBanca");
+  ConvencionesNivel::ReproducirEnHijos(Infiltrado1.Get(), "SentadoBanca");
+  ConvencionesNivel::ReproducirEnHijos(Infiltrado2.Get(), "SentadoBanca");
+  for (const auto& npc : NpcCamina) ConvencionesNivel::ReproducirEnHijos(npc.Get(), "Walking");
+  for (const auto& npc : NpcCompu) ConvencionesNivel::ReproducirEnHijos(npc.Get(), "Typing");
+  for (const auto& npc : NpcSentados)
+    ConvencionesNivel::ReproducirEnHijos(npc.Get(), "SentadoBanca");
 }
 
 void Nivel18Manager::CinematicaInicial() {
@@ -220,17 +205,17 @@ void Nivel18Manager::CinematicaInicial() {
 }
 
 void Nivel18Manager::FinalizarCinematicaInicial() {
-  Reproducir(CamaraCinematica, "Acerca");
+  ConvencionesNivel::ReproducirEnHijos(CamaraCinematica.Get(), "Acerca");
   StartSequence(TiempoAbrePuerta());
 }
 
 engine::TimedSequence Nivel18Manager::TiempoAbrePuerta() {
   co_await engine::WaitSeconds(kAcercaCamara);
-  Reproducir(AnimacionPuertaPrincipal, "Abre");
+  ConvencionesNivel::ReproducirEnHijos(AnimacionPuertaPrincipal.Get(), "Abre");
   if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
     sonidos->InstanciarSonidoAbrirPuerta();
   co_await engine::WaitSeconds(kAbrePuerta);
-  Reproducir(AnimacionPuertaPrincipal, "Idle");
+  ConvencionesNivel::ReproducirEnHijos(AnimacionPuertaPrincipal.Get(), "Idle");
   ConvencionesNivel::Mostrar(Player.Get());
   ConvencionesNivel::Ocultar(CamaraCinematica.Get());
   ConvencionesNivel::Ocultar(Espia.Get());
@@ -254,9 +239,9 @@ void Nivel18Manager::DesactivarHUDMisiones() {
 }
 
 void Nivel18Manager::CargarMisionesSecundarias() {
-  if (Secundaria(&MisionesSecundariasManager::SecundariaBasuraVisible)) {
+  if (ConvencionesNivel::SecundariaVisible(&MisionesSecundariasManager::SecundariaBasuraVisible)) {
     ConvencionesNivel::MarcarEntradaSecundaria(CheckBasura.Get(), CheckVerde, TextoBasura.Get());
-    if (auto* animador = Animador(Basura)) {
+    if (auto* animador = ConvencionesNivel::AnimadorEnHijos(Basura.Get())) {
       // The rubbish is shown already cleaned: the end of its clip, posed now, then frozen.
       animador->Play("Limpia", -1, 1.0f);
       animador->Update(0.0f);
@@ -264,10 +249,11 @@ void Nivel18Manager::CargarMisionesSecundarias() {
     }
     Renombrar(Basura, "BasuraRecogida");
   }
-  if (Secundaria(&MisionesSecundariasManager::SecundariaTomaAguaMaquinaVisible))
+  if (ConvencionesNivel::SecundariaVisible(
+          &MisionesSecundariasManager::SecundariaTomaAguaMaquinaVisible))
     ConvencionesNivel::MarcarEntradaSecundaria(CheckTomaAgua.Get(), CheckVerde,
                                                TextoTomaAgua.Get());
-  if (Secundaria(&MisionesSecundariasManager::SecundariaExplotaVisible))
+  if (ConvencionesNivel::SecundariaVisible(&MisionesSecundariasManager::SecundariaExplotaVisible))
     ConvencionesNivel::MarcarEntradaSecundaria(CheckExplosion.Get(), CheckVerde,
                                                TextoExplosion.Get());
 }
@@ -327,7 +313,7 @@ engine::TimedSequence Nivel18Manager::TiempoExplotaBomba() {
   for (const auto& poli : Polis) {
     if (!poli) continue;
     if (auto* ruta = poli->Get<PersonasWaypointsNivel18>()) ruta->SetEnabled(true);
-    Reproducir(poli, "Running");
+    ConvencionesNivel::ReproducirEnHijos(poli.Get(), "Running");
   }
 }
 
@@ -361,7 +347,7 @@ void Nivel18Manager::LimpiaBasura() {
 
 engine::TimedSequence Nivel18Manager::TiempoLimpiaBasura() {
   ConvencionesNivel::MarcarEntradaSecundaria(CheckBasura.Get(), CheckVerde, TextoBasura.Get());
-  if (Secundarias()) Secundarias()->CompletarSecundariaBasura();
+  ConvencionesNivel::CompletarSecundaria(&MisionesSecundariasManager::CompletarSecundariaBasura);
   co_await engine::WaitSeconds(kRefrescoBasura);
   CargarMisionesSecundarias();
 }

@@ -8,15 +8,6 @@
 
 engine::Ref<BoxInteractNivel3> BoxInteractNivel3::boxInteractNivel3;
 
-namespace {
-
-bool Mision(bool GameManager::*copia) {
-  GameManager* juego = GameManager::gameManager.Get();
-  return juego && juego->*copia;
-}
-
-}  // namespace
-
 void BoxInteractNivel3::Describe(engine::ClassBuilder<BoxInteractNivel3>& c) {
   c.Static("boxInteractNivel3", &BoxInteractNivel3::boxInteractNivel3)
       .Field("PlayerEnVendedor", &BoxInteractNivel3::PlayerEnVendedor)
@@ -39,11 +30,11 @@ void BoxInteractNivel3::OnCreate() {
 // The scene is authored at the first visit (objective: buy eggs); a later stage replaces it.
 void BoxInteractNivel3::OnBegin() {
   ZonaInteraccion::OnBegin();
-  if (Mision(&GameManager::Mision2AyudaEnLaTiendaVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision2AyudaEnLaTiendaVisible)) {
     DesactivarHUDMisiones();
     ConvencionesNivel::Mostrar(Mision2BuscaMasHuevos.Get());
   }
-  if (Mision(&GameManager::Mision3GallinaEntregadaVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision3GallinaEntregadaVisible)) {
     DesactivarHUDMisiones();
     ConvencionesNivel::Mostrar(Mision3EntregaHuevos.Get());
     ConvencionesNivel::Ocultar(SignoExclamacionVendedor.Get());

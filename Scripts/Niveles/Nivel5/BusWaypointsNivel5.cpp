@@ -48,8 +48,7 @@ void BusWaypointsNivel5::OnTick() {
 }
 
 void BusWaypointsNivel5::ElObjetoLlegoAlUltimoWaipoint() {
-  GameManager* juego = GameManager::gameManager.Get();
-  if (juego && juego->Mision12ExamenDeHistoriaVisible) return;
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision12ExamenDeHistoriaVisible)) return;
   StartSequence(TiempoCambiarNivel());
 }
 

@@ -41,8 +41,7 @@ void Nivel5Manager::OnCreate() {
 
 void Nivel5Manager::OnBegin() {
   if (CanvasScript* canvas = CanvasScript::canvasScript.Get()) canvas->DesactivarControles();
-  GameManager* juego = GameManager::gameManager.Get();
-  if (!juego || !juego->Mision12ExamenDeHistoriaVisible) {
+  if (!ConvencionesNivel::MisionVisible(&GameManager::Mision12ExamenDeHistoriaVisible)) {
     ConvencionesNivel::Mostrar(SonidoMotorAndando.Get());
     return;
   }

@@ -1,8 +1,8 @@
 #include "Scripts/Niveles/Nivel6/AnimEstudiantesManagerNivel6.h"
 
 #include "Scripts/Niveles/Nivel6/Nivel6Manager.h"
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Niveles/NivelComun/EstadoAlAzar.h"
-#include "engine/anim/AnimationController.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneNode.h"
@@ -15,10 +15,6 @@ namespace {
 // The upper floor starts at this height.
 constexpr float kAlturaSegundoPiso = 3.553f;
 constexpr double kEsperaAntesDeOcultar = 0.1;
-
-engine::AnimationController* Animador(const engine::Ref<engine::SceneNode>& estudiante) {
-  return estudiante ? estudiante->Get<engine::AnimationController>() : nullptr;
-}
 
 }  // namespace
 
@@ -59,9 +55,9 @@ engine::TimedSequence AnimEstudiantesManagerNivel6::OcultarElOtroPiso(bool jugad
 }
 
 void AnimEstudiantesManagerNivel6::EstablecerAnimacionesGenerales() {
-  if (auto* dormido = Animador(EstudianteDormido)) dormido->SetTrigger("Sleep");
+  ConvencionesNivel::Disparar(EstudianteDormido.Get(), "Sleep");
   for (const auto& estudiante : EstudiantesQueCaminan)
-    if (auto* animador = Animador(estudiante)) animador->SetTrigger("Walk");
+    ConvencionesNivel::Disparar(estudiante.Get(), "Walk");
   EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesIdleTipo1, "Idle", 296);
   EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesIdleTipo2, "Warrior Idle", 342);
   EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesIdleTipo3, "Old Man Idle", 363);

@@ -31,14 +31,9 @@ void Ocultar(engine::Ref<engine::SceneNode> Nivel6Manager::*nodo) {
   if (m()) ConvencionesNivel::Ocultar((m()->*nodo).Get());
 }
 
-// Completes a side mission of the building and runs its announcement with the entry's marking.
-void CompletarSecundaria(void (MisionesSecundariasManager::*completar)(),
-                         engine::TemplateRef SoundsManager::*sonido) {
-  if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
-    (secundarias->*completar)();
-  ConvencionesNivel::AnunciarSecundariaCompletada(ConvencionesNivel::SonidoDelManager(sonido), [] {
-    if (m()) m()->CargarMisionesSecundarias();
-  });
+// The level's marking of its side-mission entries, run by each completion's announcement.
+void CargarMisionesSecundarias() {
+  if (m()) m()->CargarMisionesSecundarias();
 }
 
 }  // namespace
@@ -68,8 +63,8 @@ void BoxInteractNivel6Script::DeclararObjetos() {
       .Aviso(Aviso(&Nivel6Manager::ComoHablarWeyDurmiendo))
       .Accion([this] { HablarConWeyDurmiendo(); })
       .AlSalir([](engine::SceneNode& caja) {
-        GameManager* juego = GameManager::gameManager.Get();
-        if (juego && juego->Mision10BuscaAlAlumnoVisible) caja.SetName("WeyDurmiendoCompletada");
+        if (ConvencionesNivel::MisionVisible(&GameManager::Mision10BuscaAlAlumnoVisible))
+          caja.SetName("WeyDurmiendoCompletada");
       });
   ReconocerNombre("Furro", PlayerFurro)
       .Aviso(Aviso(&Nivel6Manager::ComoHablarConFurro))
@@ -117,11 +112,12 @@ void BoxInteractNivel6Script::UsarMaquina() {
 }
 
 void BoxInteractNivel6Script::TomarAgua() {
-  CompletarSecundaria(&MisionesSecundariasManager::CompletarSecundariaTomarAgua,
-                      &SoundsManager::SonidoBeber);
+  ConvencionesNivel::CompletarSecundaria(&MisionesSecundariasManager::CompletarSecundariaTomarAgua,
+                                         &SoundsManager::SonidoBeber, CargarMisionesSecundarias);
 }
 
 void BoxInteractNivel6Script::AbrirCasillero() {
-  CompletarSecundaria(&MisionesSecundariasManager::CompletarSecundariaAbrirCasillero,
-                      &SoundsManager::SonidoPalanca);
+  ConvencionesNivel::CompletarSecundaria(
+      &MisionesSecundariasManager::CompletarSecundariaAbrirCasillero, &SoundsManager::SonidoPalanca,
+      CargarMisionesSecundarias);
 }

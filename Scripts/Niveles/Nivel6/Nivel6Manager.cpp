@@ -31,16 +31,6 @@ constexpr float kGiroPeluchesGrados = 208.84f;
 constexpr double kEsperaAntesDeSalirDeLaMaquina = 5.4;
 constexpr int kPeluches = 8;
 
-bool Mision(bool GameManager::*copia) {
-  GameManager* juego = GameManager::gameManager.Get();
-  return juego && juego->*copia;
-}
-
-bool Secundaria(bool MisionesSecundariasManager::*copia) {
-  auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get();
-  return secundarias && secundarias->*copia;
-}
-
 void Renombrar(engine::SceneNode* nodo, const char* nombre) {
   if (nodo) nodo->SetName(nombre);
 }
@@ -117,7 +107,7 @@ void Nivel6Manager::OnBegin() {
 // an earlier stage stays, arrows and signs follow the latest.
 void Nivel6Manager::PrepararSegunMisiones() {
   using C = ConvencionesNivel;
-  if (!Mision(&GameManager::Mision6EncontrarTuSalonVisible)) {
+  if (!C::MisionVisible(&GameManager::Mision6EncontrarTuSalonVisible)) {
     C::Mostrar(Mision1BuscaTuSalon.Get());
     C::Mostrar(SignoExclamacionProfesor.Get());
   } else {
@@ -125,22 +115,23 @@ void Nivel6Manager::PrepararSegunMisiones() {
     C::Mostrar(FlechasEntrarSalon.Get());
     Renombrar(Profesor.Get(), "ProfesorMisionCompleta");
   }
-  if (Mision(&GameManager::Mision7IniciarAyudarAlumnosVisible) &&
-      !Mision(&GameManager::Mision11LlaveObtenidaVisible))
+  if (C::MisionVisible(&GameManager::Mision7IniciarAyudarAlumnosVisible) &&
+      !C::MisionVisible(&GameManager::Mision11LlaveObtenidaVisible))
     C::Mostrar(Mision3BuscaLlave.Get());
-  if (Mision(&GameManager::Mision8IniciarBuscaAlAlumnoVisible)) {
+  if (C::MisionVisible(&GameManager::Mision8IniciarBuscaAlAlumnoVisible)) {
     C::Mostrar(Mision4BuscaAlAlumno.Get());
     Renombrar(BoxWeyDurmiendo.Get(), "WeyDurmiendo");
     C::Mostrar(SignoExclamacionWeyDurmiendo.Get());
   }
-  if (Mision(&GameManager::Mision10BuscaAlAlumnoVisible)) {
+  if (C::MisionVisible(&GameManager::Mision10BuscaAlAlumnoVisible)) {
     C::Mostrar(Mision5EsperaLasClases.Get());
     Renombrar(BoxWeyDurmiendo.Get(), "WeyDurmiendoCompletada");
     C::Ocultar(SignoExclamacionWeyDurmiendo.Get());
     C::Ocultar(WeyDurmiendo.Get());
   }
-  if (Mision(&GameManager::Mision11LlaveObtenidaVisible)) C::Mostrar(Mision6EntregaLasLlaves.Get());
-  if (Mision(&GameManager::Mision12ExamenDeHistoriaVisible)) {
+  if (C::MisionVisible(&GameManager::Mision11LlaveObtenidaVisible))
+    C::Mostrar(Mision6EntregaLasLlaves.Get());
+  if (C::MisionVisible(&GameManager::Mision12ExamenDeHistoriaVisible)) {
     C::Mostrar(Mision7VeACasa.Get());
     C::Ocultar(FlechasEntrarSalon.Get());
     C::Ocultar(FlechasEntrarSalonPequeno.Get());
@@ -162,16 +153,17 @@ void Nivel6Manager::CargarMisionesSecundarias() {
   auto marcar = [this](engine::Ref<engine::Image>& check, engine::Ref<engine::TextLabel>& texto) {
     ConvencionesNivel::MarcarEntradaSecundaria(check.Get(), CheckVerde, texto.Get());
   };
-  if (Secundaria(&S::SecundariaNinoFurroVisible)) marcar(CheckFurro, TextoMisionNinoFurro);
-  if (Secundaria(&S::SecundariaMaquinaPremioVisible)) {
+  if (ConvencionesNivel::SecundariaVisible(&S::SecundariaNinoFurroVisible))
+    marcar(CheckFurro, TextoMisionNinoFurro);
+  if (ConvencionesNivel::SecundariaVisible(&S::SecundariaMaquinaPremioVisible)) {
     marcar(CheckMquina, TextoJugarMaquina);
     Renombrar(MaquinaPremio.Get(), "MaquinaJuegoCompletado");
   }
-  if (Secundaria(&S::SecundariaTomarAguaVisible)) {
+  if (ConvencionesNivel::SecundariaVisible(&S::SecundariaTomarAguaVisible)) {
     marcar(CheckAgua, TextoTomarAgua);
     ConvencionesNivel::Ocultar(Agua.Get());
   }
-  if (Secundaria(&S::SecundariaAbrirCasilleroVisible)) {
+  if (ConvencionesNivel::SecundariaVisible(&S::SecundariaAbrirCasilleroVisible)) {
     marcar(CheckCasillero, TextoCasillero);
     if (Casillero) {
       Casillero->SetName("CasilleroAbierto");

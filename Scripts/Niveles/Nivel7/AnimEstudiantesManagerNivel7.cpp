@@ -1,19 +1,9 @@
 #include "Scripts/Niveles/Nivel7/AnimEstudiantesManagerNivel7.h"
 
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Niveles/NivelComun/EstadoAlAzar.h"
-#include "engine/anim/AnimationController.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/SceneNode.h"
-
-namespace {
-
-void Disparar(const engine::Ref<engine::SceneNode>& estudiante, const char* disparador) {
-  if (!estudiante) return;
-  if (auto* animador = estudiante->GetInChildren<engine::AnimationController>(true))
-    animador->SetTrigger(disparador);
-}
-
-}  // namespace
 
 void AnimEstudiantesManagerNivel7::Describe(engine::ClassBuilder<AnimEstudiantesManagerNivel7>& c) {
   c.Field("EstudiantesSentadoTipo1", &AnimEstudiantesManagerNivel7::EstudiantesSentadoTipo1)
@@ -32,6 +22,6 @@ void AnimEstudiantesManagerNivel7::OnBegin() {
   EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesSentadoTipo3, "SentadoEnMesa", 306);
   EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesSentadoTipo4, "Sitting Laughing", 248);
   EstadoAlAzar::ReproducirEnTodos(Random(), EstudiantesSentadoTipo5, "SentadoHablando", 1320);
-  Disparar(EstudianteSad1, "Idle5");
-  Disparar(EstudianteSad3, "Sad3");
+  ConvencionesNivel::DispararEnHijos(EstudianteSad1.Get(), "Idle5");
+  ConvencionesNivel::DispararEnHijos(EstudianteSad3.Get(), "Sad3");
 }

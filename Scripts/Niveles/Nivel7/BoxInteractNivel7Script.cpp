@@ -18,11 +18,6 @@ std::function<engine::SceneNode*()> DelManager(
   return [nodo]() -> engine::SceneNode* { return m() ? (m()->*nodo).Get() : nullptr; };
 }
 
-bool Mision(bool GameManager::*copia) {
-  GameManager* juego = GameManager::gameManager.Get();
-  return juego && juego->*copia;
-}
-
 }  // namespace
 
 void BoxInteractNivel7Script::Describe(engine::ClassBuilder<BoxInteractNivel7Script>& c) {
@@ -56,13 +51,14 @@ void BoxInteractNivel7Script::HablarConProfesora() {
 }
 
 void BoxInteractNivel7Script::AlSalirDeAlumnos(engine::SceneNode& alumnos) {
-  if (Mision(&GameManager::Mision7IniciarAyudarAlumnosVisible) &&
-      !Mision(&GameManager::Mision11LlaveObtenidaVisible))
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision7IniciarAyudarAlumnosVisible) &&
+      !ConvencionesNivel::MisionVisible(&GameManager::Mision11LlaveObtenidaVisible))
     alumnos.SetName("AlumnosMisionActiva");
-  if (Mision(&GameManager::Mision9AyudarAlumnosVisible)) alumnos.SetName("AlumnosMisionCompleta");
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision9AyudarAlumnosVisible))
+    alumnos.SetName("AlumnosMisionCompleta");
 }
 
 void BoxInteractNivel7Script::AlSalirDeProfesora(engine::SceneNode& profesora) {
-  if (Mision(&GameManager::Mision8IniciarBuscaAlAlumnoVisible))
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision8IniciarBuscaAlAlumnoVisible))
     profesora.SetName("ProfesoraMisionActiva");
 }

@@ -22,16 +22,6 @@ constexpr float kGiroProfesora = 25.0f;
 constexpr double kEsperaBurbujaFinal = 1.5;
 constexpr double kEsperaBurbujaProfesora = 0.5;
 
-bool Mision(bool GameManager::*copia) {
-  GameManager* juego = GameManager::gameManager.Get();
-  return juego && juego->*copia;
-}
-
-bool Secundaria(bool MisionesSecundariasManager::*copia) {
-  auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get();
-  return secundarias && secundarias->*copia;
-}
-
 void Nombrar(const engine::Ref<engine::SceneNode>& nodo, const char* nombre) {
   if (nodo) nodo->SetName(nombre);
 }
@@ -89,38 +79,39 @@ void Nivel7Manager::OnCreate() {
 void Nivel7Manager::OnBegin() {
   mainCamera = engine::Camera::Main(GetEngine());
   if (mainCamera) mainCamera->farClip = kDistanciaDeVision;
-  if (Mision(&GameManager::Mision7IniciarAyudarAlumnosVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision7IniciarAyudarAlumnosVisible)) {
     ConvencionesNivel::Ocultar(SignoExclamacionAlumnos.Get());
     ConvencionesNivel::Mostrar(Mision2BuscaLlave.Get());
     Nombrar(BoxAlumnos, "AlumnosMisionActiva");
   }
-  if (Mision(&GameManager::Mision11LlaveObtenidaVisible))
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision11LlaveObtenidaVisible))
     ConvencionesNivel::Ocultar(Mision2BuscaLlave.Get());
-  if (Mision(&GameManager::Mision8IniciarBuscaAlAlumnoVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision8IniciarBuscaAlAlumnoVisible)) {
     ConvencionesNivel::Ocultar(SignoExclamacionProfesor.Get());
     MostrarSoloObjetivo(Mision3BuscaAlAlumno.Get());
     Nombrar(BoxProfesora, "ProfesoraMisionActiva");
   }
-  if (Mision(&GameManager::Mision10BuscaAlAlumnoVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision10BuscaAlAlumnoVisible)) {
     ConvencionesNivel::Mostrar(WeyDurmiendo.Get());
     if (WeyDurmiendo)
       if (auto* animador = WeyDurmiendo->GetInChildren<engine::AnimationController>())
         animador->Play("Sitting Rubbing Arm");
     ConvencionesNivel::Ocultar(Mision3BuscaAlAlumno.Get());
   }
-  if (Mision(&GameManager::Mision11LlaveObtenidaVisible) &&
-      !Mision(&GameManager::Mision9AyudarAlumnosVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision11LlaveObtenidaVisible) &&
+      !ConvencionesNivel::MisionVisible(&GameManager::Mision9AyudarAlumnosVisible)) {
     ConvencionesNivel::Mostrar(SignoExclamacionAlumnos.Get());
     MostrarSoloObjetivo(Mision4EntregaLaLLave.Get());
     Nombrar(BoxAlumnos, "Alumnos");
   }
-  if (Mision(&GameManager::Mision9AyudarAlumnosVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision9AyudarAlumnosVisible)) {
     ConvencionesNivel::Ocultar(Mision4EntregaLaLLave.Get());
     ConvencionesNivel::Mostrar(PanelMisionCompleta.Get());
     ConvencionesNivel::CongelarPlayer(Player.Get());
     ConvencionesNivel::LiberarCursor(GetEngine());
   }
-  if (Mision(&GameManager::Mision12ExamenDeHistoriaVisible)) ExamenEntregado();
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision12ExamenDeHistoriaVisible))
+    ExamenEntregado();
   CargarMisionesSecundarias();
 }
 
@@ -161,15 +152,17 @@ void Nivel7Manager::MostrarSoloObjetivo(engine::SceneNode* siguiente) {
 }
 
 void Nivel7Manager::CargarMisionesSecundarias() {
-  if (Secundaria(&MisionesSecundariasManager::SecundariaNinoFurroVisible))
+  if (ConvencionesNivel::SecundariaVisible(&MisionesSecundariasManager::SecundariaNinoFurroVisible))
     ConvencionesNivel::MarcarEntradaSecundaria(CheckFurro.Get(), CheckVerde,
                                                TextoMisionNinoFurro.Get());
-  if (Secundaria(&MisionesSecundariasManager::SecundariaMaquinaPremioVisible))
+  if (ConvencionesNivel::SecundariaVisible(
+          &MisionesSecundariasManager::SecundariaMaquinaPremioVisible))
     ConvencionesNivel::MarcarEntradaSecundaria(CheckMquina.Get(), CheckVerde,
                                                TextoJugarMaquina.Get());
-  if (Secundaria(&MisionesSecundariasManager::SecundariaTomarAguaVisible))
+  if (ConvencionesNivel::SecundariaVisible(&MisionesSecundariasManager::SecundariaTomarAguaVisible))
     ConvencionesNivel::MarcarEntradaSecundaria(CheckAgua.Get(), CheckVerde, TextoTomarAgua.Get());
-  if (Secundaria(&MisionesSecundariasManager::SecundariaAbrirCasilleroVisible))
+  if (ConvencionesNivel::SecundariaVisible(
+          &MisionesSecundariasManager::SecundariaAbrirCasilleroVisible))
     ConvencionesNivel::MarcarEntradaSecundaria(CheckCasillero.Get(), CheckVerde,
                                                TextoCasillero.Get());
 }

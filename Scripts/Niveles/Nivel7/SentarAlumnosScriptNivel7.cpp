@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Scripts/GameManager.h"
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Niveles/NivelComun/EstadoAlAzar.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/SceneNode.h"
@@ -19,8 +20,7 @@ void SentarAlumnosScriptNivel7::Describe(engine::ClassBuilder<SentarAlumnosScrip
 REGISTER_CLASS(SentarAlumnosScriptNivel7)
 
 void SentarAlumnosScriptNivel7::OnBegin() {
-  GameManager* juego = GameManager::gameManager.Get();
-  if (juego && juego->Mision9AyudarAlumnosVisible) Sertarlos();
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision9AyudarAlumnosVisible)) Sertarlos();
 }
 
 void SentarAlumnosScriptNivel7::Sertarlos() {

@@ -15,16 +15,6 @@ namespace {
 
 constexpr const char* kTraderRetirado = "TraderMisionCompleta";
 
-bool Mision(bool GameManager::*copia) {
-  GameManager* juego = GameManager::gameManager.Get();
-  return juego && juego->*copia;
-}
-
-bool Secundaria(bool MisionesSecundariasManager::*copia) {
-  auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get();
-  return secundarias && secundarias->*copia;
-}
-
 }  // namespace
 
 void Nivel8Manager::Describe(engine::ClassBuilder<Nivel8Manager>& c) {
@@ -66,25 +56,25 @@ void Nivel8Manager::OnCreate() {
 // missing pupil can both be open), and the last one that applies wins.
 void Nivel8Manager::OnBegin() {
   if (mainCamera) mainCamera->farClip = kDistanciaDeVision;
-  if (!Mision(&GameManager::Mision6EncontrarTuSalonVisible)) {
+  if (!ConvencionesNivel::MisionVisible(&GameManager::Mision6EncontrarTuSalonVisible)) {
     DesactivarMisionesHUD();
     ConvencionesNivel::Mostrar(Mision3BuscaTuSalon.Get());
   }
-  if (Mision(&GameManager::Mision6EncontrarTuSalonVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision6EncontrarTuSalonVisible)) {
     DesactivarMisionesHUD();
     ConvencionesNivel::Mostrar(Mision2VaATuSalon.Get());
   }
-  if (Mision(&GameManager::Mision7IniciarAyudarAlumnosVisible) &&
-      !Mision(&GameManager::Mision11LlaveObtenidaVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision7IniciarAyudarAlumnosVisible) &&
+      !ConvencionesNivel::MisionVisible(&GameManager::Mision11LlaveObtenidaVisible)) {
     DesactivarMisionesHUD();
     ConvencionesNivel::Mostrar(Mision4BuscaLlave.Get());
   }
-  if (Mision(&GameManager::Mision8IniciarBuscaAlAlumnoVisible) &&
-      !Mision(&GameManager::Mision10BuscaAlAlumnoVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision8IniciarBuscaAlAlumnoVisible) &&
+      !ConvencionesNivel::MisionVisible(&GameManager::Mision10BuscaAlAlumnoVisible)) {
     DesactivarMisionesHUD();
     ConvencionesNivel::Mostrar(Mision5BuscaAlAlumno.Get());
   }
-  if (Mision(&GameManager::Mision11LlaveObtenidaVisible)) {
+  if (ConvencionesNivel::MisionVisible(&GameManager::Mision11LlaveObtenidaVisible)) {
     DesactivarMisionesHUD();
     ConvencionesNivel::Mostrar(Mision6EntregaLaLlave.Get());
     RetirarTrader();
@@ -115,7 +105,7 @@ void Nivel8Manager::CargarMisionesSecundarias() {
        TextoCasillero.Get()},
   };
   for (const auto& entrada : entradas)
-    if (Secundaria(entrada.hecha))
+    if (ConvencionesNivel::SecundariaVisible(entrada.hecha))
       ConvencionesNivel::MarcarEntradaSecundaria(entrada.check, CheckVerde, entrada.etiqueta);
 }
 

@@ -57,6 +57,10 @@ engine::AnimationController* ConvencionesNivel::AnimadorEnHijos(engine::SceneNod
   return nodo ? nodo->GetInChildren<engine::AnimationController>(true) : nullptr;
 }
 
+void ConvencionesNivel::ReproducirEnHijos(engine::SceneNode* nodo, std::string_view estado) {
+  if (engine::AnimationController* animador = AnimadorEnHijos(nodo)) animador->Play(estado);
+}
+
 bool ConvencionesNivel::MisionVisible(bool GameManager::*copia) {
   GameManager* juego = GameManager::gameManager.Get();
   return juego && juego->*copia;
@@ -65,6 +69,22 @@ bool ConvencionesNivel::MisionVisible(bool GameManager::*copia) {
 bool ConvencionesNivel::SecundariaVisible(bool MisionesSecundariasManager::*copia) {
   auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get();
   return secundarias && secundarias->*copia;
+}
+
+void ConvencionesNivel::CompletarMision(void (GameManager::*completar)()) {
+  if (GameManager* juego = GameManager::gameManager.Get()) (juego->*completar)();
+}
+
+void ConvencionesNivel::CompletarSecundaria(void (MisionesSecundariasManager::*completar)()) {
+  if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
+    (secundarias->*completar)();
+}
+
+void ConvencionesNivel::CompletarSecundaria(void (MisionesSecundariasManager::*completar)(),
+                                            engine::TemplateRef SoundsManager::*sonido,
+                                            const std::function<void()>& marcarEntrada) {
+  CompletarSecundaria(completar);
+  AnunciarSecundariaCompletada(SonidoDelManager(sonido), marcarEntrada);
 }
 
 void ConvencionesNivel::MarcarEntradaSecundaria(engine::Image* check, const std::string& checkVerde,

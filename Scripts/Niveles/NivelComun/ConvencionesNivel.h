@@ -17,10 +17,15 @@
 //   animations     Disparar(nodo, trigger) fires a trigger on the node's own animation controller;
 //                  DispararEnHijos on the first controller on the node or below it, inactive ones
 //                  included (AnimadorEnHijos finds it); Disparar(animador, trigger) on a
-//                  controller the script already holds.
+//                  controller the script already holds. ReproducirEnHijos(nodo, estado) starts a
+//                  state at once, from its beginning, on the controller DispararEnHijos would use.
 //   mission flags  MisionVisible(&GameManager::Mision...Visible) and
 //                  SecundariaVisible(&MisionesSecundariasManager::Secundaria...Visible) read the
 //                  scene's copy of a main- or side-mission flag: false without that manager.
+//   completions    CompletarMision(&GameManager::CompletarMision...) and
+//                  CompletarSecundaria(&MisionesSecundariasManager::CompletarSecundaria...) run a
+//                  completion of the scene's manager (which saves at once); CompletarSecundaria
+//                  (completar, sonido, marcar) follows it with AnunciarSecundariaCompletada.
 //   freezing       CongelarPlayer / DescongelarPlayer send the freeze messages to the player node
 //                  (whichever controller it carries answers; a node with neither ignores them).
 //   leaving        CambiarDeEscena(destino): the scene tracker records the active scene, then
@@ -72,10 +77,19 @@ class ConvencionesNivel {
   static void Disparar(engine::AnimationController* animador, std::string_view trigger);
   static void DispararEnHijos(engine::SceneNode* nodo, std::string_view trigger);
   static engine::AnimationController* AnimadorEnHijos(engine::SceneNode* nodo);
+  static void ReproducirEnHijos(engine::SceneNode* nodo, std::string_view estado);
 
   // --- mission flags
   static bool MisionVisible(bool GameManager::*copia);
   static bool SecundariaVisible(bool MisionesSecundariasManager::*copia);
+
+  // --- completions
+  static void CompletarMision(void (GameManager::*completar)());
+  static void CompletarSecundaria(void (MisionesSecundariasManager::*completar)());
+  // The announcement plays the sound manager's template sonido.
+  static void CompletarSecundaria(void (MisionesSecundariasManager::*completar)(),
+                                  engine::TemplateRef SoundsManager::*sonido,
+                                  const std::function<void()>& marcarEntrada);
 
   // --- side missions
   // The check image gets the sprite checkVerde in opaque white, the label turns pure green.
