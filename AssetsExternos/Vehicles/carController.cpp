@@ -154,10 +154,9 @@ void carController::SoltarFreno() {
 
 // --- keys
 
-void carController::OnMoveH(const engine::InputActionContext& context) {
-  keyboardSteering = context.phase == engine::InputActionPhase::Canceled
-                         ? 0.0f
-                         : context.action.ReadValue<float>();
+void carController::OnMoveH(const engine::InputActionContext&) {
+  // Steering reads the action's value every step: its press interaction reports a press and a
+  // release only, not a roll from one key to the other while the first is still counted held.
 }
 
 void carController::OnMoveV(const engine::InputActionContext& context) {
@@ -222,7 +221,8 @@ void carController::OnPhysicsTick() {
 
 float carController::SteeringDirection() const {
   float horizontal = JoystickPlayerAuto ? JoystickPlayerAuto->Horizontal() : 0.0f;
-  if (std::abs(horizontal) <= joystickThreshold) horizontal = keyboardSteering;
+  if (std::abs(horizontal) <= joystickThreshold && carControls)
+    horizontal = carControls->carAction().moveH().ReadValue<float>();
   if (std::abs(horizontal) <= joystickThreshold) return 0.0f;
   return horizontal > 0.0f ? 1.0f : -1.0f;
 }

@@ -138,6 +138,5 @@ class carController : public engine::GameScript, public ICarActionActions {
   float frictionAngle = 0.0f;
   float startTime = 0.0f;
   bool estabaChocado = false;
-  float keyboardSteering = 0.0f;
   bool tracked = false;
 };

@@ -87,6 +87,27 @@ TEST_F(AutoEnPista, GiraHaciaDondeDicenLasTeclas) {
   }
 }
 
+// Out of a right turn at speed, rolling from the right key to the left one turns the car back,
+// and letting go of the keys ends the turn: the sideways grip steadies the car instead of
+// spinning it.
+TEST_F(AutoEnPista, SaleDeUnaCurvaSinTrompear) {
+  autito->Acelerar();
+  mundo.Segundos(1.0);
+  Tecla(engine::Key::D, true);
+  mundo.Segundos(0.5);
+  Tecla(engine::Key::D, false);
+  const float enLaCurva = Rumbo();
+  EXPECT_GT(enLaCurva, 10.0f);
+  Tecla(engine::Key::A, true);
+  mundo.Segundos(0.5);
+  Tecla(engine::Key::A, false);
+  EXPECT_LT(Rumbo(), enLaCurva - 10.0f);
+  mundo.Segundos(0.5);
+  const float suelto = Rumbo();
+  mundo.Segundos(1.0);
+  EXPECT_LT(std::abs(Rumbo() - suelto), 10.0f) << "still turning with no key held";
+}
+
 TEST_F(AutoEnPista, QuietoGiraEnElLugar) {
   Tecla(engine::Key::D, true);
   mundo.Segundos(1.0);
