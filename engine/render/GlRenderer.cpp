@@ -966,20 +966,43 @@ void GlRenderer::RenderShadowMap(const FrameInput& frame, const Mat4& lightMatri
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
   if (moving.empty()) {
     DrawCasters(shadowFramebuffer_, casters, lightMatrix, sunDirection);
+    movedTexels_.reset();
   } else {
     if (!stillMapValid_ || lightMatrix != stillMapLight_ || stillPoses != stillMapCasters_) {
       DrawCasters(stillFramebuffer_, still, lightMatrix, sunDirection);
       stillMapValid_ = true;
       stillMapLight_ = lightMatrix;
       stillMapCasters_ = std::move(stillPoses);
+      movedTexels_.reset();
     }
+    // The shadow map is the still map but where last frame's moving casters were drawn: only
+    // those texels are copied back, unless the map holds something else (all of it is then).
+    const std::vector<TexelRect> whole{{0, 0, kShadowMapSize, kShadowMapSize}};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFramebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFramebuffer_);
-    glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize, kShadowMapSize,
-                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    for (const TexelRect& r : movedTexels_ ? *movedTexels_ : whole)
+      glBlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, GL_DEPTH_BUFFER_BIT,
+                        GL_NEAREST);
     DrawCasters(shadowFramebuffer_, moving, lightMatrix, sunDirection, false);
+    movedTexels_.emplace();
+    for (const CasterDraw& caster : moving)
+      if (TexelRect r = ShadowTexels(caster.pose, lightMatrix); r.x0 < r.x1 && r.y0 < r.y1)
+        movedTexels_->push_back(r);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, DrawTarget());
+}
+
+// The texels of the shadow map that a caster may cover: the square around its bounding sphere,
+// with texels to spare for rasterisation, within the map.
+GlRenderer::TexelRect GlRenderer::ShadowTexels(const ShadowCaster& pose, const Mat4& lightMatrix) {
+  const Vec4 centre = lightMatrix * (pose.model * Vec4(pose.mesh->boundsCentre, 1.0f));
+  const Vec2 texel = (Vec2(centre) * 0.5f + 0.5f) * static_cast<float>(kShadowMapSize);
+  const float reach = pose.mesh->boundsRadius * MaxScale(pose.model) * kShadowTexelsPerUnit + 2.0f;
+  auto clamped = [](float value) {
+    return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(kShadowMapSize)));
+  };
+  return {clamped(std::floor(texel.x - reach)), clamped(std::floor(texel.y - reach)),
+          clamped(std::ceil(texel.x + reach)), clamped(std::ceil(texel.y + reach))};
 }
 
 void GlRenderer::DrawCasters(GLuint framebuffer, const std::vector<CasterDraw>& casters,

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Types.h"
@@ -169,7 +170,13 @@ class GlRenderer {
   bool stillMapValid_ = false;
   Mat4 stillMapLight_{1.0f};
   std::vector<ShadowCaster> stillMapCasters_;
-  std::vector<std::pair<const MeshRenderer*, ShadowCaster>> lastCasterPoses_;  // last frame's
+  std::vector<std::pair<const MeshRenderer*, ShadowCaster>> lastCasterPoses_;
+  // Where the moving casters were drawn over a copy of the still map, when the shadow map is one.
+  struct TexelRect {
+    int x0, y0, x1, y1;  // x1, y1 past the last texel
+  };
+  static TexelRect ShadowTexels(const ShadowCaster& pose, const Mat4& lightMatrix);
+  std::optional<std::vector<TexelRect>> movedTexels_;  // last frame's
   GLuint whiteTexture_ = 0;
   int drawCalls_ = 0;
   int64_t triangles_ = 0;
