@@ -55,10 +55,8 @@ engine::TimedSequence PressBancaScript::TiempoSubebaja() {
         ConvencionesNivel::SonidoDelManager(&SoundsManager::SonidoGolpeMetal));
   } else {
     Node().SetName("PressBancaListo");
-    if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
-      secundarias->CompletarSecundariaPressBanca();
-    ConvencionesNivel::AnunciarSecundariaCompletada(
-        ConvencionesNivel::SonidoDelManager(&SoundsManager::SonidoWin), [] {
+    ConvencionesNivel::CompletarSecundaria(
+        &MisionesSecundariasManager::CompletarSecundariaPressBanca, &SoundsManager::SonidoWin, [] {
           if (Nivel11Manager* m = Nivel11Manager::nivel11Manager.Get())
             m->CargarMisionesSecundarias();
         });

@@ -87,13 +87,10 @@ void BoxInteractNivel17::HablarConEspia() {
 }
 
 void BoxInteractNivel17::ComerPastel() {
-  if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
-    secundarias->CompletarSecundariaPastel();
-  SoundsManager* sonidos = SoundsManager::soundsManager.Get();
-  ConvencionesNivel::AnunciarSecundariaCompletada(
-      sonidos ? sonidos->SonidoComer : engine::TemplateRef{}, [] {
-        if (m()) m()->CargarMisionesSecundarias();
-      });
+  ConvencionesNivel::CompletarSecundaria(&MisionesSecundariasManager::CompletarSecundariaPastel,
+                                         &SoundsManager::SonidoComer, [] {
+                                           if (m()) m()->CargarMisionesSecundarias();
+                                         });
   Ocultar(&Nivel17Manager::ComoComerPastel);
 }
 

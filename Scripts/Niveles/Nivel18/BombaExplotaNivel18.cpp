@@ -38,8 +38,7 @@ void BombaExplotaNivel18::DesactivarCollider() {
 
 void BombaExplotaNivel18::OnZoneEnter(engine::SceneNode& other) {
   if (!other.CompareTag("Player") || !_boxCollider || !_boxCollider->Enabled()) return;
-  if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
-    secundarias->CompletarSecundariaExplota();
+  ConvencionesNivel::CompletarSecundaria(&MisionesSecundariasManager::CompletarSecundariaExplota);
   Nivel18Manager* manager = Nivel18Manager::nivel18Manager.Get();
   if (!manager) return;
   manager->CargarMisionesSecundarias();

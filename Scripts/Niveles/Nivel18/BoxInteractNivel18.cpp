@@ -4,7 +4,6 @@
 #include "Scripts/Niveles/Nivel18/Nivel18Manager.h"
 #include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Sonidos/SoundsManager.h"
-#include "engine/anim/AnimationController.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/SceneNode.h"
 #include "engine/physics/BoxCollider.h"
@@ -41,12 +40,6 @@ void Ocultar(Campo campo) {
 
 void Renombrar(Campo campo, std::string nombre) {
   if (engine::SceneNode* nodo = Nodo(campo)) nodo->SetName(std::move(nombre));
-}
-
-void Reproducir(engine::SceneNode* nodo, std::string_view estado) {
-  if (!nodo) return;
-  if (auto* animador = nodo->GetInChildren<engine::AnimationController>(true))
-    animador->Play(estado);
 }
 
 // The hide-all step of the objectives, then the line that follows.
@@ -110,9 +103,11 @@ void BoxInteractNivel18::DeclararObjetos() {
       .Aviso(Aviso(&M::ComoPonerExplosivos))
       .AlEntrar([](engine::SceneNode&) {
         Mostrar(&M::ExplosivosEnPlayer);
-        Reproducir(Nodo(&M::ExplosivosEnPlayer), "Aparece");
+        ConvencionesNivel::ReproducirEnHijos(Nodo(&M::ExplosivosEnPlayer), "Aparece");
       })
-      .AlSalir([](engine::SceneNode&) { Reproducir(Nodo(&M::ExplosivosEnPlayer), "Desaparece"); })
+      .AlSalir([](engine::SceneNode&) {
+        ConvencionesNivel::ReproducirEnHijos(Nodo(&M::ExplosivosEnPlayer), "Desaparece");
+      })
       .Accion([this] { PonerExplosivos(); });
   ReconocerNombre("CajaFuertePreparada", PlayerEnCajaFuertePreparada)
       .Aviso(Aviso(&M::ComoUsarTaladro))
@@ -149,7 +144,7 @@ void BoxInteractNivel18::HablarConInfiltrado1() {
 
 void BoxInteractNivel18::UsarPalanca() {
   Renombrar(&M::Palaca, "PalancaActivada");
-  Reproducir(Nodo(&M::Palaca), "Baja");
+  ConvencionesNivel::ReproducirEnHijos(Nodo(&M::Palaca), "Baja");
   Renombrar(&M::Infiltrado2, "Infiltrado2");
   Mostrar(&M::SignoExclamacionInfiltrado2);
   Ocultar(&M::Mision3ApagaElGenerador);
@@ -170,7 +165,7 @@ void BoxInteractNivel18::MoverMadera() {
   if (!madera) return;
   if (madera->Name() == kMaderaDelTaladro && m()) m()->StartSequence("TiempoAtivarTaladro");
   if (auto* caja = madera->Get<engine::BoxCollider>()) caja->SetEnabled(false);
-  Reproducir(madera, "Mover");
+  ConvencionesNivel::ReproducirEnHijos(madera, "Mover");
   madera->SetTag("Untagged");
   PuertaActual.Reset();
   ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTakeItem2);
@@ -225,16 +220,16 @@ void BoxInteractNivel18::TomarCuerda() {
 
 void BoxInteractNivel18::RecogerBasura() {
   if (m()) m()->LimpiaBasura();
-  Reproducir(Nodo(&M::Basura), "Limpia");
+  ConvencionesNivel::ReproducirEnHijos(Nodo(&M::Basura), "Limpia");
   Renombrar(&M::Basura, "BasuraRecogida");
   AnunciarSecundaria();
   ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTakeItem);
 }
 
 void BoxInteractNivel18::TomarAgua() {
-  if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
-    secundarias->CompletarSecundariaTomaAguaMaquina();
-  if (m()) m()->CargarMisionesSecundarias();
-  AnunciarSecundaria();
-  ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoBeber);
+  ConvencionesNivel::CompletarSecundaria(
+      &MisionesSecundariasManager::CompletarSecundariaTomaAguaMaquina, &SoundsManager::SonidoBeber,
+      [] {
+        if (m()) m()->CargarMisionesSecundarias();
+      });
 }

@@ -32,8 +32,10 @@ void OcultarDelCanvas(engine::Ref<engine::SceneNode> CanvasScript::*nodo) {
     ConvencionesNivel::Ocultar((CanvasScript::canvasScript.Get()->*nodo).Get());
 }
 
-void Recompensa(engine::TemplateRef SoundsManager::*sonido) {
-  ConvencionesNivel::AnunciarSecundariaCompletada(ConvencionesNivel::SonidoDelManager(sonido), [] {
+// Completes a side mission and announces it with the sound manager's template sonido.
+void Recompensa(void (MisionesSecundariasManager::*completar)(),
+                engine::TemplateRef SoundsManager::*sonido) {
+  ConvencionesNivel::CompletarSecundaria(completar, sonido, [] {
     if (m()) m()->CargarMisionesSecundarias();
   });
 }
@@ -156,9 +158,8 @@ void BoxInteractNivel2Script::TomarRueda() {
     ConvencionesNivel::Ocultar(m()->ComoTomarRueda.Get());
     ConvencionesNivel::Ocultar(m()->Rueda.Get());
   }
-  if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
-    secundarias->CompletarSecundariaRuedaBrillante();
-  Recompensa(&SoundsManager::SonidoTakeItem);
+  Recompensa(&MisionesSecundariasManager::CompletarSecundariaRuedaBrillante,
+             &SoundsManager::SonidoTakeItem);
 }
 
 void BoxInteractNivel2Script::AyudarVago() {
@@ -166,9 +167,8 @@ void BoxInteractNivel2Script::AyudarVago() {
     ConvencionesNivel::Ocultar(m()->ComoAyudarVago.Get());
     ConvencionesNivel::Ocultar(m()->Vago.Get());
   }
-  if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
-    secundarias->CompletarSecundariaMonedaVago();
-  Recompensa(&SoundsManager::SonidoDineroMonedas);
+  Recompensa(&MisionesSecundariasManager::CompletarSecundariaMonedaVago,
+             &SoundsManager::SonidoDineroMonedas);
 }
 
 void BoxInteractNivel2Script::TomarBasura() {

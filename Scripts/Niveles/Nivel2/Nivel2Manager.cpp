@@ -206,8 +206,8 @@ void Nivel2Manager::SumarBasura() {
   ++BasuraRecogida;
   ActualizarTextoBasura();
   if (BasuraRecogida != kBolsasDeBasura) return;
-  if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
-    secundarias->CompletarSecundariaSacaBasuraCalle();
+  ConvencionesNivel::CompletarSecundaria(
+      &MisionesSecundariasManager::CompletarSecundariaSacaBasuraCalle);
   ConvencionesNivel::AnunciarSecundariaCompletada({}, [this] { CargarMisionesSecundarias(); });
 }
 

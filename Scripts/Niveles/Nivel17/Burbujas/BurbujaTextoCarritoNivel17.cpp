@@ -30,8 +30,7 @@ void BurbujaTextoCarritoNivel17::PasosAlAbrir() {
 
 void BurbujaTextoCarritoNivel17::AntesDelReset() {
   ReproducirSonido(&SoundsManager::SonidoKaching);
-  if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
-    secundarias->CompletarSecundariaHotDog();
+  ConvencionesNivel::CompletarSecundaria(&MisionesSecundariasManager::CompletarSecundariaHotDog);
   ConvencionesNivel::AnunciarSecundariaCompletada({}, [] {
     if (m()) m()->CargarMisionesSecundarias();
   });

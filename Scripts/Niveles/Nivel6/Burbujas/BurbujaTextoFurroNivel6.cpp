@@ -23,8 +23,7 @@ void BurbujaTextoFurroNivel6::PasosAlAbrir() {
 }
 
 void BurbujaTextoFurroNivel6::AntesDelReset() {
-  if (auto* secundarias = MisionesSecundariasManager::misionesSecundariasManager.Get())
-    secundarias->CompletarSecundariaNinoFurro();
+  ConvencionesNivel::CompletarSecundaria(&MisionesSecundariasManager::CompletarSecundariaNinoFurro);
   if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
     ConvencionesNivel::AnunciarSecundariaCompletada(sonidos->SonidoTakeItem, [] {
       if (Nivel6Manager* manager = Nivel6Manager::nivel6Manager.Get())
