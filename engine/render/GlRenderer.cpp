@@ -217,9 +217,9 @@ uniform mat4 uViewProjection;
 uniform mat4 uInverseViewProjection;
 uniform vec4 uRaySource;
 uniform float uHalfAxis;
-noperspective out vec3 vWorldOrigin;
+// Every ray of a view starts at the eye (uRaySource): only the directions vary across the quad.
 noperspective out vec3 vWorldDirection;
-noperspective out vec3 vObjectOrigin;
+flat out vec3 vObjectOrigin;
 noperspective out vec3 vObjectDirection;
 #ifdef LIGHTING
 flat out mat3 vNormalMatrix;
@@ -245,8 +245,9 @@ out vec3 vShadow;
 #endif
 void main() {
 #ifdef IMPOSTOR
+  vec3 worldOrigin;
   ImpostorCorner(aModel, aPosition.xy, uHalfAxis, uViewProjection, uInverseViewProjection,
-                 uRaySource, gl_Position, vWorldOrigin, vWorldDirection, vObjectOrigin,
+                 uRaySource, gl_Position, worldOrigin, vWorldDirection, vObjectOrigin,
                  vObjectDirection);
 #ifdef LIGHTING
   vNormalMatrix = transpose(inverse(mat3(aModel)));
@@ -277,11 +278,11 @@ uniform vec4 uColor;
 uniform vec3 uEmission;
 out vec4 outColor;
 #ifdef IMPOSTOR
-noperspective in vec3 vWorldOrigin;
 noperspective in vec3 vWorldDirection;
-noperspective in vec3 vObjectOrigin;
+flat in vec3 vObjectOrigin;
 noperspective in vec3 vObjectDirection;
 uniform mat4 uViewProjection;
+uniform vec4 uRaySource;
 #ifdef LIGHTING
 flat in mat3 vNormalMatrix;
 #endif
@@ -328,7 +329,7 @@ void main() {
   vec3 objectNormal;
   float t = ImpostorHit(vObjectOrigin, vObjectDirection, objectNormal);
   if (t < 0.0) discard;
-  vec3 world = vWorldOrigin + t * vWorldDirection;
+  vec3 world = uRaySource.xyz + t * vWorldDirection;
   vec4 clip = uViewProjection * vec4(world, 1.0);
   gl_FragDepth = clip.z / clip.w * 0.5 + 0.5;
 #ifdef LIGHTING
