@@ -159,17 +159,24 @@ void carController::OnMoveH(const engine::InputActionContext&) {
   // release only, not a roll from one key to the other while the first is still counted held.
 }
 
-void carController::OnMoveV(const engine::InputActionContext& context) {
-  if (context.phase == engine::InputActionPhase::Canceled) {
+void carController::OnMoveV(const engine::InputActionContext&) {
+  // The pedal keys are followed every step (FollowPedalKeys): a button action reports no change
+  // when a roll from one key to the other flips its value within a frame.
+}
+
+void carController::FollowPedalKeys() {
+  if (!carControls) return;
+  const float keys = carControls->carAction().moveV().ReadValue<float>();
+  if (keys == keyboardPedal) return;
+  keyboardPedal = keys;
+  if (keys > 0.0f) {
+    Acelerar();
+  } else if (keys < 0.0f) {
+    Reversa();
+  } else {
     SoltarAcelerador();
     SoltarReversa();
-    return;
   }
-  const float value = context.action.ReadValue<float>();
-  if (value > 0.0f)
-    Acelerar();
-  else if (value < 0.0f)
-    Reversa();
 }
 
 void carController::OnBrake(const engine::InputActionContext& context) {
@@ -189,6 +196,7 @@ void carController::OnPhysicsTick() {
   engine::RigidBody* body = rb.Get();
   if (!body) return;
   const float dt = Time().DeltaTime();
+  FollowPedalKeys();
   carVelocity = Node().InverseTransformDirection(body->Velocity());
   curveVelocity = glm::length(carVelocity) / 100.0f;
   const float steering = SteeringDirection();

@@ -115,6 +115,7 @@ class carController : public engine::GameScript, public ICarActionActions {
  private:
   // −1, 0 or +1: the joystick beyond the threshold, else the steering keys.
   float SteeringDirection() const;
+  void FollowPedalKeys();
   std::optional<engine::RaycastHit> CastGroundRay() const;
   engine::Vec3 PointOf(const engine::Ref<engine::SceneNode>& node) const;
   engine::Vec3 CentreOfMassLocal() const;
@@ -138,5 +139,6 @@ class carController : public engine::GameScript, public ICarActionActions {
   float frictionAngle = 0.0f;
   float startTime = 0.0f;
   bool estabaChocado = false;
+  float keyboardPedal = 0.0f;  // the pedal keys' value last followed
   bool tracked = false;
 };

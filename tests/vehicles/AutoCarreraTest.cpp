@@ -154,6 +154,17 @@ TEST_F(AutoEnPista, LasTeclasPisanLosPedales) {
   Tecla(engine::Key::Space, false);
   mundo.Frames(2);
   EXPECT_EQ(autito->BrakePedal(), 0.0f);
+  // A roll from one pedal key to the other within a frame.
+  Tecla(engine::Key::W, true);
+  mundo.Frames(2);
+  Tecla(engine::Key::W, false);
+  Tecla(engine::Key::S, true);
+  mundo.Frames(2);
+  EXPECT_EQ(autito->AcceleratorPedal(), 0.0f);
+  EXPECT_EQ(autito->ReversePedal(), -1.0f);
+  Tecla(engine::Key::S, false);
+  mundo.Frames(2);
+  EXPECT_EQ(autito->ReversePedal(), 0.0f);
 }
 
 TEST_F(AutoEnPista, AmortiguacionEnElSuelo) {
