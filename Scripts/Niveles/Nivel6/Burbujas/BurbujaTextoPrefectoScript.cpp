@@ -1,4 +1,4 @@
-#include "Scripts/Niveles/Nivel6/Burbujas/BurbujaTextoInspectorScript.h"
+#include "Scripts/Niveles/Nivel6/Burbujas/BurbujaTextoPrefectoScript.h"
 
 #include "Scripts/Dialogos/BurbujaTextoDescribe.h"
 #include "Scripts/GameManager.h"
@@ -6,17 +6,17 @@
 #include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 
-void BurbujaTextoInspectorScript::Describe(engine::ClassBuilder<BurbujaTextoInspectorScript>& c) {
+void BurbujaTextoPrefectoScript::Describe(engine::ClassBuilder<BurbujaTextoPrefectoScript>& c) {
   DescribeBurbuja(c);
-  c.Method("Tocar", &BurbujaTextoInspectorScript::Tocar);
+  c.Method("Tocar", &BurbujaTextoPrefectoScript::Tocar);
 }
-REGISTER_CLASS(BurbujaTextoInspectorScript)
+REGISTER_CLASS(BurbujaTextoPrefectoScript)
 
-void BurbujaTextoInspectorScript::ElegirDialogo() {
+void BurbujaTextoPrefectoScript::ElegirDialogo() {
   Paginas("F026", "F027");
 }
 
-void BurbujaTextoInspectorScript::PasosAlAbrir() {
+void BurbujaTextoPrefectoScript::PasosAlAbrir() {
   OcultarPuntoCentral();
   DesactivarControles();
   Nivel6Manager* manager = Nivel6Manager::nivel6Manager.Get();
@@ -24,12 +24,12 @@ void BurbujaTextoInspectorScript::PasosAlAbrir() {
   CongelarPorMensaje(NodoDelPlayer());
 }
 
-void BurbujaTextoInspectorScript::AlEmpezarPagina1() {
+void BurbujaTextoPrefectoScript::AlEmpezarPagina1() {
   if (Nivel6Manager* manager = Nivel6Manager::nivel6Manager.Get())
     ConvencionesNivel::Ocultar(manager->SignoExclamacionProfesor.Get());
 }
 
-void BurbujaTextoInspectorScript::DespuesDelReset() {
+void BurbujaTextoPrefectoScript::DespuesDelReset() {
   DescongelarPorMensaje(NodoDelPlayer());
   if (Nivel6Manager* manager = Nivel6Manager::nivel6Manager.Get()) {
     ConvencionesNivel::Mostrar(manager->FlechasEntrarSalon.Get());
