@@ -30,6 +30,11 @@ Color ToColor(const PropertyValues& v) {
   return {v[0], v[1], v[2], v[3]};
 }
 
+template <class T>
+void CollectAttached(const Engine& engine, std::vector<T*>& list) {
+  list = engine.FindAllComponents<T>(true);
+}
+
 void RegisterAnimatedProperties() {
   auto& table = AnimatedProperties::Global();
   table.RegisterComponentFloats<MeshRenderer>(
@@ -59,15 +64,7 @@ void RenderSystem::Installed(Engine& engine) {
   engine_ = &engine;
   hud_ = std::make_unique<HudRenderer>(engine.Options().contentRoot);
   // Components attached before the system was installed are tracked from now on.
-  std::apply(
-      [&engine](auto&... lists) {
-        (([&engine](auto& list) {
-           using Tracked = std::remove_pointer_t<typename std::decay_t<decltype(list)>::value_type>;
-           list = engine.FindAllComponents<Tracked>(true);
-         }(lists)),
-         ...);
-      },
-      tracked_);
+  std::apply([&engine](auto&... lists) { (CollectAttached(engine, lists), ...); }, tracked_);
 }
 
 void RenderSystem::Animate(double seconds) {

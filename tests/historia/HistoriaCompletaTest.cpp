@@ -11,18 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/EngineModules.h"
 #include "app/PlayScript.h"
 #include "app/PlayScriptRunner.h"
-#include "engine/ads/AdSystem.h"
-#include "engine/ads/InstallAds.h"
-#include "engine/anim/AnimationSystem.h"
-#include "engine/anim/InstallAnimation.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "tests/hud/MundoDePrueba.h"
 
 namespace {
 
@@ -47,14 +39,9 @@ std::filesystem::path CarpetaDeLaPartida() {
 // One run of the application: statics as at launch, the saves of datos, the title scene first.
 // Returns the error of the first line that failed, or an empty text.
 std::string JugarEtapa(const std::filesystem::path& guion, const std::filesystem::path& datos) {
-  engine::ClassRegistry::Global().ResetStatics();
-  engine::Engine motor(engine::EngineOptions{"content"});
   try {
-    app::InstallEngineModules(motor, datos);
-    if (!motor.FindSystem<engine::AnimationSystem>()) engine::InstallAnimation(motor);
-    if (!motor.FindSystem<engine::PhysicsWorld>()) engine::InstallPhysics(motor);
-    if (!motor.FindSystem<engine::AudioSystem>()) engine::InstallAudio(motor);
-    if (!motor.FindSystem<engine::AdSystem>()) engine::InstallAds(motor);
+    MundoDePrueba mundo("content", datos);
+    engine::Engine& motor = mundo.Motor();
     if (!motor.LoadSceneNow(motor.Scenes().BuildList().front()))
       return "the title scene did not load";
     app::PlayScriptRunner etapa(motor, app::PlayScript::ParseFile(guion.string()));

@@ -9,14 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/EngineModules.h"
-#include "engine/ads/AdSystem.h"
-#include "engine/ads/InstallAds.h"
-#include "engine/anim/AnimationSystem.h"
-#include "engine/anim/InstallAnimation.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/ClassRegistry.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorld.h"
 
 namespace {
 
@@ -32,15 +25,14 @@ std::filesystem::path CarpetaDeDatos() {
 
 }  // namespace
 
-MundoDePrueba::MundoDePrueba(const std::filesystem::path& contentRoot) {
+MundoDePrueba::MundoDePrueba(const std::filesystem::path& contentRoot)
+    : MundoDePrueba(contentRoot, CarpetaDeDatos()) {}
+
+MundoDePrueba::MundoDePrueba(const std::filesystem::path& contentRoot,
+                             const std::filesystem::path& dataFolder) {
   engine::ClassRegistry::Global().ResetStatics();
   engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{contentRoot});
-  app::InstallEngineModules(*engine_, CarpetaDeDatos());
-  // Modules the app does not install yet.
-  if (!engine_->FindSystem<engine::AnimationSystem>()) engine::InstallAnimation(*engine_);
-  if (!engine_->FindSystem<engine::PhysicsWorld>()) engine::InstallPhysics(*engine_);
-  if (!engine_->FindSystem<engine::AudioSystem>()) engine::InstallAudio(*engine_);
-  if (!engine_->FindSystem<engine::AdSystem>()) engine::InstallAds(*engine_);
+  app::InstallEngineModules(*engine_, dataFolder);
 }
 
 void MundoDePrueba::Frames(int count) {

@@ -14,6 +14,8 @@ class MundoDePrueba {
  public:
   // A fresh run of the application on contentRoot (statics reset, empty data folder).
   explicit MundoDePrueba(const std::filesystem::path& contentRoot = "content");
+  // The same on a data folder the caller keeps (a run that continues an earlier run's saves).
+  MundoDePrueba(const std::filesystem::path& contentRoot, const std::filesystem::path& dataFolder);
 
   engine::Engine& Motor() { return *engine_; }
   void Frames(int count);
