@@ -6,35 +6,13 @@
 
 #include "engine/storage/NrbfReader.h"
 #include "engine/storage/NrbfWriter.h"
+#include "tests/storage/SaveRecordFixtures.h"
 
 namespace {
 
+// The record of a game saved in "Nivel7" with its first eleven missions done.
 engine::NrbfObject MainSaveRecord() {
-  const char* flags[] = {"Mision1BuscaDinero",
-                         "Mision2AyudaEnLaTienda",
-                         "Mision3GallinaEntregada",
-                         "Mision4EntregaHuevosMama",
-                         "Mision5EncontrarMochila",
-                         "Mision6EncontrarTuSalon",
-                         "Mision7IniciarAyudarAlumnos",
-                         "Mision8IniciarBuscaAlAlumno",
-                         "Mision9AyudarAlumnos",
-                         "Mision10BuscaAlAlumno",
-                         "Mision11LlaveObtenida",
-                         "Mision12ExamenDeHistoria",
-                         "Mision13EntregarExamenMama",
-                         "Mision14MiniJuegoDeAutosPC",
-                         "Mision15HablarConSoldados",
-                         "Mision16EncuentraLasPizzas",
-                         "Mision17EliminaLosZombiesDeLaBase",
-                         "Mision18ProtegueAlSoldadoVivo",
-                         "Mision19MiniJuegoClavarMartillo",
-                         "JuegoCompletado"};
-  engine::NrbfObject record("CargarYGuardar+DatosAGuardar",
-                            "Game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
-  record.Set("UltimoNivelVisitado", engine::NrbfString("Nivel7"));
-  for (int i = 0; i < 20; ++i) record.Set(flags[i], i < 11);
-  return record;
+  return engine::testing::MainRecord(engine::NrbfString("Nivel7"), 11);
 }
 
 void WriteMainSaveRecord(benchmark::State& state) {
