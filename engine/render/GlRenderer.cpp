@@ -556,6 +556,20 @@ float MaxScale(const Mat4& model) {
       {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
 }
 
+// Feeds vertex input `location` of the bound vertex array with `components` floats found at
+// `offset` in each record of `stride` bytes of the bound array buffer.
+void FloatAttribute(GLuint location, GLint components, size_t stride, size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                        reinterpret_cast<void*>(offset));
+}
+
+// A model matrix as the four vec4 inputs from `location` on, one column each.
+void MatrixAttribute(GLuint location, size_t stride, size_t offset) {
+  for (GLuint column = 0; column < 4; ++column)
+    FloatAttribute(location + column, 4, stride, offset + sizeof(Vec4) * column);
+}
+
 }  // namespace
 
 struct GlRenderer::GpuMesh {
@@ -600,15 +614,9 @@ GlRenderer::GlRenderer() {
   glGenBuffers(1, &dynamicBuffer_);
   glBindVertexArray(dynamicVao_);
   glBindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ColorVertex),
-                        reinterpret_cast<void*>(offsetof(ColorVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ColorVertex),
-                        reinterpret_cast<void*>(offsetof(ColorVertex, color)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(ColorVertex),
-                        reinterpret_cast<void*>(offsetof(ColorVertex, uv)));
+  FloatAttribute(0, 3, sizeof(ColorVertex), offsetof(ColorVertex, position));
+  FloatAttribute(1, 4, sizeof(ColorVertex), offsetof(ColorVertex, color));
+  FloatAttribute(2, 2, sizeof(ColorVertex), offsetof(ColorVertex, uv));
   glBindVertexArray(0);
 
   glGenVertexArrays(1, &copiesVao_);
@@ -617,22 +625,11 @@ GlRenderer::GlRenderer() {
   glBindVertexArray(copiesVao_);
   glBindBuffer(GL_ARRAY_BUFFER, copiesBuffer_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copiesIndexBuffer_);
-  const std::pair<GLint, size_t> vertexParts[] = {
-      {3, offsetof(CopiedVertex, vertex) + offsetof(MeshVertex, position)},
-      {3, offsetof(CopiedVertex, vertex) + offsetof(MeshVertex, normal)},
-      {2, offsetof(CopiedVertex, vertex) + offsetof(MeshVertex, uv)}};
-  for (GLuint location = 0; location < 3; ++location) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, vertexParts[location].first, GL_FLOAT, GL_FALSE,
-                          sizeof(CopiedVertex),
-                          reinterpret_cast<void*>(vertexParts[location].second));
-  }
-  for (GLuint column = 0; column < 4; ++column) {
-    glEnableVertexAttribArray(3 + column);
-    glVertexAttribPointer(
-        3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(CopiedVertex),
-        reinterpret_cast<void*>(offsetof(CopiedVertex, model) + sizeof(Vec4) * column));
-  }
+  constexpr size_t kVertex = offsetof(CopiedVertex, vertex);
+  FloatAttribute(0, 3, sizeof(CopiedVertex), kVertex + offsetof(MeshVertex, position));
+  FloatAttribute(1, 3, sizeof(CopiedVertex), kVertex + offsetof(MeshVertex, normal));
+  FloatAttribute(2, 2, sizeof(CopiedVertex), kVertex + offsetof(MeshVertex, uv));
+  MatrixAttribute(3, sizeof(CopiedVertex), offsetof(CopiedVertex, model));
   glBindVertexArray(0);
 
   const uint8_t white[4] = {255, 255, 255, 255};
@@ -732,15 +729,9 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const std::shared_ptr<const Mesh>& mesh)
   glBindBuffer(GL_ARRAY_BUFFER, gpu->vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, mesh->vertices.size() * sizeof(MeshVertex), mesh->vertices.data(),
                GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+  FloatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+  FloatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+  FloatAttribute(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh->indices.size() * sizeof(uint32_t),
                mesh->indices.data(), GL_STATIC_DRAW);
@@ -771,9 +762,7 @@ void GlRenderer::DrawInstanced(GpuMesh& gpu, uint32_t first, uint32_t count,
   glBindVertexArray(gpu.vao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, models.size() * sizeof(Mat4), models.data(), GL_STREAM_DRAW);
-  for (int column = 0; column < 4; ++column)
-    glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
-                          reinterpret_cast<void*>(sizeof(Vec4) * column));
+  MatrixAttribute(3, sizeof(Mat4), 0);
   glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                           reinterpret_cast<void*>(sizeof(uint32_t) * first),
                           static_cast<GLsizei>(models.size()));
