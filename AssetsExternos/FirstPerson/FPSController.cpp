@@ -66,7 +66,9 @@ void FPSController::OnTick() {
     }
     speed = running ? RunSpeed : WalkSpeed;
     Animar("isRunning", running);
-    if (EntradaFPS::SaltoPulsado(GetEngine()) || saltoPedido) {
+    const bool tecla =
+        EntradaFPS::SaltoPulsado(GetEngine()) && GetEngine().FrameNumber() != fotogramaDescongelado;
+    if (tecla || saltoPedido) {
       if (!PlayerCongelado) SonidosFPS::ReproducirUnaVez(*this, JumpAudio, audioSource);
       moveDirection.y = jumpHeight;
     }
@@ -115,6 +117,7 @@ void FPSController::CongelarPlayer() {
 
 void FPSController::DescongelarPlayer() {
   PlayerCongelado = false;
+  fotogramaDescongelado = GetEngine().FrameNumber();
   WalkSpeed = 3.0f;
   RunSpeed = 8.0f;
   jumpHeight = 8.0f;

@@ -17,6 +17,8 @@
 // fixed values walk 3, run 8, jump 8, look 3 / 3, whatever the scene authored.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/GameScript.h"
 #include "engine/core/NodeTemplate.h"
 #include "engine/core/Ref.h"
@@ -80,6 +82,10 @@ class FPSController : public engine::GameScript {
   static void Describe(engine::ClassBuilder<FPSController>& c);
 
  private:
+  // The frame of the last unfreezing. A jump-key press in that frame is the one that closed a
+  // dialogue (the Space key reads the last page), not a jump.
+  uint64_t fotogramaDescongelado = 0;
+
   engine::AnimationController* BuscarAnimador() const;
   void Animar(const char* parametro, bool valor);
 };

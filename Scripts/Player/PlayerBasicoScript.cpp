@@ -63,7 +63,8 @@ void PlayerBasicoScript::OnTick() {
   } else if (jumpRequested) {
     Jump();
     jumpRequested = false;
-  } else if (input && input->State().GetButtonDown("Jump")) {
+  } else if (input && input->State().GetButtonDown("Jump") &&
+             GetEngine().FrameNumber() != fotogramaDescongelado) {
     Jump();
   } else {
     verticalVelocity = -gravity * dt;
@@ -106,9 +107,11 @@ engine::Vec2 PlayerBasicoScript::LeerArrastreDeMirada() const {
   const engine::InputState& estado = input->State();
   for (const engine::Touch& toque : estado.Touches())
     if (toque.position.x > mitad) return toque.deltaPosition;
-  // The mouse stands in for a finger: a drag with the left button on the right half.
-  if (estado.Touches().empty() && estado.GetMouseButton(engine::MouseButton::Left) &&
-      estado.MousePosition().x > mitad)
+  if (!estado.Touches().empty()) return engine::Vec2{0.0f};
+  // A locked cursor is pinned and hidden: the mouse's motion alone turns the view.
+  if (estado.CursorLock() == engine::CursorLockMode::Locked) return estado.MouseMotion();
+  // Otherwise the mouse stands in for a finger: a drag with the left button on the right half.
+  if (estado.GetMouseButton(engine::MouseButton::Left) && estado.MousePosition().x > mitad)
     return estado.MouseMotion();
   return engine::Vec2{0.0f};
 }
@@ -168,6 +171,7 @@ void PlayerBasicoScript::CongelarPlayer() {
 
 void PlayerBasicoScript::DescongelarPlayer() {
   PlayerCongelado = false;
+  fotogramaDescongelado = GetEngine().FrameNumber();
   Speed = SpeedBackUp;
   RunSpeed = RunSpeedBackUp;
   lookSpeed = lookSpeedBackUp;

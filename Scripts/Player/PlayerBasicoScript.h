@@ -13,6 +13,7 @@
 // is replaced until it is applied again).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameScript.h"
@@ -83,6 +84,10 @@ class PlayerBasicoScript : public engine::GameScript {
   static void Describe(engine::ClassBuilder<PlayerBasicoScript>& c);
 
  private:
+  // The frame of the last unfreezing. A jump-key press in that frame is the one that closed a
+  // dialogue (the Space key reads the last page), not a jump.
+  uint64_t fotogramaDescongelado = 0;
+
   engine::Vec3 LeerDireccionDeMovimiento() const;
   engine::Vec2 LeerArrastreDeMirada() const;
   void Mirar(engine::Vec2 arrastre);

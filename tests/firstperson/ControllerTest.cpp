@@ -5,6 +5,7 @@
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/firstperson/FirstPersonFixture.h"
+#include "tests/hero/DescongelaConEspacio.h"
 
 namespace {
 
@@ -175,6 +176,16 @@ TEST_F(ControllerTest, FrozenHeroNeitherWalksNorLooksNorJumpsAndUnfreezingSetsFi
   EXPECT_FLOAT_EQ(hero->mouseVelocityY, 3.0f);
   Seconds(0.2);
   EXPECT_NEAR(WalkWithKey(Key::W).z, 3.0f, 0.1f);
+}
+
+// The Space press that reads a dialogue's last page unfreezes the hero; it is not also a jump.
+TEST_F(ControllerTest, TheJumpKeyThatClosesADialogueDoesNotJump) {
+  engine.CreateNode("Dialogo").Add<DescongelaConEspacio>()->Jugador = &hero->Node();
+  hero->CongelarPlayer();
+  EXPECT_NEAR(PeakHeightOfAJump(), 0.0f, 0.01f);
+  EXPECT_FALSE(hero->PlayerCongelado);
+  EXPECT_FALSE(jumpSound);
+  EXPECT_NEAR(PeakHeightOfAJump(), 1.6f, 0.15f);  // the next press jumps
 }
 
 TEST_F(ControllerTest, FrozenHeroStillFalls) {

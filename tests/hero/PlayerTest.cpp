@@ -2,6 +2,7 @@
 
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
+#include "tests/hero/DescongelaConEspacio.h"
 #include "tests/hero/HeroFixture.h"
 
 namespace {
@@ -105,6 +106,18 @@ TEST_F(PlayerTest, AMouseDragOnTheRightHalfTurnsLikeAFinger) {
   EXPECT_NEAR(hero->cameraRotationX, -4.0f, 1e-4f);
 }
 
+// A locked cursor is pinned and hidden: its motion alone turns the view, with no button held
+// and wherever it was locked.
+TEST_F(PlayerTest, ALockedCursorTurnsTheViewByItsMotionAlone) {
+  const float yaw = Yaw();
+  Frame([](engine::InputState& in) {
+    in.SetCursorLock(engine::CursorLockMode::Locked);
+    in.OnMouseMoved({300.0f, 300.0f}, {10.0f, 4.0f});
+  });
+  EXPECT_NEAR(Yaw(), yaw + 10.0f, 1e-3f);
+  EXPECT_NEAR(hero->cameraRotationX, -4.0f, 1e-4f);
+}
+
 TEST_F(PlayerTest, PitchNeverPassesNinetyDegrees) {
   struct Case {
     const char* name;
@@ -151,6 +164,24 @@ TEST_F(PlayerTest, KeyboardJumpOnlyFromTheGround) {
   Frame([](engine::InputState& in) { in.OnKeyDown(engine::Key::Space); });  // in the air
   EXPECT_FALSE(hero->jumpRequested);
   EXPECT_EQ(CountClones(*hero->actionAudioSource, "Salto"), 1);
+}
+
+// The Space press that reads a dialogue's last page unfreezes the hero; it is not also a jump.
+// The next press is.
+TEST_F(PlayerTest, TheJumpKeyThatClosesADialogueDoesNotJump) {
+  engine.CreateNode("Dialogo").Add<DescongelaConEspacio>()->Jugador = &hero->Node();
+  hero->Node().SendMessage("CongelarPlayer");
+  Frame([](engine::InputState& in) { in.OnKeyDown(engine::Key::Space); });
+  EXPECT_FALSE(hero->PlayerCongelado);
+  Frame([](engine::InputState& in) { in.OnKeyUp(engine::Key::Space); });
+  Seconds(0.3);
+  EXPECT_LT(hero->Node().Position().y, kOpenGround.y + 0.05f);
+  EXPECT_FALSE(JumpSoundPlayed());
+
+  Frame([](engine::InputState& in) { in.OnKeyDown(engine::Key::Space); });
+  Frame([](engine::InputState& in) { in.OnKeyUp(engine::Key::Space); });
+  EXPECT_GT(hero->Node().Position().y, kOpenGround.y + 0.05f);
+  EXPECT_TRUE(JumpSoundPlayed());
 }
 
 TEST_F(PlayerTest, FrozenHeroFallsButDoesNotWalkLookOrJump) {
