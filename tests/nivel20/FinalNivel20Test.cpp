@@ -1,5 +1,6 @@
-// The last scene played through tests/data/nivel20/Final.play: it is recorded as the last level
-// visited, and "continue" in the menu of a new run of the application returns to it.
+// The last scene played through play scripts of tests/data/nivel20: it is recorded as the last
+// level visited, so "continue" in the menu of a new run of the application returns to it; and its
+// gate leads home, after which "continue" returns home instead.
 #include <gtest/gtest.h>
 
 #include "tests/hud/GuionesDeVisita.h"
@@ -8,6 +9,10 @@ namespace {
 
 TEST(FinalNivel20, ContinuarVuelveALaUltimaEscena) {
   JugarGuion("tests/data/nivel20/Final.play");
+}
+
+TEST(FinalNivel20, LaSalidaDelParqueLlevaACasa) {
+  JugarGuion("tests/data/nivel20/VueltaACasa.play");
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ void Nivel19Manager::Describe(engine::ClassBuilder<Nivel19Manager>& c) {
       .Field("SignoExclamacionRatas", &M::SignoExclamacionRatas)
       .Field("MisionRatasCompletada", &M::MisionRatasCompletada)
       .Field("FlechaEntrarCasa", &M::FlechaEntrarCasa)
+      .Field("CaminoAlParque", &M::CaminoAlParque)
       .Method("TerminarCinematica", &M::TerminarCinematica)
       .Method("ActivarSonidoDron", &M::ActivarSonidoDron)
       .Method("DesactivarSonidoDron", &M::DesactivarSonidoDron)
@@ -165,5 +166,6 @@ void Nivel19Manager::EntregarDron() {
 void Nivel19Manager::MandarACasa() {
   Mostrar(Mision4VeATuCasa);
   Mostrar(FlechaEntrarCasa);
+  Mostrar(CaminoAlParque);
   ConvencionesNivel::Mostrar(NodoDelHUD(&CanvasScript::PuntoCentral));
 }

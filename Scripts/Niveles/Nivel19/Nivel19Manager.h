@@ -1,9 +1,10 @@
 // Nivel19Manager runs the town square: the opening cut-scene of the spy's car (skipped when
 // CinematicaInicialVista is set), the children who lend the hero their drone, the hunt for the
-// five rats flown with it, and the way home afterwards (the arrow to the house, whose door leads
-// on). The bubbles and the drone finish their story steps through the operations below, so that
-// what each step changes in the scene is written here once. Every reference is set in the scene;
-// missing optional ones are skipped.
+// five rats flown with it, and the way home afterwards: the arrow to the house, whose door leads
+// home, and the gate at the end of the street to the park, a detour that also ends at home. The
+// bubbles and the drone finish their story steps through the operations below, so that what each
+// step changes in the scene is written here once. Every reference is set in the scene; missing
+// optional ones are skipped.
 #pragma once
 
 #include <vector>
@@ -46,6 +47,7 @@ class Nivel19Manager : public engine::GameScript {
   std::vector<engine::Ref<engine::SceneNode>> SignoExclamacionRatas;
   bool MisionRatasCompletada = false;
   engine::Ref<engine::SceneNode> FlechaEntrarCasa;
+  engine::Ref<engine::SceneNode> CaminoAlParque;
   engine::Ref<engine::SceneNode> SonidoMotorAndandoEspia;
 
   void OnCreate() override;
@@ -61,7 +63,7 @@ class Nivel19Manager : public engine::GameScript {
   // --- what the children's bubble does on closing
   // The drone handed over: the hero stands aside and the rats are marked.
   void EntregarDron();
-  // The rats all caught: the hero is sent home.
+  // The rats all caught: the hero is sent home, and the park's gate opens on the way.
   void MandarACasa();
 
   static void Describe(engine::ClassBuilder<Nivel19Manager>& c);
