@@ -14,6 +14,10 @@ namespace engine {
 namespace {
 constexpr int kMaxSlides = 4;
 constexpr float kTinyMove = 1e-5f;
+// How far past an edge the step-edge test looks for a top, and from how high above the edge
+// (a ray that starts closer to a shape than its collision margin misses it).
+constexpr float kEdgeProbeAcross = 0.02f;
+constexpr float kEdgeProbeAbove = 0.1f;
 }  // namespace
 
 void CapsuleMover::Describe(ClassBuilder<CapsuleMover>& c) {
@@ -46,11 +50,16 @@ Vec3 CapsuleMover::ClosestPointInShape(Vec3 p, Vec3 scale) const {
   return CapsuleExtent::Of(radius_, height_, scale).ClosestPoint(p);
 }
 
+float CapsuleMover::BottomBelowCentre() const {
+  const CapsuleExtent extent = CapsuleExtent::Of(radius_, height_, Node().LossyScale());
+  return extent.halfSegment + extent.radius;
+}
+
 bool CapsuleMover::Walkable(Vec3 normal) const {
   return normal.y >= std::cos(glm::radians(slopeLimit_)) - 1e-4f;
 }
 
-std::optional<Vec3> CapsuleMover::SweepTo(Vec3& centre, Vec3 motion) {
+std::optional<PhysicsWorld::SweepHit> CapsuleMover::SweepTo(Vec3& centre, Vec3 motion) {
   float length = glm::length(motion);
   if (length < kTinyMove) return std::nullopt;
   Vec3 direction = motion / length;
@@ -63,7 +72,23 @@ std::optional<Vec3> CapsuleMover::SweepTo(Vec3& centre, Vec3 motion) {
     return std::nullopt;
   }
   centre += direction * std::max(0.0f, hit->fraction * reach - skinWidth_);
-  return hit->normal;
+  return hit;
+}
+
+bool CapsuleMover::OnStepEdge(const PhysicsWorld::SweepHit& hit, float highestTop) {
+  Vec3 across{-hit.normal.x, 0.0f, -hit.normal.z};
+  if (glm::length(across) < 1e-4f) return false;
+  across = glm::normalize(across);
+  QueryOptions options;
+  options.includeTriggers = false;
+  PhysicsWorld& world = GetEngine().System<PhysicsWorld>();
+  const Vec3 above = hit.point + across * kEdgeProbeAcross + kUp * kEdgeProbeAbove;
+  for (const RaycastHit& top : world.RaycastAll(above, -kUp, 2.0f * kEdgeProbeAbove, options)) {
+    const Collider* collider = top.collider.Get();
+    if (collider == this || !collider || !world.Blocks(*this, *collider)) continue;
+    if (Walkable(top.normal) && top.point.y <= highestTop) return true;
+  }
+  return false;
 }
 
 int CapsuleMover::Slide(Vec3& centre, Vec3 motion, bool stopAtWalkable) {
@@ -71,15 +96,15 @@ int CapsuleMover::Slide(Vec3& centre, Vec3 motion, bool stopAtWalkable) {
   Vec3 wanted = motion;
   for (int i = 0; i < kMaxSlides && glm::length(motion) > kTinyMove; ++i) {
     Vec3 before = centre;
-    std::optional<Vec3> normal = SweepTo(centre, motion);
-    if (!normal) break;
+    std::optional<PhysicsWorld::SweepHit> hit = SweepTo(centre, motion);
+    if (!hit) break;
     touched |= kSides;
-    if (stopAtWalkable && Walkable(*normal)) {
+    if (stopAtWalkable && Walkable(hit->normal)) {
       grounded_ = true;
       touched |= kBelow;
       break;
     }
-    Vec3 plane = *normal;
+    Vec3 plane = hit->normal;
     // Too steep to walk up: it acts as a vertical wall for moves that are not falls.
     if (!stopAtWalkable && !Walkable(plane) && glm::length(Vec2(plane.x, plane.z)) > 1e-4f)
       plane = glm::normalize(Vec3(plane.x, 0.0f, plane.z));
@@ -118,18 +143,22 @@ int CapsuleMover::Move(Vec3 displacement) {
   // Across, sliding along walls.
   touched |= Slide(centre, horizontal, false);
 
-  // Down: the fall plus the step climbed, the rest of the way sliding down steep ground.
+  // Down: the fall plus the step climbed, the rest of the way sliding down steep ground. The
+  // rounded bottom meets a step's edge before the capsule's middle is over the step: resting on
+  // an edge whose top is within the step offset is standing, so the next moves carry it on.
   float down = fall + climbed;
   if (down > 0.0f) {
     Vec3 before = centre;
-    std::optional<Vec3> normal = SweepTo(centre, -kUp * down);
-    if (normal) {
+    std::optional<PhysicsWorld::SweepHit> hit = SweepTo(centre, -kUp * down);
+    if (hit) {
       touched |= kBelow;
-      if (Walkable(*normal)) {
+      // The ground it stood on lies a skin below its bottom.
+      const float ground = startCentre.y - BottomBelowCentre() - skinWidth_;
+      if (Walkable(hit->normal) || (climbed > 0.0f && OnStepEdge(*hit, ground + stepOffset_))) {
         grounded_ = true;
       } else {
         Vec3 remaining = -kUp * down - (centre - before);
-        remaining -= *normal * glm::dot(remaining, *normal);
+        remaining -= hit->normal * glm::dot(remaining, hit->normal);
         touched |= Slide(centre, remaining, true);
       }
     }

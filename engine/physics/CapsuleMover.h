@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -54,8 +55,12 @@ class CapsuleMover : public Collider {
 
  private:
   bool Walkable(Vec3 normal) const;
-  // Moves the capsule centre along motion until something blocks it; returns the hit normal.
-  std::optional<Vec3> SweepTo(Vec3& centre, Vec3 motion);
+  float BottomBelowCentre() const;
+  // Moves the capsule centre along motion until something blocks it; returns what it met.
+  std::optional<PhysicsWorld::SweepHit> SweepTo(Vec3& centre, Vec3 motion);
+  // Is the hit the edge of a walkable top no higher than highestTop (a step's edge, not a wall
+  // or a steep slope)?
+  bool OnStepEdge(const PhysicsWorld::SweepHit& hit, float highestTop);
   int Slide(Vec3& centre, Vec3 motion, bool stopAtWalkable);
 
   float radius_ = 0.5f;

@@ -85,6 +85,26 @@ TEST_F(MoverTest, ClimbsStepsUpToTheStepOffset) {
   }
 }
 
+// The hero's own capsule and skin, walking a frame at a time as its script moves it: a step a
+// little under the step offset is climbed at a slow walk as at a run (the rounded bottom lands on
+// the step's edge before its middle is over the step).
+TEST_F(MoverTest, ClimbsAStepAtAnyPace) {
+  mover->SetRadius(0.35f);
+  mover->SetSkinWidth(0.08f);
+  Box("Step", {0, 0.125f, 0}, {2, 0.25f, 20});
+  for (float perSecond : {1.5f, 3.0f, 3.5f, 6.0f, 10.0f}) {
+    SCOPED_TRACE(perSecond);
+    hero->SetPosition({-3, 0.1f, 0});
+    mover->Move({0, -0.2f, 0});
+    const float gravityPerFrame = 20.0f / 3600.0f;
+    for (int frame = 0; frame < 120 && hero->Position().x < -0.5f; ++frame)
+      mover->Move({perSecond / 60.0f, -gravityPerFrame, 0});
+    EXPECT_GT(hero->Position().x, -0.5f);
+    EXPECT_NEAR(hero->Position().y, 0.25f + 0.08f, 0.03f);
+    EXPECT_TRUE(mover->IsGrounded());
+  }
+}
+
 TEST_F(MoverTest, RespectsTheSlopeLimit) {
   const struct {
     float degrees;
