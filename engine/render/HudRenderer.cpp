@@ -49,12 +49,22 @@ void HudRenderer::DrawAdvert(const AdvertPanel& panel, ImGuiPainter& painter) {
   painter.FillRect({0, 0, screen.x, screen.y}, kAdvertBackdrop);
   const float titleSize = std::max(16.0f, screen.y * 0.07f);
   const float titleTop = screen.y * 0.06f;
-  Vec2 title = painter.Measure(panel.title, titleSize, {true, false});
-  painter.StyledText({(screen.x - title.x) * 0.5f, titleTop}, panel.title, Color::White(),
-                     titleSize, {true, false});
+  // The title wraps, centred, inside the screen's width less a margin on each side.
+  const Rect titleBox{screen.x * 0.05f, titleTop, screen.x * 0.9f, screen.y};
+  const TextRun title{panel.title, TextStyle{true, false, Color::White(), titleSize}};
+  auto measure = [&painter](const std::string& text, const TextStyle& style) {
+    return painter.Measure(text, style.size, {style.bold, style.italic}).x;
+  };
+  float titleBottom = titleTop + titleSize;
+  for (const PlacedText& piece :
+       LayOut({title}, {titleBox.width, titleBox.height}, TextAlignment::UpperCenter, measure)) {
+    painter.StyledText({titleBox.x + piece.offset.x, titleBox.y + piece.offset.y}, piece.text,
+                       piece.style.color, piece.style.size, {true, false});
+    titleBottom = std::max(titleBottom, titleBox.y + piece.offset.y + piece.style.size);
+  }
   if (auto picture = panel.picture.empty() ? nullptr : Sprite(panel.picture)) {
     // Fitted, keeping its proportions, into the area below the title.
-    float top = titleTop + titleSize * 1.5f;
+    float top = titleBottom + titleSize * 0.5f;
     Vec2 room{screen.x * 0.8f, screen.y - top - screen.y * 0.08f};
     float scale = std::min(room.x / static_cast<float>(picture->Width()),
                            room.y / static_cast<float>(picture->Height()));

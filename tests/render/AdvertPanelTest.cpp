@@ -32,13 +32,23 @@ class AdvertPanelTest : public RenderTest {
     InstallAds(engine);  // after the HUD: the ads system routes pointer events while it shows
     ads = engine.FindSystem<AdSystem>();
     ads->MutableSettings().closeDelaySeconds = 0.25f;
-    ads->MutableSettings().houseAds = {{"Sale", WriteBluePicture().string()}};
+    ads->MutableSettings().houseAds = {{Title(), WriteBluePicture().string()}};
     ads->Service().LoadInterstitial("unit", {}, [this](auto ad, auto error) {
       ASSERT_TRUE(ad) << error->ToString();
       ad->OnFullScreenContentClosed([this] { closed = true; });
       ad->Show();
       advert = ad;
     });
+  }
+
+  virtual std::string Title() const { return "Sale"; }
+  // Title pixels (white) in a band of rows and columns, from the bottom-left corner.
+  int WhiteIn(int x0, int x1, int y0, int y1) {
+    int white = 0;
+    for (int x = x0; x < x1; ++x)
+      for (int y = y0; y < y1; ++y)
+        if (Pixel(x, y).g > 0.8f && Pixel(x, y).b > 0.8f) ++white;
+    return white;
   }
 
   // A left click at a pixel from the top-left corner, as the window reports it.
@@ -70,11 +80,7 @@ TEST_F(AdvertPanelTest, CoversTheGameAndClosesFromItsControlOnceActive) {
   EXPECT_TRUE(Near(Pixel(2, 2), HudRenderer::kAdvertBackdrop));
   EXPECT_TRUE(Near(Pixel(closeX, closeY), HudRenderer::kAdvertBackdrop));  // not active yet
   EXPECT_TRUE(Near(Pixel(kWidth / 2, 49), Color::Blue()));  // the picture, fitted below the title
-  int white = 0;
-  for (int x = 0; x < 110; ++x)
-    for (int y = 96; y < 114; ++y)
-      if (Pixel(x, y).g > 0.8f) ++white;
-  EXPECT_GT(white, 10);  // the title
+  EXPECT_GT(WhiteIn(0, 110, 96, 114), 10);                  // the title
 
   Vec2 closeCentre{close.x + close.width * 0.5f, close.y + close.height * 0.5f};
   Click(closeCentre);  // too early: nothing happens
@@ -88,6 +94,25 @@ TEST_F(AdvertPanelTest, CoversTheGameAndClosesFromItsControlOnceActive) {
   EXPECT_FALSE(ads->Service().ShownPanel());
   EXPECT_TRUE(closed);
   EXPECT_TRUE(Near(Pixel(2, 2), Color::Red()));
+}
+
+// A title wider than the screen wraps onto more lines inside the margins, and the picture moves
+// down below it.
+class LongTitleAdvertTest : public AdvertPanelTest {
+ protected:
+  std::string Title() const override { return "A day on the farm: can you bring the hen back?"; }
+};
+
+TEST_F(LongTitleAdvertTest, WrapsInsideTheScreenAndPushesThePictureDown) {
+  Frame();
+  ASSERT_TRUE(advert);
+  Frame();
+  EXPECT_GT(WhiteIn(0, kWidth, 96, 114), 10);  // the first line
+  EXPECT_GT(WhiteIn(0, kWidth, 80, 96), 10);   // the second
+  const int margin = kWidth / 20;
+  EXPECT_EQ(WhiteIn(0, margin, 0, kHeight) + WhiteIn(kWidth - margin, kWidth, 0, kHeight), 0);
+  EXPECT_TRUE(Near(Pixel(kWidth / 2, 30), Color::Blue()));
+  EXPECT_FALSE(Near(Pixel(kWidth / 2, 70), Color::Blue()));
 }
 
 }  // namespace
