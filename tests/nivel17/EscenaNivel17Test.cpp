@@ -109,15 +109,19 @@ engine::InputState& Entrada(MundoDePrueba& mundo) {
   return mundo.Motor().FindSystem<engine::InputSystem>()->State();
 }
 
-TEST(NotaNivel17, LiberaElCursorHastaQueSeCierraElPanel) {
+// The panel covers the screen: the cursor is free and the on-screen controls are away until it
+// closes.
+TEST(NotaNivel17, LiberaElCursorYApartaLosControlesHastaQueSeCierraElPanel) {
   MundoDePrueba mundo;
   Jugar(mundo, kLeerLaNota);
   EXPECT_EQ(Entrada(mundo).CursorLock(), engine::CursorLockMode::None);
   EXPECT_TRUE(Entrada(mundo).CursorVisible());
+  EXPECT_FALSE(Activo(mundo, "/HUD/PanelControles"));
 
   Jugar(mundo, kCerrarElPanel);
   EXPECT_EQ(Entrada(mundo).CursorLock(), engine::CursorLockMode::Locked);
   EXPECT_FALSE(Entrada(mundo).CursorVisible());
+  EXPECT_TRUE(Activo(mundo, "/HUD/PanelControles"));
 }
 
 TEST(EspiaNivel17, AlCerrarSuBurbujaSeVaCaminandoPorSuRuta) {

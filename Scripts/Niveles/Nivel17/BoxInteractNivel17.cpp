@@ -1,5 +1,6 @@
 #include "Scripts/Niveles/Nivel17/BoxInteractNivel17.h"
 
+#include "Scripts/Canvas/CanvasScript.h"
 #include "Scripts/MisionesSecundariasManager/MisionesSecundariasManager.h"
 #include "Scripts/Niveles/Nivel17/Nivel17Manager.h"
 #include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
@@ -67,10 +68,12 @@ void BoxInteractNivel17::DeclararObjetos() {
       .Accion([this] { HablarConVendedor(); });
 }
 
-// The panel stays until its close control is used; the cursor is free to reach it.
+// The panel stays until its close control is used; the cursor is free to reach it, and the
+// on-screen controls step aside while it covers the screen.
 void BoxInteractNivel17::LeerNota() {
   ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoPalanca);
   Mostrar(&Nivel17Manager::PanelMisionSecreta);
+  if (CanvasScript* canvas = CanvasScript::canvasScript.Get()) canvas->DesactivarControles();
   Ocultar(&Nivel17Manager::ComoLeerNota);
   Ocultar(&Nivel17Manager::Nota);
   CongelarPlayer();

@@ -108,6 +108,7 @@ void Nivel17Manager::ActivarBurbuja() {
 // The player stays frozen: the panel's own close control unfreezes him.
 void Nivel17Manager::DesactivarCursor() {
   ConvencionesNivel::CapturarCursor(GetEngine());
+  if (CanvasScript* canvas = CanvasScript::canvasScript.Get()) canvas->ActivarControles();
   ConvencionesNivel::Mostrar(ComoLeerNota.Get());
   PonerMaterial(Nota, NotaMaterialStandard);
   ConvencionesNivel::Mostrar(HombreEspia.Get());
