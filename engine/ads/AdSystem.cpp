@@ -26,6 +26,9 @@ void AdSystem::BeginFrame() {
   if (!engine_) return;
   service_->Advance(engine_->Time().UnscaledDeltaTime());
   if (BackPressed()) service_->PressClose();
+  // A frame that began covered belongs to the advert, the press that closes it included.
+  if (engine_->Time().Held())
+    if (auto* input = engine_->FindSystem<InputSystem>()) input->State().DiscardFrame();
   queue_.RunPending();
 }
 

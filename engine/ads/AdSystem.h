@@ -6,10 +6,12 @@
 // The installed service is the house one (HouseAdService); a test or a platform build replaces
 // it with SetService. A service built on the queue must not outlive the system.
 //
-// While the service shows a panel the game draws, the panel covers the HUD: when the HUD system
-// is installed before this one, pointer events reach no widget. A finger lifting on the close
-// control (AdvertPanel::CloseControl), the Escape key or the pad's east button presses it; it does
-// nothing until the control is active.
+// While the service shows a panel the game draws, the panel covers the game, which waits as it
+// would behind an advert of its own screen: its scaled time stands still (HoldsTheGame), the
+// frame's keys, buttons, motion and touches are dropped before any script or binding reads them,
+// and, when the HUD system is installed before this one, pointer events reach no widget. A finger
+// lifting on the close control (AdvertPanel::CloseControl), the Escape key or the pad's east
+// button presses it; it does nothing until the control is active.
 #pragma once
 
 #include <memory>
@@ -27,7 +29,10 @@ class AdSystem final : public EngineSystem {
  public:
   explicit AdSystem(AdSettings settings);
 
+  // Before the input system's frame, so that the input of a covered frame reaches no binding.
+  int Order() const override { return -200; }
   void Installed(Engine& engine) override;
+  bool HoldsTheGame() const override { return service_->ShownPanel().has_value(); }
   void BeginFrame() override;
 
   InterstitialAdService& Service() { return *service_; }

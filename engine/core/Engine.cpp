@@ -79,6 +79,8 @@ void Engine::LoadProjectSettings() {
 // --- frames ------------------------------------------------------------------------------------
 
 void Engine::RunFrame(double unscaledSeconds) {
+  time_.SetHeld(std::any_of(systems_.begin(), systems_.end(),
+                            [](const auto& entry) { return entry.second->HoldsTheGame(); }));
   int fixedSteps = time_.BeginFrame(unscaledSeconds);
   for (auto& [type, system] : systems_) system->BeginFrame();
   RunPendingBegins();

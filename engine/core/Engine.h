@@ -3,6 +3,8 @@
 // asset cache and the engine systems (physics, input, audio, rendering...) that modules install.
 //
 // One frame, in order:
+//   0. the frame's time: scaled as usual, or none while a system holds the game (an advert
+//      covering the screen), whatever the time scale
 //   1. systems' BeginFrame (input), then OnBegin of scripts that went live during the last frame
 //   2. fixed steps due (0.02 s of scaled time each): OnPhysicsTick, then systems' FixedStep
 //      (the physics step, zone and contact events)

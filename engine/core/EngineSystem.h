@@ -12,6 +12,9 @@ class EngineSystem {
   virtual int Order() const { return 0; }
 
   virtual void Installed(Engine& engine) {}
+  // Asked before each frame: true stops the game's scaled time for the frame (no fixed steps,
+  // no scaled frame time), as for something that covers the game and must not let it run on.
+  virtual bool HoldsTheGame() const { return false; }
   virtual void BeginFrame() {}
   virtual void FixedStep(double seconds) {}
   virtual void Animate(double seconds) {}

@@ -6,7 +6,7 @@ int GameTime::BeginFrame(double unscaledSeconds) {
   ++frameCount_;
   unscaledDelta_ = unscaledSeconds;
   unscaledTime_ += unscaledSeconds;
-  scaledDelta_ = unscaledSeconds * timeScale_;
+  scaledDelta_ = held_ ? 0.0 : unscaledSeconds * timeScale_;
   scaledTime_ += scaledDelta_;
   fixedAccumulator_ += scaledDelta_;
   int steps = 0;

@@ -21,6 +21,9 @@ class GameTime {
   double TimeSinceStart() const { return scaledTime_; }
   double UnscaledTime() const { return unscaledTime_; }
   float TimeScale() const { return timeScale_; }
+  // Held, the frames that begin pass no scaled time whatever the time scale, which stays as set.
+  bool Held() const { return held_; }
+  void SetHeld(bool held) { held_ = held; }
   void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
   int TargetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
@@ -41,6 +44,7 @@ class GameTime {
   int targetFrameRate_ = 60;
   uint64_t frameCount_ = 0;
   bool inFixedStep_ = false;
+  bool held_ = false;
 };
 
 }  // namespace engine

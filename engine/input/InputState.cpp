@@ -211,6 +211,21 @@ void InputState::OnFocusLost() {
   for (const int id : live) EndTouch(id, TouchPhase::Canceled);
 }
 
+void InputState::DiscardFrame() {
+  OnFocusLost();
+  keys_.down.reset();
+  keys_.up.reset();
+  mouse_.down.reset();
+  mouse_.up.reset();
+  pad_.down.reset();
+  pad_.up.reset();
+  mouseMotion_ = glm::vec2(0.0f);
+  wheel_ = 0.0f;
+  for (Touch& touch : touches_) touch.deltaPosition = glm::vec2(0.0f);
+  std::fill(rampValues_.begin(), rampValues_.end(), 0.0f);
+  std::fill(buttonHeldAtFrameStart_.begin(), buttonHeldAtFrameStart_.end(), false);
+}
+
 // --- Named axes and buttons -------------------------------------------------------------------
 
 const InputAxis* InputState::FindAxis(std::string_view name) const {

@@ -74,6 +74,9 @@ class InputState {
   // Releases the pad's buttons and centres its axes, as if the player let go.
   void OnGamepadDisconnected();
   void OnFocusLost();
+  // Drops what the frame brought, as for a game that something covers: held keys, buttons and
+  // touches end, and no press, release, motion or wheel of this frame reaches the game.
+  void DiscardFrame();
 
   // --- Keys and buttons: went down this frame / held / went up this frame ---------------------
   bool GetKeyDown(Key key) const { return keys_.down[Index(key)]; }

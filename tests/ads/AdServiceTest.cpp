@@ -257,6 +257,44 @@ TEST_F(AdvertOverHud, TakesTheHudsPointersAndOnlyItsCloseControlClosesIt) {
   EXPECT_EQ(clicks, 2);
 }
 
+// Behind the advert the game waits: its scaled time stands still (also at time scale 1), and
+// keys held or pressed, the press that closes it included, reach nothing; then both come back.
+TEST_F(AdvertOverHud, TheGameWaitsBehindItAndHearsNothing) {
+  // One frame, then what the game's scripts saw of it.
+  auto frame = [this] {
+    engine.RunFrame(1.0 / 60.0);
+    struct Heard {
+      bool w, spaceDown, escapeDown, eDown;
+      Vec2 motion;
+    } heard{Input().GetKey(Key::W), Input().GetKeyDown(Key::Space), Input().GetKeyDown(Key::Escape),
+            Input().GetKeyDown(Key::E), Input().MouseMotion()};
+    engine.System<InputSystem>().PrepareFrame(1.0f / 60.0f);
+    return heard;
+  };
+  Input().OnKeyDown(Key::W);  // held from before the advert
+  EXPECT_TRUE(frame().w);
+  ad->Show();
+  frame();
+  const double shownAt = engine.Time().TimeSinceStart();
+  Input().OnKeyDown(Key::Space);
+  Input().OnMouseMoved({10, 10}, {5, 5});
+  const auto covered = frame();
+  EXPECT_FALSE(covered.w);
+  EXPECT_FALSE(covered.spaceDown);
+  EXPECT_EQ(covered.motion, Vec2(0.0f));
+  for (int i = 0; i < 60; ++i) frame();
+  EXPECT_EQ(engine.Time().TimeSinceStart(), shownAt);
+  EXPECT_FLOAT_EQ(engine.Time().TimeScale(), 1.0f);
+
+  Input().OnKeyDown(Key::Escape);
+  EXPECT_FALSE(frame().escapeDown);  // the advert's press
+  EXPECT_FALSE(ads->Service().ShownPanel());
+  EXPECT_EQ(engine.Time().TimeSinceStart(), shownAt);
+  Input().OnKeyDown(Key::E);
+  EXPECT_TRUE(frame().eDown);
+  EXPECT_GT(engine.Time().TimeSinceStart(), shownAt);
+}
+
 TEST_F(AdvertOverHud, TheBackKeyAndThePadsEastButtonCloseItOnceActive) {
   struct Back {
     std::function<void(InputState&)> press, release;
