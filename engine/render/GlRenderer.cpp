@@ -496,6 +496,20 @@ GLuint MakeTexture(int width, int height, const uint8_t* rgba) {
   return texture;
 }
 
+// A particle's look: a white disc, solid in its middle and fading out towards its rim, so that
+// particles read as soft puffs and flames rather than squares.
+std::vector<uint8_t> SoftDiscPixels(int size) {
+  std::vector<uint8_t> rgba;
+  rgba.reserve(static_cast<size_t>(size) * size * 4);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const Vec2 offset = (Vec2(x, y) + 0.5f) / (size * 0.5f) - 1.0f;
+      const float alpha = 1.0f - glm::smoothstep(0.35f, 1.0f, glm::length(offset));
+      rgba.insert(rgba.end(), {255, 255, 255, static_cast<uint8_t>(alpha * 255.0f + 0.5f)});
+    }
+  return rgba;
+}
+
 // Round primitives and boxes that cover few pixels draw as impostors: two triangles instead of
 // tens (twelve for a box, of 24 vertices), with the exact outline. Their material must be
 // untextured (an impostor has no texture coordinates) and opaque (its pixels write their own depth,
@@ -634,6 +648,9 @@ GlRenderer::GlRenderer() {
 
   const uint8_t white[4] = {255, 255, 255, 255};
   whiteTexture_ = MakeTexture(1, 1, white);
+  constexpr int kParticleTextureSize = 32;
+  particleTexture_ = MakeTexture(kParticleTextureSize, kParticleTextureSize,
+                                 SoftDiscPixels(kParticleTextureSize).data());
 
   glGenTextures(1, &shadowTexture_);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
@@ -676,6 +693,7 @@ GlRenderer::~GlRenderer() {
   }
   for (auto& [key, entry] : textures_) glDeleteTextures(1, &entry.second);
   glDeleteTextures(1, &whiteTexture_);
+  glDeleteTextures(1, &particleTexture_);
   glDeleteTextures(1, &shadowTexture_);
   glDeleteFramebuffers(1, &shadowFramebuffer_);
   glDeleteRenderbuffers(1, &stillDepth_);
@@ -1302,7 +1320,7 @@ void GlRenderer::DrawBillboards(const FrameInput& frame, const Mat4& view,
       quad(p - r - u, p + r - u, p + r + u, p - r + u, color, color, 0, 1);
     }
   }
-  flush(whiteTexture_);
+  flush(particleTexture_);
 
   for (TrailRenderer* trail : frame.trails) {
     if (!trail->IsLive() || !((mask >> trail->Node().Layer()) & 1u)) continue;

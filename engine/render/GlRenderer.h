@@ -178,6 +178,7 @@ class GlRenderer {
   static TexelRect ShadowTexels(const ShadowCaster& pose, const Mat4& lightMatrix);
   std::optional<std::vector<TexelRect>> movedTexels_;  // last frame's
   GLuint whiteTexture_ = 0;
+  GLuint particleTexture_ = 0;  // a soft white disc
   int drawCalls_ = 0;
   int64_t triangles_ = 0;
   std::unique_ptr<OverlayPainter> painter_;

@@ -8,6 +8,7 @@
 #include "engine/core/GameScript.h"
 #include "engine/core/OverlayPainter.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -291,6 +292,27 @@ TEST_F(RenderTest, SpriteHasColourWithAlpha) {
   sprite->color = Color::Green().WithAlpha(0.5f);
   Frame();
   EXPECT_TRUE(Near(Pixel(kCentreX, kCentreY), Color{0, 0.5f, 0, 1}));
+}
+
+// A particle is a soft disc: full colour in its middle, nothing in the corners of its square.
+TEST_F(RenderTest, ParticleIsARoundPuffNotASquare) {
+  MakeCamera("Camera").backgroundColor = Color::Black();
+  SceneNode& node = engine.CreateNode("Puff");
+  node.SetPosition({0, 0, 3});
+  auto* effect = node.Add<ParticleEffect>();
+  effect->playOnActivate = false;
+  effect->lifetime = 10.0f;
+  effect->startSpeed = 0.0f;
+  effect->startSize = 1.0f;
+  effect->startColor = effect->endColor = Color::White();
+  effect->Emit(1);
+  Frame();
+  // 1 unit at distance 3 under a 60 degree view of 120 rows is about 35 pixels.
+  const int corner =
+      static_cast<int>(0.45f * kHeight / (2.0f * 3.0f * std::tan(glm::radians(30.0f))));
+  EXPECT_GT(Pixel(kCentreX, kCentreY).r, 0.9f);
+  EXPECT_LT(Pixel(kCentreX + corner, kCentreY + corner).r, 0.05f);
+  EXPECT_LT(Pixel(kCentreX - corner, kCentreY - corner).r, 0.05f);
 }
 
 TEST_F(RenderTest, HudImageCoversItsAnchoredRect) {
