@@ -81,19 +81,23 @@ void InputState::BeginFrame(float deltaSeconds) {
     }
   }
   frameSeconds_ = deltaSeconds;
+  ForgetFrameEvents();
+  padAxesAtFrameStart_ = padAxes_;
+  for (std::size_t i = 0; i < buttonHeldAtFrameStart_.size(); ++i) {
+    buttonHeldAtFrameStart_[i] = ButtonHeld(axes_.Axes()[i]);
+  }
+  AdvanceTouches();
+}
+
+void InputState::ForgetFrameEvents() {
   keys_.down.reset();
   keys_.up.reset();
   mouse_.down.reset();
   mouse_.up.reset();
   pad_.down.reset();
   pad_.up.reset();
-  padAxesAtFrameStart_ = padAxes_;
-  for (std::size_t i = 0; i < buttonHeldAtFrameStart_.size(); ++i) {
-    buttonHeldAtFrameStart_[i] = ButtonHeld(axes_.Axes()[i]);
-  }
   mouseMotion_ = glm::vec2(0.0f);
   wheel_ = 0.0f;
-  AdvanceTouches();
 }
 
 void InputState::AdvanceTouches() {
@@ -213,14 +217,7 @@ void InputState::OnFocusLost() {
 
 void InputState::DiscardFrame() {
   OnFocusLost();
-  keys_.down.reset();
-  keys_.up.reset();
-  mouse_.down.reset();
-  mouse_.up.reset();
-  pad_.down.reset();
-  pad_.up.reset();
-  mouseMotion_ = glm::vec2(0.0f);
-  wheel_ = 0.0f;
+  ForgetFrameEvents();
   for (Touch& touch : touches_) touch.deltaPosition = glm::vec2(0.0f);
   std::fill(rampValues_.begin(), rampValues_.end(), 0.0f);
   std::fill(buttonHeldAtFrameStart_.begin(), buttonHeldAtFrameStart_.end(), false);

@@ -138,6 +138,8 @@ class InputState {
   Touch* FindLiveTouch(int id);
   void EndTouch(int id, TouchPhase phase);
   void AdvanceTouches();
+  // The presses, releases, motion and wheel that one frame reports.
+  void ForgetFrameEvents();
 
   InputAxesConfig axes_;
   std::vector<float> rampValues_;  // per axis: ramped digital value at the start of this frame

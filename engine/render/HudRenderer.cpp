@@ -52,16 +52,8 @@ void HudRenderer::DrawAdvert(const AdvertPanel& panel, ImGuiPainter& painter) {
   // The title wraps, centred, inside the screen's width less a margin on each side.
   const Rect titleBox{screen.x * 0.05f, titleTop, screen.x * 0.9f, screen.y};
   const TextRun title{panel.title, TextStyle{true, false, Color::White(), titleSize}};
-  auto measure = [&painter](const std::string& text, const TextStyle& style) {
-    return painter.Measure(text, style.size, {style.bold, style.italic}).x;
-  };
-  float titleBottom = titleTop + titleSize;
-  for (const PlacedText& piece :
-       LayOut({title}, {titleBox.width, titleBox.height}, TextAlignment::UpperCenter, measure)) {
-    painter.StyledText({titleBox.x + piece.offset.x, titleBox.y + piece.offset.y}, piece.text,
-                       piece.style.color, piece.style.size, {true, false});
-    titleBottom = std::max(titleBottom, titleBox.y + piece.offset.y + piece.style.size);
-  }
+  const float titleBottom = std::max(
+      titleTop + titleSize, DrawText({title}, titleBox, TextAlignment::UpperCenter, painter));
   if (auto picture = panel.picture.empty() ? nullptr : Sprite(panel.picture)) {
     // Fitted, keeping its proportions, into the area below the title.
     float top = titleBottom + titleSize * 0.5f;
@@ -85,12 +77,21 @@ void HudRenderer::DrawLabel(const TextLabel& label, const Rect& box, float scale
                             ImGuiPainter& painter) {
   std::vector<TextRun> runs = label.Runs();
   for (TextRun& run : runs) run.style.size *= scale;
+  DrawText(runs, box, label.Alignment(), painter);
+}
+
+float HudRenderer::DrawText(const std::vector<TextRun>& runs, const Rect& box,
+                            TextAlignment alignment, ImGuiPainter& painter) {
   auto measure = [&painter](const std::string& text, const TextStyle& style) {
     return painter.Measure(text, style.size, {style.bold, style.italic}).x;
   };
-  for (const PlacedText& piece : LayOut(runs, {box.width, box.height}, label.Alignment(), measure))
+  float bottom = box.y;
+  for (const PlacedText& piece : LayOut(runs, {box.width, box.height}, alignment, measure)) {
     painter.StyledText({box.x + piece.offset.x, box.y + piece.offset.y}, piece.text,
                        piece.style.color, piece.style.size, {piece.style.bold, piece.style.italic});
+    bottom = std::max(bottom, box.y + piece.offset.y + piece.style.size);
+  }
+  return bottom;
 }
 
 std::shared_ptr<const Texture> HudRenderer::Sprite(const std::string& path) {

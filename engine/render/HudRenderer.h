@@ -57,6 +57,10 @@ class HudRenderer {
   std::shared_ptr<const Texture> Sprite(const std::string& path);
   void DrawLabel(const TextLabel& label, const Rect& topLeftPixels, float scale,
                  ImGuiPainter& painter);
+  // Lays the runs out in the box (from the top-left, in pixels) and draws them; returns the
+  // bottom of the lowest line.
+  static float DrawText(const std::vector<TextRun>& runs, const Rect& box, TextAlignment alignment,
+                        ImGuiPainter& painter);
 
   std::filesystem::path contentRoot_;
   std::map<std::string, std::shared_ptr<const Texture>> sprites_;  // null: could not be read
