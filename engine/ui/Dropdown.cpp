@@ -51,11 +51,33 @@ void Dropdown::Hide() {
   if (auto* ui = GetEngine().FindSystem<UiSystem>()) ui->CloseDropdown(*this);
 }
 
-Rect Dropdown::OptionPixelRect(int index) const {
+Rect Dropdown::ListPixelRect() const {
   auto* ui = GetEngine().FindSystem<UiSystem>();
   if (!ui) return {};
-  Rect own = ui->PixelRectOf(Node());
-  return {own.x, own.y - own.height * static_cast<float>(index + 1), own.width, own.height};
+  const Rect own = ui->PixelRectOf(Node());
+  const float screenHeight = ui->ScreenSize().y;
+  const float rows = static_cast<float>(options.size());
+  // Rows keep the dropdown's height unless the whole list would not fit on the screen.
+  const float rowHeight = std::min(own.height, screenHeight / std::max(rows, 1.0f));
+  const float height = rowHeight * rows;
+  const float below = own.y - height;
+  const float above = own.y + own.height;
+  float bottom;
+  if (below >= 0)
+    bottom = below;
+  else if (above + height <= screenHeight)
+    bottom = above;
+  else  // neither side has room: as far down as the screen allows, over the dropdown itself
+    bottom = std::clamp(below, 0.0f, screenHeight - height);
+  return {own.x, bottom, own.width, height};
+}
+
+Rect Dropdown::OptionPixelRect(int index) const {
+  const Rect list = ListPixelRect();
+  const float rowHeight = options.empty() ? 0 : list.height / static_cast<float>(options.size());
+  // Row 0 is the top one, so the list reads downwards on whichever side it opens.
+  return {list.x, list.y + list.height - rowHeight * static_cast<float>(index + 1), list.width,
+          rowHeight};
 }
 
 int Dropdown::OptionAt(Vec2 pixel) const {

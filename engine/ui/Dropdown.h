@@ -1,9 +1,12 @@
 // Dropdown chooses one of its Options. A click opens the option list (rows of the dropdown's
 // height stacked below it, drawn over everything); pressing a row chooses it and closes the
-// list, pressing anywhere else just closes it. Value is the chosen index, or -1 for none.
-// OnValueChanged gets the new index when it really changes; SetValueWithoutNotify changes it
-// silently. RefreshShownValue writes the chosen option into the Caption label (SetValue does so
-// itself; after SetValueWithoutNotify or a change of Options call it).
+// list, pressing anywhere else just closes it. The list always lies wholly on the screen: where
+// there is no room below it opens above, and where neither side has room it is moved (and, if
+// taller than the screen, its rows made thinner) until every option can be pressed. Value is the
+// chosen index, or -1 for none. OnValueChanged gets the new index when it really changes;
+// SetValueWithoutNotify changes it silently. RefreshShownValue writes the chosen option into the
+// Caption label (SetValue does so itself; after SetValueWithoutNotify or a change of Options call
+// it).
 #pragma once
 
 #include <string>
@@ -39,7 +42,9 @@ class Dropdown : public Component, public PointerHandler {
   bool IsExpanded() const { return expanded_; }
   void Show();
   void Hide();
-  // Row i of the open list in pixels, and the row under a point (-1 for none).
+  // The whole open list in pixels, row i of it (row 0 on top), and the row under a point (-1
+  // for none).
+  Rect ListPixelRect() const;
   Rect OptionPixelRect(int index) const;
   int OptionAt(Vec2 pixel) const;
 

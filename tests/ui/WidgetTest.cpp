@@ -97,6 +97,51 @@ TEST_F(DropdownTest, OpenListIsDrawnOnTopAndPressOutsideClosesIt) {
   EXPECT_TRUE(values.empty());
 }
 
+// The seven-language list of the settings panels, wherever the dropdown sits: every row lies on
+// the screen, rows do not overlap the dropdown's own caption unless the screen leaves no room,
+// and a tap on a row's centre chooses that row.
+class DropdownPlacementTest : public HudTest {};
+
+TEST_F(DropdownPlacementTest, EveryOptionCanBeReachedWhereverTheDropdownSits) {
+  struct Case {
+    const char* where;
+    Rect dropdown;
+    float screenHeight;
+    bool overTheCaption;
+  };
+  const Case cases[] = {
+      {"room below", {100, 500, 200, 40}, 720, false},
+      {"near the bottom: opens above", {100, 150, 200, 40}, 720, false},
+      {"at the very bottom", {100, 0, 200, 40}, 720, false},
+      {"middle of a short screen", {100, 130, 200, 40}, 320, true},
+      {"list taller than the screen", {100, 100, 200, 60}, 240, true},
+  };
+  const std::vector<std::string> idiomas = {"English",   "Español", "Français", "Deutsch",
+                                            "Português", "Русский", "Türkçe"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    ui->SetScreenSize({1280, c.screenHeight});
+    SceneNode& canvas = MakeCanvas(std::string("Hud ") + c.where);
+    auto* dropdown = MakeImage("Idioma", canvas, c.dropdown).Add<Dropdown>();
+    dropdown->options = idiomas;
+    for (int elegido = 0; elegido < static_cast<int>(idiomas.size()); ++elegido) {
+      Tap({c.dropdown.x + 10, c.dropdown.y + c.dropdown.height / 2});
+      ASSERT_TRUE(dropdown->IsExpanded());
+      const Rect list = dropdown->ListPixelRect();
+      EXPECT_GE(list.y, 0);
+      EXPECT_LE(list.y + list.height, c.screenHeight);
+      const bool overCaption =
+          list.y < c.dropdown.y + c.dropdown.height && c.dropdown.y < list.y + list.height;
+      EXPECT_EQ(overCaption, c.overTheCaption);
+      const Rect row = dropdown->OptionPixelRect(elegido);
+      Tap({row.x + row.width / 2, row.y + row.height / 2});
+      EXPECT_FALSE(dropdown->IsExpanded());
+      EXPECT_EQ(dropdown->Value(), elegido) << idiomas[elegido];
+    }
+    canvas.SetActive(false);
+  }
+}
+
 TEST_F(DropdownTest, WithoutNotifyThenRefreshShownValue) {
   dropdown->SetValueWithoutNotify(2);
   EXPECT_EQ(caption->Text(), "");
