@@ -7,14 +7,14 @@ namespace app {
 CommandLine::CommandLine() : app_("Story game: plays the game's scenes, in a window or headless") {
   options_.contentRoot = DefaultContentRoot();
   options_.dataDir = DefaultDataDir();
-  app_.add_flag("--headless", options_.headless,
-                "Run without a window at exactly 1/60 s per frame");
-  auto* play = app_.add_option("--play", options_.playScript,
-                               "Play script to replay (headless unless --window)")
-                   ->check(CLI::ExistingFile);
+  auto* headless = app_.add_flag("--headless", options_.headless,
+                                 "Run without a window at exactly 1/60 s per frame");
+  app_.add_option("--play", options_.playScript, "Play script to replay (headless unless --window)")
+      ->check(CLI::ExistingFile);
   app_.add_flag("--window", options_.window,
-                "Replay the --play script in a window, still at exactly 1/60 s per frame")
-      ->needs(play);
+                "Play in a window, and fail when none can be opened; with --play, replay the "
+                "script there, still at exactly 1/60 s per frame")
+      ->excludes(headless);
   app_.add_option("--scene", options_.scene, "Scene to start in (default: build list's first)");
   app_.add_option("--content", options_.contentRoot, "Content folder")
       ->check(CLI::ExistingDirectory)

@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include <stdexcept>
+
 #include "app/AppPaths.h"
 #include "app/EngineModules.h"
 #include "app/PlatformApplication.h"
@@ -103,9 +105,11 @@ PlayScript GameApp::ChooseScript(bool& isDemo) {
   isDemo = false;
   if (!options_.playScript.empty()) return PlayScript::ParseFile(options_.playScript);
   std::string reason = options_.headless ? "headless" : "no display";
-  if (!options_.headless && DisplayAvailable()) {
+  if (!options_.headless && (options_.window || DisplayAvailable())) {
     windowed_ = OpenWindow();
     if (windowed_) return PlayScript::Parse("", "window");
+    if (options_.window)
+      throw std::runtime_error("--window: no window could be opened (see the warning above)");
     reason = "no window";
   }
   isDemo = true;

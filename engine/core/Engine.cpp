@@ -139,7 +139,7 @@ void Engine::EndFrame() {
 bool Engine::LoadSceneNow(std::string_view name) {
   int index = sceneLoader_.IndexOf(name);
   if (index < 0) {
-    log::Error("cannot load scene '" + std::string(name) + "': it is not in the build list");
+    log::Error(sceneLoader_.NotInBuildList(name));
     return false;
   }
   return PerformLoad(options_.contentRoot / "scenes" / (std::string(name) + ".scene.json"),

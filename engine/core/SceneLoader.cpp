@@ -11,9 +11,16 @@ int SceneLoader::IndexOf(std::string_view name) const {
   return found == buildList_.end() ? -1 : static_cast<int>(found - buildList_.begin());
 }
 
+std::string SceneLoader::NotInBuildList(std::string_view name) const {
+  std::string scenes;
+  for (const std::string& scene : buildList_) scenes += (scenes.empty() ? "" : ", ") + scene;
+  return "cannot load scene '" + std::string(name) + "': it is not in the build list (" +
+         (scenes.empty() ? "which is empty" : scenes) + ")";
+}
+
 void SceneLoader::Load(std::string_view name) {
   if (name.empty() || IndexOf(name) < 0) {
-    log::Error("cannot load scene '" + std::string(name) + "': it is not in the build list");
+    log::Error(NotInBuildList(name));
     return;
   }
   pending_ = std::string(name);

@@ -34,6 +34,8 @@ class SceneLoader {
   const std::vector<std::string>& BuildList() const { return buildList_; }
   void SetBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }
   int IndexOf(std::string_view name) const;
+  // The error for a scene name that is not in the build list, naming the scenes that are.
+  std::string NotInBuildList(std::string_view name) const;
   bool LoadPending() const { return pending_.has_value(); }
 
   // The callback runs after each load, once the new scene's nodes exist; it is dropped when the

@@ -15,8 +15,7 @@ struct Outcome {
   std::string output;
 };
 
-Outcome RunGame(const std::string& arguments) {
-  std::string command = std::string(GAME_BINARY) + " " + arguments + " 2>&1";
+Outcome RunCommand(const std::string& command) {
   Outcome outcome;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return outcome;
@@ -26,6 +25,10 @@ Outcome RunGame(const std::string& arguments) {
   int status = pclose(pipe);
   outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return outcome;
+}
+
+Outcome RunGame(const std::string& arguments) {
+  return RunCommand(std::string(GAME_BINARY) + " " + arguments + " 2>&1");
 }
 
 std::filesystem::path Scratch(const std::string& name) {
@@ -78,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Help", "--help", 0, "--play"},
         Case{"BadOption", "--no-such-option", -1, "--no-such-option"},
         Case{"MissingPlayFile", "--play tests/data/app/missing.play", -1, "missing.play"},
-        Case{"UnknownScene", kExample + "--headless --scene Nowhere", 1, "Nowhere"},
+        Case{"UnknownScene", kExample + "--headless --scene Nowhere", 1,
+             "cannot load scene 'Nowhere': it is not in the build list (Street, Park)"},
+        Case{"WindowAndHeadless", kExample + "--headless --window", -1, "--window"},
+
         Case{"FrameLimit", kExample + "--headless --frames 12", 0, "stopped after 12 frames"},
         Case{"Diagnostics", kExample + "--headless --frames 2 --diagnostics", 0,
              "frame 2 t=0.033333 scene=Street activeNodes=9"},
@@ -87,6 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MalformedScript", kExample, 3, "MalformedScript.play:2: unknown command 'fly'",
              "# x\nfly away\n"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Asked for a window where none can open (no video driver), the game says so instead of playing
+// headless.
+TEST(GameBinaryWindow, RefusesToFallBackToHeadlessWhenAWindowWasAskedFor) {
+  Outcome outcome = RunCommand("env SDL_VIDEODRIVER=no-such-driver " + std::string(GAME_BINARY) +
+                               " " + kExample + "--window --frames 2 2>&1");
+  EXPECT_EQ(outcome.exitCode, 1) << outcome.output;
+  EXPECT_NE(outcome.output.find("--window: no window could be opened"), std::string::npos)
+      << outcome.output;
+}
 
 TEST(GameBinaryLog, GoesToTheFileAskedFor) {
   std::filesystem::path log = Scratch("run.log");
