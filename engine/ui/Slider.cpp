@@ -16,6 +16,7 @@ void Slider::Describe(ClassBuilder<Slider>& c) {
       .Field("Value", &Slider::value_)
       .Field("OnValueChanged", &Slider::onValueChanged)
       .Field("Interactable", &Slider::interactable)
+      .Field("Direction", &Slider::direction)
       .Field("Fill", &Slider::fill)
       .Field("Handle", &Slider::handle);
 }
@@ -51,6 +52,11 @@ float Slider::NormalizedValue() const {
   return std::clamp((value_ - min_) / (max_ - min_), 0.0f, 1.0f);
 }
 
+float Slider::PositionFromLeft() const {
+  const float t = NormalizedValue();
+  return direction == SliderDirection::RightToLeft ? 1.0f - t : t;
+}
+
 void Slider::OnAttach() {
   SetValueWithoutNotify(value_);
 }
@@ -73,18 +79,20 @@ void Slider::SetFromPointer(const PointerEvent& event) {
   Rect area = ui->PixelRectOf(Node());
   if (area.width <= 0.0f) return;
   float fraction = std::clamp((event.position.x - area.x) / area.width, 0.0f, 1.0f);
+  if (direction == SliderDirection::RightToLeft) fraction = 1.0f - fraction;
   SetValue(min_ + (max_ - min_) * fraction);
 }
 
 void Slider::UpdateVisuals() {
-  float t = NormalizedValue();
+  const float at = PositionFromLeft();
   if (RectLayout* bar = fill.Get()) {
-    bar->anchorMin.x = 0.0f;
-    bar->anchorMax.x = t;
+    const bool fromLeft = direction == SliderDirection::LeftToRight;
+    bar->anchorMin.x = fromLeft ? 0.0f : at;
+    bar->anchorMax.x = fromLeft ? at : 1.0f;
   }
   if (RectLayout* knob = handle.Get()) {
-    knob->anchorMin.x = t;
-    knob->anchorMax.x = t;
+    knob->anchorMin.x = at;
+    knob->anchorMax.x = at;
   }
 }
 

@@ -13,7 +13,10 @@
 #include "engine/locale/LocalizedStrings.h"
 #include "engine/locale/StringTable.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/hud/MundoDePrueba.h"
 
 namespace {
@@ -159,3 +162,30 @@ TEST(Hud, CadaEtiquetaTieneSuTextoEnLosSieteIdiomas) {
 }
 
 }  // namespace
+
+// The brightness setting stores the darkening overlay's alpha, but the player reads the slider
+// as brightness: its right end is the brightest screen, its left end the darkest.
+TEST(Hud, ElBrilloCreceHaciaLaDerechaDelSlider) {
+  MundoDePrueba mundo;
+  ASSERT_TRUE(mundo.Motor().LoadSceneNow("Nivel1"));
+  mundo.Frames(2);
+  auto& ui = mundo.Motor().System<engine::UiSystem>();
+  ASSERT_TRUE(ui.PressByPath("/HUD/BotonPausa"));
+  mundo.Frames(1);
+  ASSERT_TRUE(ui.PressByPath("/HUD/PanelPausa/BotonAjustes"));
+  mundo.Frames(1);
+  CanvasScript& canvas = *CanvasScript::canvasScript;
+  const engine::Rect slider = ui.PixelRectOf(canvas.SliderBrillo->Node());
+  auto tocar = [&](float x) {
+    const engine::Vec2 punto{x, slider.y + slider.height / 2};
+    ui.OnPointer({engine::PointerEvent::kMousePointerId, punto, engine::PointerPhase::Down});
+    ui.OnPointer({engine::PointerEvent::kMousePointerId, punto, engine::PointerPhase::Up});
+    mundo.Frames(1);
+    return canvas.BrilloImage->color.a;
+  };
+  EXPECT_FLOAT_EQ(tocar(slider.x + slider.width), 0.0f);  // no darkening at all
+  EXPECT_FLOAT_EQ(tocar(slider.x), 0.8f);                 // the darkest it goes
+  const float centro = tocar(slider.x + slider.width / 2);
+  EXPECT_FLOAT_EQ(centro, 0.4f);
+  EXPECT_GT(centro, tocar(slider.x + slider.width * 0.75f));
+}

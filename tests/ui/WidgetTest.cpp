@@ -38,6 +38,18 @@ TEST_F(SliderTest, DraggingSetsValueAlongItsLength) {
   EXPECT_FLOAT_EQ(slider->fill->anchorMax.x, 1.0f);
 }
 
+TEST_F(SliderTest, RightToLeftGrowsTowardsTheLeftEdge) {
+  slider->direction = SliderDirection::RightToLeft;
+  Down({250, 110});  // three quarters of the way from the left: a quarter of the range
+  EXPECT_FLOAT_EQ(slider->Value(), 0.25f);
+  EXPECT_FLOAT_EQ(slider->fill->anchorMin.x, 0.75f);  // the fill runs from the right edge
+  EXPECT_FLOAT_EQ(slider->fill->anchorMax.x, 1.0f);
+  Move({100, 110});  // the left edge is the maximum
+  Up({100, 110});
+  EXPECT_FLOAT_EQ(slider->Value(), 1.0f);
+  EXPECT_FLOAT_EQ(slider->PositionFromLeft(), 0.0f);
+}
+
 TEST_F(SliderTest, WholeNumbersRoundAndRangeClamps) {
   slider->SetRange(0.0f, 10.0f, true);
   Down({163, 110});  // 3.15 of 10
