@@ -9,8 +9,12 @@ function(game_add_test name)
   game_precompile(${name})
   set(scratch ${CMAKE_BINARY_DIR}/test-tmp/${name})
   file(MAKE_DIRECTORY ${scratch})
+  # The settings go in front of the test command (and of the folder's own emulator, such as the
+  # display wrapper of the render tests): a list given as the ENVIRONMENT property reaches the
+  # discovered tests as separate properties, and only its first item was set.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "env;ALSOFT_DRIVERS=null;GAME_DATA_DIR=${CMAKE_BINARY_DIR}/test-data/${name};TMPDIR=${scratch};${CMAKE_CROSSCOMPILING_EMULATOR}")
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                       PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;GAME_DATA_DIR=${CMAKE_BINARY_DIR}/test-data/${name};TMPDIR=${scratch}"
-                                  RESOURCE_LOCK ${name}
+                       PROPERTIES RESOURCE_LOCK ${name}
                        DISCOVERY_TIMEOUT 60)
 endfunction()
