@@ -29,7 +29,6 @@ namespace engine {
 namespace {
 
 constexpr int kMaxPointLights = 8;
-constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
 constexpr int kShadowMapSize = 1024;
 constexpr float kShadowHalfExtent = 30.0f;
 constexpr float kShadowTexelsPerUnit = kShadowMapSize / (2.0f * kShadowHalfExtent);
@@ -715,22 +714,7 @@ void GlRenderer::InitImGui() {
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
-  // Latin with its extensions (Turkish ğ ı ş İ), general punctuation, Cyrillic, and the arrows,
-  // shapes and ticks (→ ▶ ✓) that HUD labels use as icons.
-  static const ImWchar ranges[] = {0x0020, 0x024F, 0x0300, 0x036F, 0x0400, 0x052F, 0x2000,
-                                   0x206F, 0x20A0, 0x20CF, 0x2100, 0x21FF, 0x25A0, 0x25FF,
-                                   0x2600, 0x26FF, 0x2700, 0x27BF, 0};
-  const char* files[2][2] = {{"DejaVuSans.ttf", "DejaVuSans-Oblique.ttf"},
-                             {"DejaVuSans-Bold.ttf", "DejaVuSans-BoldOblique.ttf"}};
-  for (int bold = 0; bold < 2; ++bold)
-    for (int italic = 0; italic < 2; ++italic) {
-      std::string path = std::string(kFontFolder) + files[bold][italic];
-      fonts_[bold][italic] = io.Fonts->AddFontFromFileTTF(path.c_str(), 32.0f, nullptr, ranges);
-      if (!fonts_[bold][italic]) log::Error("render: cannot read the font " + path);
-    }
-  for (auto& row : fonts_)
-    for (ImFont*& font : row)
-      if (!font) font = fonts_[0][0] ? fonts_[0][0] : io.Fonts->AddFontDefault();
+  fonts_ = std::make_unique<HudFonts>(*io.Fonts);
   ImGui_ImplOpenGL3_Init("#version 330 core");
   painter_ = std::make_unique<ImGuiPainter>(*this);
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/math/Types.h"
+#include "engine/render/HudFonts.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 
@@ -77,7 +78,7 @@ class GlRenderer {
   bool SaveScreenshot(const std::filesystem::path& file) const;
 
   GLuint TextureOf(const std::shared_ptr<const Texture>& texture);
-  ImFont* Font(bool bold, bool italic) const { return fonts_[bold][italic]; }
+  ImFont* Font(bool bold, bool italic) const { return fonts_->Face(bold, italic); }
 
   // Draw calls and triangles (before culling, shadow map included) of the last DrawScene, for
   // benchmarks and tests of the batching and detail levels.
@@ -182,7 +183,7 @@ class GlRenderer {
   int drawCalls_ = 0;
   int64_t triangles_ = 0;
   std::unique_ptr<OverlayPainter> painter_;
-  ImFont* fonts_[2][2] = {};  // [bold][italic]
+  std::unique_ptr<HudFonts> fonts_;
 };
 
 }  // namespace engine

@@ -75,9 +75,11 @@ void HudRenderer::DrawAdvert(const AdvertPanel& panel, ImGuiPainter& painter) {
 
 void HudRenderer::DrawLabel(const TextLabel& label, const Rect& box, float scale,
                             ImGuiPainter& painter) {
-  std::vector<TextRun> runs = label.Runs();
-  for (TextRun& run : runs) run.style.size *= scale;
-  DrawText(runs, box, label.Alignment(), painter);
+  auto measure = [&painter](const std::string& text, const TextStyle& style) {
+    return painter.Measure(text, style.size, {style.bold, style.italic}).x;
+  };
+  DrawText(RunsToDraw(label, scale, {box.width, box.height}, measure), box, label.Alignment(),
+           painter);
 }
 
 float HudRenderer::DrawText(const std::vector<TextRun>& runs, const Rect& box,
@@ -92,6 +94,42 @@ float HudRenderer::DrawText(const std::vector<TextRun>& runs, const Rect& box,
     bottom = std::max(bottom, box.y + piece.offset.y + piece.style.size);
   }
   return bottom;
+}
+
+Rect HudRenderer::Extent(const std::vector<PlacedText>& placed, const MeasureText& measure) {
+  bool any = false;
+  float left = 0, right = 0, top = 0, bottom = 0;
+  for (const PlacedText& piece : placed) {
+    if (piece.text.find_first_not_of(' ') == std::string::npos) continue;
+    const float width = measure(piece.text, piece.style);
+    left = any ? std::min(left, piece.offset.x) : piece.offset.x;
+    right = any ? std::max(right, piece.offset.x + width) : piece.offset.x + width;
+    top = any ? std::min(top, piece.offset.y) : piece.offset.y;
+    bottom = any ? std::max(bottom, piece.offset.y + piece.style.size)
+                 : piece.offset.y + piece.style.size;
+    any = true;
+  }
+  return any ? Rect{left, top, right - left, bottom - top} : Rect{};
+}
+
+std::vector<TextRun> HudRenderer::RunsToDraw(const TextLabel& label, float scale, Vec2 box,
+                                             const MeasureText& measure) {
+  std::vector<TextRun> runs = label.Runs();
+  for (TextRun& run : runs) run.style.size *= scale;
+  if (label.MinFontSize() <= 0.0f || label.FontSize() <= label.MinFontSize()) return runs;
+  auto fits = [&](const std::vector<TextRun>& sized) {
+    const Rect extent = Extent(LayOut(sized, box, label.Alignment(), measure), measure);
+    return extent.width <= box.x + 0.5f && extent.height <= box.y + 0.5f;
+  };
+  // Steps of 4 % of the font size keep the search short and the sizes steady frame to frame.
+  const float smallest = label.MinFontSize() / label.FontSize();
+  std::vector<TextRun> sized = runs;
+  for (float factor = 1.0f; !fits(sized) && factor > smallest;) {
+    factor = std::max(smallest, factor - 0.04f);
+    sized = runs;
+    for (TextRun& run : sized) run.style.size *= factor;
+  }
+  return sized;
 }
 
 std::shared_ptr<const Texture> HudRenderer::Sprite(const std::string& path) {

@@ -52,6 +52,13 @@ class HudRenderer {
   using MeasureText = std::function<float(const std::string& text, const TextStyle& style)>;
   static std::vector<PlacedText> LayOut(const std::vector<TextRun>& runs, Vec2 box,
                                         TextAlignment alignment, const MeasureText& measure);
+  // The rectangle the laid-out pieces cover, from the box's top-left corner (y down); empty
+  // when there is nothing but spaces.
+  static Rect Extent(const std::vector<PlacedText>& placed, const MeasureText& measure);
+  // The runs of a label as drawn in a box: sizes in pixels (scale: the canvas's), shrunk for a
+  // best-fit label, step by step down to its MinFontSize, until the laid-out text fits the box.
+  static std::vector<TextRun> RunsToDraw(const TextLabel& label, float scale, Vec2 box,
+                                         const MeasureText& measure);
 
  private:
   std::shared_ptr<const Texture> Sprite(const std::string& path);

@@ -12,6 +12,7 @@ void TextLabel::Describe(ClassBuilder<TextLabel>& c) {
   DescribeGraphic(c);
   c.Field("Text", &TextLabel::text_)
       .Field("FontSize", &TextLabel::fontSize_)
+      .Field("MinFontSize", &TextLabel::minFontSize_)
       .Field("Alignment", &TextLabel::alignment_)
       .Field("RichText", &TextLabel::richText_)
       .Field("Table", &TextLabel::table_)

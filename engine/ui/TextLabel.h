@@ -7,6 +7,10 @@
 // locale changes, once the HUD system has been handed the game's LocalizedStrings. Setting the
 // text from code afterwards replaces it until the next locale change.
 //
+// Best fit: with MinFontSize above zero, text that would run out of its box at FontSize is drawn
+// at the largest size down to MinFontSize at which it fits (a translation longer than the
+// original, a button label in a narrow box).
+//
 // Labels are not raycast targets unless the scene says so.
 #pragma once
 
@@ -51,6 +55,9 @@ class TextLabel : public Graphic {
   void SetText(std::string text);
   float FontSize() const { return fontSize_; }
   void SetFontSize(float size);
+  // 0: the text keeps FontSize whether or not it fits.
+  float MinFontSize() const { return minFontSize_; }
+  void SetMinFontSize(float size) { minFontSize_ = size; }
   TextAlignment Alignment() const { return alignment_; }
   void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
   bool RichTextEnabled() const { return richText_; }
@@ -72,6 +79,7 @@ class TextLabel : public Graphic {
  private:
   std::string text_;
   float fontSize_ = 14.0f;
+  float minFontSize_ = 0.0f;
   TextAlignment alignment_ = TextAlignment::UpperLeft;
   bool richText_ = true;
   std::string table_;

@@ -1,6 +1,9 @@
-// Wrapping and alignment of HUD text, with a measure of 10 pixels per character.
+// Wrapping, alignment and best fit of HUD text, with a measure of 10 pixels per character (or
+// one proportional to the size).
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
+#include "engine/core/SceneNode.h"
 #include "engine/render/HudRenderer.h"
 
 namespace engine::testing {
@@ -64,6 +67,42 @@ TEST(TextLayout, StyledRunsFlowOnOneLineKeepingTheirStyle) {
   EXPECT_TRUE(placed[0].style.bold);
   EXPECT_EQ(placed[1].offset.x, 40);
   EXPECT_GT(placed[1].offset.y, placed[0].offset.y);  // smaller text sits on the same baseline
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// A best-fit label shrinks its text until it fits its box, never below its minimum size; any
+// other label keeps its size and runs out.
+TEST(TextLayout, BestFitShrinksTheTextDownToItsMinimumSize) {
+  auto halfTheSize = [](const std::string& text, const TextStyle& style) {
+    return 0.5f * style.size * static_cast<float>(text.size());
+  };
+  struct Case {
+    float minFontSize;
+    Vec2 box;
+    float drawnSize;
+  };
+  const Case cases[] = {
+      {0, {60, 30}, 20},    // not a best-fit label
+      {10, {200, 30}, 20},  // fits already
+      {10, {60, 30}, 12},   // ten letters of 6 pixels fill the 60 pixels
+      {10, {30, 30}, 10},   // would need 6: stops at the minimum
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box.x);
+    Engine engine;
+    TextLabel* label = engine.CreateNode("Label").Add<TextLabel>();
+    label->SetFontSize(20);
+    label->SetMinFontSize(c.minFontSize);
+    label->SetText("abcdefghij");
+    const auto runs = HudRenderer::RunsToDraw(*label, 1.0f, c.box, halfTheSize);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_NEAR(runs[0].style.size, c.drawnSize, 0.01f);
+  }
 }
 
 }  // namespace
