@@ -273,6 +273,37 @@ TEST_P(ClicEnElCuerpoDibujado, LoGolpeaEnTodoSuCuerpo) {
 // Indices into the scene's list of objects (six fruits, then a shoe, a can and a bottle).
 INSTANTIATE_TEST_SUITE_P(Nivel4, ClicEnElCuerpoDibujado, testing::Range(0, 9));
 
+struct ObjetoDetras {
+  std::string nombre;
+  int detras, delante;  // indices in the scene's list; the one behind came onto the belt first
+  engine::Vec3 lugarDetras;
+};
+
+class ClicSobreElDeDelante : public MinijuegoNivel4,
+                             public testing::WithParamInterface<ObjetoDetras> {};
+
+// The pointer's ray goes on past the object it is aimed at into one close behind it (further from
+// the camera): the object drawn in front takes the click, although the other came onto the belt
+// first.
+TEST_P(ClicSobreElDeDelante, ElDeDetrasSigueEnLaCinta) {
+  Cargar(1);
+  ObjetoMovedizoNivel4Script& detras = Poner(GetParam().detras, GetParam().lugarDetras);
+  ObjetoMovedizoNivel4Script& delante = Poner(GetParam().delante, {0.0f, 0.3351171f, -1.3f});
+  detras.Speed = delante.Speed = 0.0f;
+  Clic(delante);
+  EXPECT_FALSE(delante.isGrounded);
+  EXPECT_TRUE(detras.isGrounded);
+  EXPECT_EQ(Manager().i, delante.EsFruta ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nivel4, ClicSobreElDeDelante,
+    testing::Values(ObjetoDetras{"ManzanaDelanteDeUnaPera", 3, 0, {0.0f, 0.3351171f, -1.15f}},
+                    ObjetoDetras{"PlatanoDelanteDeUnaLata", 7, 2, {0.0f, 0.3351171f, -1.15f}},
+                    ObjetoDetras{"LimonDelanteDeUnaLata", 7, 4, {0.0f, 0.3351171f, -1.15f}},
+                    ObjetoDetras{"ZapatoDelanteDeUnaPera", 3, 6, {0.0f, 0.3351171f, -1.15f}}),
+    [](const auto& info) { return info.param.nombre; });
+
 // Two objects in the same place under the pointer: the click is taken by one of them only.
 TEST_F(MinijuegoNivel4, UnClicLoTomaUnSoloObjeto) {
   Cargar(0);
