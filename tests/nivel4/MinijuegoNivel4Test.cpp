@@ -233,6 +233,77 @@ INSTANTIATE_TEST_SUITE_P(Nivel4, ClicSobreUnObjeto,
                                                     false, 0, true}),
                          [](const auto& info) { return info.param.nombre; });
 
+// Every object's shape covers what is drawn of its body: clicks at its largest part, at the
+// middle and most of the way to its edge in four directions on screen, knock it wherever it rides
+// on the belt, fruits (an error) as much as the rest.
+class ClicEnElCuerpoDibujado : public MinijuegoNivel4, public testing::WithParamInterface<int> {};
+
+TEST_P(ClicEnElCuerpoDibujado, LoGolpeaEnTodoSuCuerpo) {
+  const engine::Vec2 direcciones[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  for (const float x : {1.8f, 0.0f, -2.2f}) {
+    for (const engine::Vec2 direccion : direcciones) {
+      Cargar(1);
+      SCOPED_TRACE(Manager().Objetos[GetParam()]->AssetPath() + " at x " + std::to_string(x) +
+                   ", towards " + std::to_string(direccion.x) + " " + std::to_string(direccion.y));
+      ObjetoMovedizoNivel4Script& objeto = Poner(GetParam(), {x, 0.3351171f, -1.1f});
+      objeto.Speed = 0.0f;
+      engine::SceneNode* cuerpo = nullptr;
+      for (auto* parte : objeto.Node().GetAllInChildren<engine::MeshRenderer>())
+        if (!cuerpo || glm::length(parte->Node().LossyScale()) > glm::length(cuerpo->LossyScale()))
+          cuerpo = &parte->Node();
+      ASSERT_TRUE(cuerpo);
+      // A primitive is one unit across: 0.4 of its narrowest size is well inside its outline.
+      const engine::Vec3 escala = cuerpo->LossyScale();
+      const float alcance = 0.4f * std::min({escala.x, escala.y, escala.z});
+      const engine::SceneNode& camara = engine::Camera::Main(Motor())->Node();
+      const auto punto =
+          EnPantalla(cuerpo->Position() +
+                     (camara.Right() * direccion.x + camara.Up() * direccion.y) * alcance);
+      ASSERT_TRUE(punto);
+      Frame([&] {
+        Entrada().OnMouseMoved(*punto, {0.0f, 0.0f});
+        Entrada().OnMouseButtonDown(engine::MouseButton::Left);
+      });
+      Frame([&] { Entrada().OnMouseButtonUp(engine::MouseButton::Left); });
+      EXPECT_FALSE(objeto.isGrounded);
+    }
+  }
+}
+
+// Indices into the scene's list of objects (six fruits, then a shoe, a can and a bottle).
+INSTANTIATE_TEST_SUITE_P(Nivel4, ClicEnElCuerpoDibujado, testing::Range(0, 9));
+
+struct ObjetoDetras {
+  std::string nombre;
+  int detras, delante;  // indices in the scene's list; the one behind came onto the belt first
+  engine::Vec3 lugarDetras;
+};
+
+class ClicSobreElDeDelante : public MinijuegoNivel4,
+                             public testing::WithParamInterface<ObjetoDetras> {};
+
+// The pointer's ray goes on past the object it is aimed at into one close behind it (further from
+// the camera): the object drawn in front takes the click, although the other came onto the belt
+// first.
+TEST_P(ClicSobreElDeDelante, ElDeDetrasSigueEnLaCinta) {
+  Cargar(1);
+  ObjetoMovedizoNivel4Script& detras = Poner(GetParam().detras, GetParam().lugarDetras);
+  ObjetoMovedizoNivel4Script& delante = Poner(GetParam().delante, {0.0f, 0.3351171f, -1.3f});
+  detras.Speed = delante.Speed = 0.0f;
+  Clic(delante);
+  EXPECT_FALSE(delante.isGrounded);
+  EXPECT_TRUE(detras.isGrounded);
+  EXPECT_EQ(Manager().i, delante.EsFruta ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nivel4, ClicSobreElDeDelante,
+    testing::Values(ObjetoDetras{"ManzanaDelanteDeUnaPera", 3, 0, {0.0f, 0.3351171f, -1.15f}},
+                    ObjetoDetras{"PlatanoDelanteDeUnaLata", 7, 2, {0.0f, 0.3351171f, -1.15f}},
+                    ObjetoDetras{"LimonDelanteDeUnaLata", 7, 4, {0.0f, 0.3351171f, -1.15f}},
+                    ObjetoDetras{"ZapatoDelanteDeUnaPera", 3, 6, {0.0f, 0.3351171f, -1.15f}}),
+    [](const auto& info) { return info.param.nombre; });
+
 // Two objects in the same place under the pointer: the click is taken by one of them only.
 TEST_F(MinijuegoNivel4, UnClicLoTomaUnSoloObjeto) {
   Cargar(0);

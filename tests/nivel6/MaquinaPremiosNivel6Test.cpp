@@ -1,7 +1,7 @@
 // The claw machine of the school, on the real Nivel6 scene: the player steps up to it through the
-// interaction zone, steers the carriage with the HUD joystick and drops the claw with the HUD
-// control. The winning touch is fixed by the test (the game draws it at random) so that each case
-// knows which drop takes the prize.
+// interaction zone, steers the carriage with the HUD joystick or the keys and drops the claw with
+// the HUD control. Where a case needs to know which drop takes the prize, the winning touch is
+// fixed by the test (the game draws it at random).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneNode.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiSystem.h"
@@ -41,8 +42,31 @@ class MaquinaPremios : public testing::Test {
     Nodo("/Player").SetPosition({0.0f, 0.05f, -1.25f});
     mundo.Frames(3);
     ASSERT_TRUE(Nodo("/HUDNivel6/ComoUsarMaquina").ActiveInHierarchy());
-    BoxInteractNivel6Script::boxInteractNivel6Script->PulsarTeclaE();
-    mundo.Frames(2);
+    Tecla(engine::Key::E, 2.0 / 60);
+  }
+  // Frames with a key held down for a while, then released.
+  void Tecla(engine::Key tecla, double segundos) {
+    auto& entrada = mundo.Motor().System<engine::InputSystem>();
+    for (int f = 0; f < static_cast<int>(segundos * 60 + 0.5); ++f) {
+      entrada.PrepareFrame(1.0f / 60);
+      if (f == 0) entrada.State().OnKeyDown(tecla);
+      mundo.Frames(1);
+    }
+    entrada.PrepareFrame(1.0f / 60);
+    entrada.State().OnKeyUp(tecla);
+    mundo.Frames(1);
+  }
+  // Steered with the keys into the corner over the pink bear (prize "0"), dropped, and waited
+  // for until it can be dropped again.
+  void SoltarEnLaEsquina() {
+    Tecla(engine::Key::S, 0.5);
+    Tecla(engine::Key::D, 0.5);
+    ASSERT_TRUE(mundo.Motor().System<engine::UiSystem>().PressByPath(
+        "/HUDNivel6/ControlesMaquinaPremio/BotonSoltar"));
+    mundo.Segundos(4.5);
+  }
+  bool MaquinaGanada() {
+    return MisionesSecundariasManager::misionesSecundariasManager->SecundariaMaquinaPremio;
   }
   // Drops the claw over a spot of the cabinet and waits until it can be dropped again.
   void SoltarSobre(float x, float z) {
@@ -75,7 +99,7 @@ TEST_F(MaquinaPremios, ElToqueGanadorLlevaElPremioALaRampaYMuestraSuPeluche) {
   EXPECT_TRUE(Maquina().Enabled());
   EXPECT_TRUE(Maquina().PlayerEnMaquina);
   EXPECT_TRUE(CarroVisible());
-  Garra().NumeroGanador = GarraColliderNivel6::NumeroIntentos + 1;
+  Garra().NumeroGanador = Garra().NumeroIntentos + 1;
 
   SoltarSobre(-0.3f, -0.3f);  // over the pink bear, prize "0"
   mundo.Segundos(1.0);
@@ -100,17 +124,17 @@ TEST_F(MaquinaPremios, ElToqueGanadorLlevaElPremioALaRampaYMuestraSuPeluche) {
 
 TEST_F(MaquinaPremios, SoloCuentaElToqueAUnPremioYElGanadorEsElQueSeLleva) {
   EntrarALaMaquina();
-  const int antes = GarraColliderNivel6::NumeroIntentos;
+  const int antes = Garra().NumeroIntentos;
   Garra().NumeroGanador = antes + 2;
   SoltarSobre(0.32f, -0.32f);  // an empty corner
-  EXPECT_EQ(GarraColliderNivel6::NumeroIntentos, antes);
+  EXPECT_EQ(Garra().NumeroIntentos, antes);
   SoltarSobre(-0.12f, -0.12f);  // a touch, not the winning one: nothing is taken
-  EXPECT_EQ(GarraColliderNivel6::NumeroIntentos, antes + 1);
+  EXPECT_EQ(Garra().NumeroIntentos, antes + 1);
   EXPECT_FALSE(Garra().PremioObtenido);
   EXPECT_FALSE(MisionesSecundariasManager::misionesSecundariasManager->SecundariaMaquinaPremio);
   SoltarSobre(-0.12f, -0.12f);
   mundo.Segundos(1.0);
-  EXPECT_EQ(GarraColliderNivel6::NumeroIntentos, antes + 2);
+  EXPECT_EQ(Garra().NumeroIntentos, antes + 2);
   EXPECT_TRUE(MisionesSecundariasManager::misionesSecundariasManager->SecundariaMaquinaPremio);
   EXPECT_TRUE(Manager().PeluchesInstanciados->Child(4)->ActiveSelf());
 }
@@ -132,6 +156,59 @@ TEST_F(MaquinaPremios, ElCarroNoSaleDeLaVitrinaPorMuchoQueSeEmpujeElJoystick) {
   EXPECT_NEAR(Carro().LocalPosition().x, 0.35f, 1e-5f);
 }
 
+// Every visit counts its touches afresh: four visits of one touch each (never the winning one,
+// the 2nd to the 4th), each left through the pause menu's restart, win nothing; the fifth visit
+// wins within four touches.
+TEST_F(MaquinaPremios, CadaVisitaCuentaSusToquesDesdeCero) {
+  for (int visita = 1; visita <= 4; ++visita) {
+    SCOPED_TRACE(visita);
+    EntrarALaMaquina();
+    SoltarEnLaEsquina();
+    ASSERT_FALSE(MaquinaGanada());
+    auto& ui = mundo.Motor().System<engine::UiSystem>();
+    ASSERT_TRUE(ui.PressByPath("/HUD/BotonPausa"));
+    mundo.Frames(1);
+    ASSERT_TRUE(ui.PressByPath("/HUD/PanelPausa/BotonReiniciar"));
+    mundo.Segundos(2.0);
+    ASSERT_EQ(mundo.Escena(), "Nivel6");
+  }
+  EntrarALaMaquina();
+  for (int toque = 1; toque <= 4 && !MaquinaGanada(); ++toque) SoltarEnLaEsquina();
+  mundo.Segundos(1.0);
+  EXPECT_TRUE(MaquinaGanada());
+  ASSERT_TRUE(Manager().PeluchesInstanciados);
+  EXPECT_TRUE(Manager().PeluchesInstanciados->Child(0)->ActiveSelf());
+}
+
+struct TeclaDelCarro {
+  engine::Key tecla;
+  float x, z;  // where holding it takes the carriage (local), from the middle of the cabinet
+};
+
+class TeclasDelCarro : public MaquinaPremios, public testing::WithParamInterface<TeclaDelCarro> {};
+
+// The keys steer like the stick: up and down along x, left and right along -z, to the walls.
+TEST_P(TeclasDelCarro, LlevanElCarroHastaLaPared) {
+  EntrarALaMaquina();
+  Carro().SetLocalPosition({0.0f, 1.9f, 0.0f});
+  Tecla(GetParam().tecla, 1.0);
+  EXPECT_NEAR(Carro().LocalPosition().x, GetParam().x, 1e-5f);
+  EXPECT_NEAR(Carro().LocalPosition().z, GetParam().z, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nivel6, TeclasDelCarro,
+                         testing::Values(TeclaDelCarro{engine::Key::W, 0.35f, 0},
+                                         TeclaDelCarro{engine::Key::S, -0.35f, 0},
+                                         TeclaDelCarro{engine::Key::A, 0, 0.35f},
+                                         TeclaDelCarro{engine::Key::D, 0, -0.35f},
+                                         TeclaDelCarro{engine::Key::UpArrow, 0.35f, 0},
+                                         TeclaDelCarro{engine::Key::DownArrow, -0.35f, 0},
+                                         TeclaDelCarro{engine::Key::LeftArrow, 0, 0.35f},
+                                         TeclaDelCarro{engine::Key::RightArrow, 0, -0.35f}),
+                         [](const auto& info) {
+                           return std::string(engine::KeyName(info.param.tecla));
+                         });
+
 TEST_F(MaquinaPremios, UnSegundoPremioYaGanadoNoSeAnunciaPeroSeMuestra) {
   MisionesSecundariasManager::misionesSecundariasManager->CompletarSecundariaMaquinaPremio();
   ASSERT_TRUE(mundo.Motor().LoadSceneNow("Nivel6"));
@@ -140,7 +217,7 @@ TEST_F(MaquinaPremios, UnSegundoPremioYaGanadoNoSeAnunciaPeroSeMuestra) {
   // The prize chute on its own: a prize falling in shows its toy without an announcement.
   Manager().MaquinaPremio->SetName("Maquina");
   EntrarALaMaquina();
-  Garra().NumeroGanador = GarraColliderNivel6::NumeroIntentos + 1;
+  Garra().NumeroGanador = Garra().NumeroIntentos + 1;
   SoltarSobre(0.06f, -0.3f);  // the yellow chick, prize "2"
   mundo.Segundos(1.0);
   EXPECT_FALSE(Nodo("/HUD/MisioneSecundariaCompletada").ActiveSelf());

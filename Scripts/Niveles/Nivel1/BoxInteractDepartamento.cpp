@@ -119,6 +119,7 @@ void BoxInteractDepartamento::AgarrarDinero() {
     manager->DesactivarHUDMisiones();
     ConvencionesNivel::Mostrar(manager->Mision3CompraHuevos.Get());
     ConvencionesNivel::Mostrar(manager->FlechaEntrarSalir.Get());
+    manager->PermitirSalir(true);
   }
   ConvencionesNivel::CompletarMision(&GameManager::CompletarMision1BuscaDinero);
   Dinero.Reset();

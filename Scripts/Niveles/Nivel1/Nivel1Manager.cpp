@@ -24,6 +24,8 @@ namespace {
 constexpr const char* kTabla = "TablaNivel1";
 constexpr const char* kClaveTapasBano = "K036";
 constexpr int kTapasDelBano = 4;
+constexpr const char* kEtiquetaPuerta = "Puerta";
+constexpr const char* kSinEtiqueta = "Untagged";
 const engine::Color kLuzDeNoche{40.0f / 255.0f, 26.0f / 255.0f, 142.0f / 255.0f, 1.0f};
 
 GameManager* Juego() {
@@ -61,6 +63,7 @@ void Nivel1Manager::Describe(engine::ClassBuilder<Nivel1Manager>& c) {
       .Field("Dineros", &Nivel1Manager::Dineros)
       .Field("DinerosSinColision", &Nivel1Manager::DinerosSinColision)
       .Field("FlechaEntrarSalir", &Nivel1Manager::FlechaEntrarSalir)
+      .Field("PuertaEntrada", &Nivel1Manager::PuertaEntrada)
       .Field("Mochila", &Nivel1Manager::Mochila)
       .Field("MochilaAnim", &Nivel1Manager::MochilaAnim)
       .Field("Compu", &Nivel1Manager::Compu)
@@ -105,6 +108,7 @@ void Nivel1Manager::Describe(engine::ClassBuilder<Nivel1Manager>& c) {
       .Method("CargarMisionesSecundarias", &Nivel1Manager::CargarMisionesSecundarias)
       .Method("LevantarTapaBano", &Nivel1Manager::LevantarTapaBano)
       .Method("IniciarCinematicaFinal", &Nivel1Manager::IniciarCinematicaFinal)
+      .Method("PermitirSalir", &Nivel1Manager::PermitirSalir)
       .Method("TerminarCinematicaInicial", &Nivel1Manager::TerminarCinematicaInicial)
       .Method("HacerDinerosAgarrables", &Nivel1Manager::HacerDinerosAgarrables)
       .Method("MostrarObjetivoMilitares", &Nivel1Manager::MostrarObjetivoMilitares)
@@ -122,6 +126,7 @@ void Nivel1Manager::OnCreate() {
 // Each stage of the story that has been reached moves the flat forward; the last one wins.
 void Nivel1Manager::OnBegin() {
   StartSequence(TraducirTextoBano());
+  PermitirSalir(ConvencionesNivel::MisionVisible(&GameManager::Mision1BuscaDineroVisible));
   if (!ConvencionesNivel::MisionVisible(&GameManager::Mision1BuscaDineroVisible) &&
       !CinematicaInicialVista)
     IniciarCinematicaInicial();
@@ -186,7 +191,10 @@ engine::TimedSequence Nivel1Manager::TraducirTextoBano() {
     TextoBanoTraducido = textos->Get(kTabla, kClaveTapasBano);
   else
     TextoBanoTraducido = kClaveTapasBano;
-  ActualizarTextoTapas();
+  if (ConvencionesNivel::SecundariaVisible(&MisionesSecundariasManager::SecundariaTapasBanoVisible))
+    MarcarTapasBanoCompletadas();
+  else
+    ActualizarTextoTapas();
 }
 
 void Nivel1Manager::IniciarCinematicaInicial() {
@@ -305,6 +313,10 @@ void Nivel1Manager::MarcarTapasBanoCompletadas() {
   if (TextoTapasLevantadas) TextoTapasLevantadas->SetText(TextoBanoTraducido);
   ConvencionesNivel::MarcarEntradaSecundaria(CheckMisionBano.Get(), CheckVerde,
                                              TextoTapasLevantadas.Get());
+}
+
+void Nivel1Manager::PermitirSalir(bool permitido) {
+  if (PuertaEntrada) PuertaEntrada->SetTag(permitido ? kEtiquetaPuerta : kSinEtiqueta);
 }
 
 void Nivel1Manager::IniciarCinematicaFinal() {

@@ -61,6 +61,7 @@ class Nivel1Manager : public engine::GameScript {
   engine::Ref<engine::SceneNode> Dineros;
   engine::Ref<engine::SceneNode> DinerosSinColision;
   engine::Ref<engine::SceneNode> FlechaEntrarSalir;
+  engine::Ref<engine::SceneNode> PuertaEntrada;  // the flat's front door (tagged "Puerta" to use)
   engine::Ref<engine::SceneNode> Mochila;
   engine::Ref<engine::SceneNode> MochilaAnim;
   engine::Ref<engine::SceneNode> Compu;
@@ -110,6 +111,9 @@ class Nivel1Manager : public engine::GameScript {
   void CargarMisionesSecundarias();
   void LevantarTapaBano();
   void IniciarCinematicaFinal();
+  // The front door is offered by the zone (and so opens) only once the hero has an errand out:
+  // before the money is found it stays shut, and with it the way to the street.
+  void PermitirSalir(bool permitido);
 
   // --- story steps the level's dialogues finish with
   // The greeting that ends the opening: objective "talk to mum", the player and controls back.

@@ -12,9 +12,12 @@ void FlechaTargetNivel10Script::Describe(engine::ClassBuilder<FlechaTargetNivel1
 }
 
 void FlechaTargetNivel10Script::OnZoneEnter(engine::SceneNode& other) {
-  if (!other.CompareTag("ignoreSensor")) return;
+  // Only a race still on can be won: a car that coasts through the finish after the clock ran
+  // out wins nothing, and no arrow counts after a win.
+  Nivel10Manager* carrera = Nivel10Manager::nivel10Manager.Get();
+  if (!other.CompareTag("ignoreSensor") || !carrera || !carrera->EnCarrera) return;
   if (TargetGanador) {
-    if (Nivel10Manager::nivel10Manager) Nivel10Manager::nivel10Manager->Ganador();
+    carrera->Ganador();
   } else {
     if (SoundsManager::soundsManager)
       ConvencionesNivel::ReproducirSonido(SoundsManager::soundsManager->SonidoGolpeMetal);

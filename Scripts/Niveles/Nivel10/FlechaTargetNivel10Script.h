@@ -1,7 +1,7 @@
 // FlechaTargetNivel10Script sits on each target arrow of the race, a trigger volume. When the
 // car's sensor shape (tagged "ignoreSensor") passes through it, an ordinary arrow rings and hands
-// over to the next arrow of the chain; the finish arrow wins the race. Only the arrow to pass
-// next is active, so the arrows are passed in order.
+// over to the next arrow of the chain; the finish arrow wins the race. Arrows count only while
+// the race is on. Only the arrow to pass next is active, so the arrows are passed in order.
 #pragma once
 
 #include "engine/core/GameScript.h"

@@ -27,6 +27,13 @@ engine::Vec2 TamanoPantalla(engine::Engine& engine) {
   return {1280.0f, 720.0f};
 }
 
+// The travelling object a hit belongs to (its body's node, or the collider's node and its
+// ancestors), if any.
+const ObjetoMovedizoNivel4Script* ObjetoDelGolpe(const engine::RaycastHit& golpe) {
+  const engine::SceneNode* nodo = golpe.bodyNode ? golpe.bodyNode.Get() : golpe.node.Get();
+  return nodo ? nodo->GetInParent<ObjetoMovedizoNivel4Script>() : nullptr;
+}
+
 }  // namespace
 
 void ObjetoMovedizoNivel4Script::Describe(engine::ClassBuilder<ObjetoMovedizoNivel4Script>& c) {
@@ -49,7 +56,7 @@ void ObjetoMovedizoNivel4Script::OnBegin() {
 void ObjetoMovedizoNivel4Script::OnTick() {
   if (!Quieto)
     Node().Translate(Node().Forward() * (Speed * Time().DeltaTime()), engine::Space::World);
-  if (ClickManagerNivel4::clickProcessed || !ClicSobreEsteObjeto() || !isGrounded) return;
+  if (ClickManagerNivel4::clickProcessed || !ClicSobreEsteObjeto()) return;
   ClickManagerNivel4::clickProcessed = true;
   LiberarRestricciones();
   if (YaNoPuedeSaltar) return;
@@ -57,7 +64,9 @@ void ObjetoMovedizoNivel4Script::OnTick() {
   Jump();
 }
 
-// A click (or tap) went down this frame and the ray through the pointer meets this object.
+// A click (or tap) went down this frame and this object is the one the player aims at: the
+// nearest resting object that the ray through the pointer meets. An object further along the ray
+// (behind the one drawn in front, or under it) does not take the click, nor does one in the air.
 bool ObjetoMovedizoNivel4Script::ClicSobreEsteObjeto() const {
   auto* entrada = GetEngine().FindSystem<engine::InputSystem>();
   if (!entrada || !entrada->State().GetMouseButtonDown(engine::MouseButton::Left)) return false;
@@ -70,9 +79,8 @@ bool ObjetoMovedizoNivel4Script::ClicSobreEsteObjeto() const {
   todas.layers = engine::LayerMask::Everything();
   for (const engine::RaycastHit& golpe :
        fisica->RaycastAll(rayo.origin, rayo.direction, engine::PhysicsWorld::kFar, todas)) {
-    const engine::SceneNode* nodo = golpe.node.Get();
-    if (golpe.bodyNode.Get() == &Node() || nodo == &Node() || (nodo && nodo->IsChildOf(Node())))
-      return true;
+    const ObjetoMovedizoNivel4Script* objeto = ObjetoDelGolpe(golpe);
+    if (objeto && objeto->isGrounded) return objeto == this;
   }
   return false;
 }

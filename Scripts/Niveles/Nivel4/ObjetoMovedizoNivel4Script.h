@@ -1,7 +1,8 @@
 // ObjetoMovedizoNivel4Script is one object riding the belt of the shop's sorting game. It moves
 // along its own forward axis at Speed while its rigid body's constraints (scene-authored on the
-// template) hold it on the track. A click or tap on it while it rests on a surface frees the
-// body and knocks it off the side: right for anything that is not a fruit, an error for a fruit.
+// template) hold it on the track. A click or tap on it while it rests on a surface (the nearest
+// such object under the pointer) frees the body and knocks it off the side: right for anything
+// that is not a fruit, an error for a fruit.
 // Reaching the end of the track (a trigger tagged "Finish") drops it off the end: right for a
 // fruit, an error for anything else. Falling into the trigger below the track (tag "Respawn")
 // puts it away.

@@ -5,7 +5,6 @@
 #include "engine/core/SceneNode.h"
 
 engine::Ref<GarraColliderNivel6> GarraColliderNivel6::garraColliderNivel6;
-int GarraColliderNivel6::NumeroIntentos = 0;
 
 namespace {
 
@@ -17,7 +16,8 @@ constexpr int kUltimoToqueGanador = 4;
 
 void GarraColliderNivel6::Describe(engine::ClassBuilder<GarraColliderNivel6>& c) {
   c.Static("garraColliderNivel6", &GarraColliderNivel6::garraColliderNivel6)
-      .Static("NumeroIntentos", &GarraColliderNivel6::NumeroIntentos)
+      .Field("NumeroIntentos", &GarraColliderNivel6::NumeroIntentos)
+      .Field("NumeroGanador", &GarraColliderNivel6::NumeroGanador)
       .Method("EsperarReintento", &GarraColliderNivel6::EsperarReintento);
 }
 REGISTER_CLASS(GarraColliderNivel6)

@@ -9,8 +9,10 @@
 #include "Scripts/Sonidos/SoundsManager.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/ClassBuilder.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameTime.h"
 #include "engine/core/SceneNode.h"
+#include "engine/input/InputSystem.h"
 #include "engine/math/VectorMath.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Image.h"
@@ -65,14 +67,25 @@ void MaquinaPremiosNivel6Script::OnActivated() {
 }
 
 void MaquinaPremiosNivel6Script::OnTick() {
-  if (!puedeMoverse || !PaloGarra || !JoystickPlayer) return;
+  if (!puedeMoverse || !PaloGarra) return;
   const float paso = velocidadMovimiento * Time().DeltaTime();
-  const engine::Vec3 direccion{JoystickPlayer->Vertical(), 0.0f, -JoystickPlayer->Horizontal()};
+  const engine::Vec2 palanca = Palanca();
+  const engine::Vec3 direccion{palanca.y, 0.0f, -palanca.x};
   PaloGarra->SetPosition(PaloGarra->Position() + direccion * paso);
   engine::Vec3 local = PaloGarra->LocalPosition();
   local.x = std::clamp(local.x, -kLimiteCarro, kLimiteCarro);
   local.z = std::clamp(local.z, -kLimiteCarro, kLimiteCarro);
   PaloGarra->SetLocalPosition(local);
+}
+
+// x across, y up: the HUD stick while it is tilted, else the keyboard (W A S D, arrows) and pad.
+engine::Vec2 MaquinaPremiosNivel6Script::Palanca() const {
+  if (JoystickPlayer &&
+      (JoystickPlayer->Horizontal() != 0.0f || JoystickPlayer->Vertical() != 0.0f))
+    return {JoystickPlayer->Horizontal(), JoystickPlayer->Vertical()};
+  const auto* entrada = GetEngine().FindSystem<engine::InputSystem>();
+  if (!entrada) return engine::Vec2{0.0f};
+  return {entrada->State().GetAxis("Horizontal"), entrada->State().GetAxis("Vertical")};
 }
 
 void MaquinaPremiosNivel6Script::BajarGarra() {

@@ -1,6 +1,7 @@
 // MaquinaPremiosNivel6Script runs the claw machine while the player stands at it (the script is
-// switched on for that): the HUD joystick steers the claw's carriage inside the cabinet, the drop
-// control lowers the open claw, closes it, lifts it, carries it over the chute and opens it there.
+// switched on for that): the HUD joystick, the W A S D keys or the arrows steer the claw's
+// carriage inside the cabinet, the drop control lowers the open claw, closes it, lifts it, carries
+// it over the chute and opens it there.
 // Only GarraColliderNivel6 decides whether the claw took a prize on the way down.
 #pragma once
 
@@ -45,6 +46,7 @@ class MaquinaPremiosNivel6Script : public engine::GameScript {
   static void Describe(engine::ClassBuilder<MaquinaPremiosNivel6Script>& c);
 
  private:
+  engine::Vec2 Palanca() const;
   // Moves the carriage straight toward a point of its parent's space, one frame at a time, until
   // it is there.
   engine::TimedSequence LlevarPaloGarra(engine::Vec3 destino, float velocidad);

@@ -22,13 +22,17 @@ void BurbujaTextoFurroNivel6::PasosAlAbrir() {
   OcultarPuntoCentral();
 }
 
+// Only the first talk completes the side mission; a later one is just a chat, without the banner
+// and the list.
 void BurbujaTextoFurroNivel6::AntesDelReset() {
-  ConvencionesNivel::CompletarSecundaria(&MisionesSecundariasManager::CompletarSecundariaNinoFurro);
-  if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
-    ConvencionesNivel::AnunciarSecundariaCompletada(sonidos->SonidoTakeItem, [] {
-      if (Nivel6Manager* manager = Nivel6Manager::nivel6Manager.Get())
-        manager->CargarMisionesSecundarias();
-    });
+  if (!ConvencionesNivel::SecundariaVisible(
+          &MisionesSecundariasManager::SecundariaNinoFurroVisible))
+    ConvencionesNivel::CompletarSecundaria(
+        &MisionesSecundariasManager::CompletarSecundariaNinoFurro, &SoundsManager::SonidoTakeItem,
+        [] {
+          if (Nivel6Manager* manager = Nivel6Manager::nivel6Manager.Get())
+            manager->CargarMisionesSecundarias();
+        });
   DescongelarPlayerDirecto();
 }
 
