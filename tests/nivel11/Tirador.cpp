@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <stdexcept>
 
 #include "AssetsExternos/FirstPerson/FPSController.h"
@@ -82,19 +83,23 @@ void Tirador::TocarTecla(engine::Key tecla) {
   Frame([tecla](engine::InputState& estado) { estado.OnKeyUp(tecla); });
 }
 
-int Tirador::Abatir(int cuantos, double maxSegundos) {
-  const size_t alEmpezar = Vivos().size();
-  int caidos = 0;
-  for (int i = 0; i < static_cast<int>(maxSegundos * 60.0) && caidos < cuantos; ++i) {
-    const ZombiePerseguidor* objetivo = Objetivo();
+int Tirador::Abatir(int cuantos, double maxSegundos, const Blanco& blanco) {
+  // Every zombie seen standing, so that a wave coming in does not hide a kill.
+  std::set<const ZombiePerseguidor*> vistos;
+  const auto caidos = [&] {
+    return std::count_if(vistos.begin(), vistos.end(),
+                         [](const auto* z) { return z->ZombieDeath; });
+  };
+  for (int i = 0; i < static_cast<int>(maxSegundos * 60.0) && caidos() < cuantos; ++i) {
+    for (const ZombiePerseguidor* zombie : Vivos()) vistos.insert(zombie);
+    const ZombiePerseguidor* objetivo = Objetivo(blanco);
     if (!objetivo) break;
     Buscar(EnVista(motor_, *objetivo));
     Apuntar(*objetivo, true);
-    caidos = static_cast<int>(alEmpezar - Vivos().size());
   }
   Buscar(true);
   SoltarClic();
-  return caidos;
+  return static_cast<int>(caidos());
 }
 
 void Tirador::Buscar(bool enVista) {
@@ -141,8 +146,9 @@ std::vector<ZombiePerseguidor*> Tirador::Vivos() const {
   return vivos;
 }
 
-ZombiePerseguidor* Tirador::Objetivo() const {
+ZombiePerseguidor* Tirador::Objetivo(const Blanco& blanco) const {
   std::vector<ZombiePerseguidor*> vivos = Vivos();
+  if (blanco) std::erase_if(vivos, [&](const auto* zombie) { return !blanco(*zombie); });
   if (vivos.empty()) return nullptr;
   const engine::Vec3 boca = Arma().shootPoint->Position();
   const auto distancia = [&](const ZombiePerseguidor* z) { return glm::length(Pecho(*z) - boca); };

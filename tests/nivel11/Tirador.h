@@ -22,6 +22,8 @@ class InputState;
 class Tirador {
  public:
   using Eventos = std::function<void(engine::InputState&)>;
+  // Which zombies are to be shot at (all when empty).
+  using Blanco = std::function<bool(const ZombiePerseguidor&)>;
 
   // The zombies are the children of the nodes at the paths in grupos (a group counts while it is
   // active).
@@ -33,14 +35,16 @@ class Tirador {
   void TocarTecla(engine::Key tecla);
 
   // Fights until cuantos zombies have fallen, or maxSegundos have passed; returns how many fell.
-  int Abatir(int cuantos, double maxSegundos = 60.0);
+  int Abatir(int cuantos, double maxSegundos = 60.0, const Blanco& blanco = {});
+  // The living zombies (of the active groups).
+  std::vector<ZombiePerseguidor*> Vivos() const;
   // Turns the view onto the nearest zombie and follows it without firing, for that long.
   void Seguir(double segundos);
 
  private:
-  std::vector<ZombiePerseguidor*> Vivos() const;
-  // The nearest living zombie that the muzzle can see, else the nearest one; nullptr if none.
-  ZombiePerseguidor* Objetivo() const;
+  // The nearest living zombie of the blanco that the muzzle can see, else the nearest one of it;
+  // nullptr if none.
+  ZombiePerseguidor* Objetivo(const Blanco& blanco = {}) const;
   // Holds the sideways key of the search for a zombie in sight, or releases it (enVista).
   void Buscar(bool enVista);
   // One frame: the mouse turn that points the view at the zombie, a click when disparar and the
