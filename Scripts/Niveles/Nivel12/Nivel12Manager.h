@@ -82,6 +82,7 @@ class Nivel12Manager : public engine::GameScript {
  private:
   // The attempt is decided: the rescue is on its way or the soldier has fallen.
   bool intentoTerminado_ = false;
+
   void MostrarContador();
   void MostrarSalud();
   std::string Texto(const char* clave);
