@@ -92,9 +92,6 @@ void BurbujaTextoJefeMilitarNivel11::AntesDelReset() {
 
 void BurbujaTextoJefeMilitarNivel11::DespuesDelReset() {
   DescongelarPlayerManual();
-  // The reset gives the on-screen controls back; during the attack and on the panel after it
-  // they stay hidden.
-  if (CinematicaZombies) DesactivarControles();
 }
 
 void BurbujaTextoJefeMilitarNivel11::DescongelarPlayerManual() {

@@ -130,6 +130,7 @@ void Nivel11Manager::Describe(engine::ClassBuilder<Nivel11Manager>& c) {
       .Method("UsarPressBanca", &M::UsarPressBanca)
       .Method("LevantarsePressBanca", &M::LevantarsePressBanca)
       .Method("DestruirZombiesCorriendoCinematica", &M::DestruirZombiesCorriendoCinematica)
+      .Method("TerminarCinematicaZombies", &M::TerminarCinematicaZombies)
       .Method("TiempoIntroduccionMilitar", &M::TiempoIntroduccionMilitar)
       .Method("TiempoCinematicaHelicoptero", &M::TiempoCinematicaHelicoptero);
 }
@@ -334,6 +335,14 @@ void Nivel11Manager::RecargarBalas() {
 void Nivel11Manager::DestruirZombiesCorriendoCinematica() {
   for (auto& zombie : ZombiesCorriendoCinematicaOcultar)
     if (zombie) Destroy(zombie.Get());
+}
+
+// The cut-scene's zombies are props without shapes or scripts: left in the base they would soak
+// up the fight's shots. With the cut-scene over, the captain's next talk is the helicopter's, so
+// its closing must not offer the fight again.
+void Nivel11Manager::TerminarCinematicaZombies() {
+  C::Ocultar(ZombiesCinematica.Get());
+  if (auto* burbuja = Burbuja(BurbujaTextoJefeMilitar)) burbuja->CinematicaZombies = false;
 }
 
 engine::TimedSequence Nivel11Manager::CambiarAlNivel12() {

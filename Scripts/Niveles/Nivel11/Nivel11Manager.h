@@ -107,6 +107,8 @@ class Nivel11Manager : public engine::GameScript {
   void LevantarsePressBanca();
   // --- called by the zombie cut-scene
   void DestruirZombiesCorriendoCinematica();
+  // --- the fight's start button: the cut-scene's zombies leave, and its talk is over
+  void TerminarCinematicaZombies();
   // The pizza counter after taking one.
   void MostrarPizzas(int pizzas);
 

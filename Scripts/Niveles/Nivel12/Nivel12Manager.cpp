@@ -135,11 +135,13 @@ engine::TimedSequence Nivel12Manager::CinematicaIncioVuelve() {
 }
 
 void Nivel12Manager::ZombiesDeath() {
+  if (intentoTerminado_) return;
   ++ZombiesTotales;
   MostrarContador();
   if (ZombiesTotales >= kZombiesSegundaHorda) ConvencionesNivel::Mostrar(ZombiesHorda1.Get());
   if (ZombiesTotales >= kZombiesTerceraHorda) ConvencionesNivel::Mostrar(ZombiesHorda2.Get());
   if (ZombiesTotales < kZombiesObjetivo) return;
+  intentoTerminado_ = true;
   ZombiesTotales = kZombiesObjetivo;
   MostrarContador();
   if (SignoExclamacionSoldadoPidiendoAyuda) Destroy(SignoExclamacionSoldadoPidiendoAyuda.Get());
@@ -197,9 +199,11 @@ engine::TimedSequence Nivel12Manager::CinematicaFinal() {
 }
 
 void Nivel12Manager::RestarSaludSoldado() {
+  if (intentoTerminado_) return;
   Salud -= kDanoPorGolpe;
   MostrarSalud();
   if (Salud > 0) return;
+  intentoTerminado_ = true;
   Salud = 0;
   MostrarSalud();
   ConvencionesNivel::Mostrar(PanelObjetivoFallado.Get());

@@ -3,6 +3,8 @@
 // the 4th kill, the third at the 10th) until 18 are dead, the helicopter coming down for him, his
 // thanks and the flight to "Nivel13". Every zombie blow costs the soldier 5 health; at 0 the
 // failure panel stops time. Each retry since the game started gives the soldier more health.
+// The first outcome ends the attempt: once the 18th zombie is down, later blows and kills count
+// for nothing, and once the soldier has fallen no kill wins.
 #pragma once
 
 #include <string>
@@ -78,6 +80,9 @@ class Nivel12Manager : public engine::GameScript {
   static void Describe(engine::ClassBuilder<Nivel12Manager>& c);
 
  private:
+  // The attempt is decided: the rescue is on its way or the soldier has fallen.
+  bool intentoTerminado_ = false;
+
   void MostrarContador();
   void MostrarSalud();
   std::string Texto(const char* clave);

@@ -61,7 +61,8 @@ void BoxInteractFPSNivel14::Describe(engine::ClassBuilder<BoxInteractFPSNivel14>
       .Field("PlayerEnHelicoptero", &B::PlayerEnHelicoptero)
       .Field("PlayerEnLentes", &B::PlayerEnLentes)
       .Field("PlayerEnMoai", &B::PlayerEnMoai)
-      .Field("LentesObtenidos", &B::LentesObtenidos);
+      .Field("LentesObtenidos", &B::LentesObtenidos)
+      .Field("RadioObtenida", &B::RadioObtenida);
   DescribirPulsarAccion(c);
 }
 REGISTER_CLASS(BoxInteractFPSNivel14)
@@ -72,9 +73,10 @@ void BoxInteractFPSNivel14::OnCreate() {
 
 void BoxInteractFPSNivel14::DeclararObjetos() {
   using M = Nivel14Manager;
-  ReconocerNombre("Radio", PlayerEnRadio).Aviso(Aviso(&M::TomarRadio)).Accion([this] {
-    TomarRadio();
-  });
+  ReconocerNombre("Radio", PlayerEnRadio)
+      .Cuando([this] { return !RadioObtenida; })
+      .Aviso(Aviso(&M::TomarRadio))
+      .Accion([this] { TomarRadio(); });
   ReconocerNombre("Municion", PlayerEnMunicion)
       .Aviso(Aviso(&M::TomarMunicion))
       .Accion([this] { TomarMunicion(); })
@@ -91,6 +93,7 @@ void BoxInteractFPSNivel14::DeclararObjetos() {
       .Aviso(Aviso(&M::TomarHamburguesas))
       .Accion([this] { TomarHamburguesas(); });
   ReconocerNombre("Capitan", PlayerEnCapitan)
+      .Cuando([this] { return RadioObtenida; })
       .Aviso(Aviso(&M::HablarCapitan))
       .Accion([this] { HablarConCapitan(); })
       .MantenerBandera();
@@ -116,6 +119,7 @@ void BoxInteractFPSNivel14::TomarRadio() {
   Mostrar(&M::SignoExclamacionParaCinematicaRadio);
   Mostrar(&M::BoxCinematicaRadio);
   ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoTakeItem);
+  RadioObtenida = true;
 }
 
 void BoxInteractFPSNivel14::TomarMunicion() {
@@ -180,6 +184,9 @@ void BoxInteractFPSNivel14::HablarConCapitan() {
   Mostrar(&M::CamaraCinematicaCapitanComiendo);
   Ocultar(&M::SignoExclamacionParaCinematicaRadio);
   Ocultar(&M::SignoDeExclamacionCapitan);
+  // The helicopter lands only for the talk that hands over the burgers; before that, boarding it
+  // would skip the rest of the level.
+  if (!m() || !m()->HamburguesaConseguida) return;
   Mostrar(&M::Helicoptero);
   ConvencionesNivel::DispararEnHijos(NodoDe(&M::SoldadoPiloto), "Sit");
 }

@@ -2,8 +2,10 @@
 // the radio, the ammunition box, the key, the chest (locked, then full of burgers, then empty:
 // the chest node's name says which), the captain, the helicopter, the glasses and the stone head
 // that wears them, each with its prompt held by Nivel14Manager. The slide ("Desliz") takes the
-// hero's control away as he enters it. The interact control arrives as an input action and
-// acts on its "performed" phase; one press acts on everything in reach in that order.
+// hero's control away as he enters it. The captain answers only once the radio is taken, and
+// the helicopter comes only for the talk that delivers the burgers, so no step can be skipped. The
+// interact control arrives as an input action and acts on its "performed" phase; one press acts on
+// everything in reach in that order.
 #pragma once
 
 #include "Scripts/Niveles/NivelComun/ZonaInteraccion.h"
@@ -22,6 +24,7 @@ class BoxInteractFPSNivel14 : public ZonaInteraccion {
   bool PlayerEnLentes = false;
   bool PlayerEnMoai = false;
   bool LentesObtenidos = false;  // the glasses are carried
+  bool RadioObtenida = false;    // the radio is carried: the captain can be called on
 
   void OnCreate() override;
 

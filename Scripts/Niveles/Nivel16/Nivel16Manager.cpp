@@ -80,6 +80,7 @@ REGISTER_CLASS(Nivel16Manager)
 
 void Nivel16Manager::OnBegin() {
   ComprobarContenido();
+  cambioDeIdioma_.Escuchar(FindService<engine::LocalizedStrings>(), [this] { TraducirTextos(); });
   StartSequence(TiempoTraduccion());
   ++Reinicios;
   if (Reinicios == 2)
@@ -118,14 +119,18 @@ std::string Nivel16Manager::TextoDeTabla(const char* clave) const {
 
 engine::TimedSequence Nivel16Manager::TiempoTraduccion() {
   co_await engine::WaitSeconds(0.1);
+  TraducirTextos();
+}
+
+void Nivel16Manager::TraducirTextos() {
   TiposDeFuerza = {TextoDeTabla("R012"), TextoDeTabla("R013"), TextoDeTabla("R014")};
   TiempoRestanteTraducido = TextoDeTabla("R001");
-  MostrarContador(Tiempo);
   NivelesFuerzaTraducido = TextoDeTabla("R011");
-  MostrarFuerzaPedida();
   Incorrecto0 = TextoDeTabla("R015");
   Incorrecto1 = TextoDeTabla("R016");
   Correcto = TextoDeTabla("R017");
+  MostrarContador(Tiempo);
+  MostrarLinea(linea_);
 }
 
 void Nivel16Manager::IniciarJuego() {
@@ -133,7 +138,7 @@ void Nivel16Manager::IniciarJuego() {
   Mostrar(Instrucciones);
   Mostrar(NivelesFuerza);
   Mostrar(TiempoRestante);
-  StartSequence(ContadorDeTiempo());
+  contador_ = StartSequence(ContadorDeTiempo());
 }
 
 engine::TimedSequence Nivel16Manager::ContadorDeTiempo() {
@@ -156,8 +161,10 @@ void Nivel16Manager::Martillar(int TipoDeFuerza) {
   if (hayClavo && TipoDeFuerza == InstruccionesDeFuerza[Martilladas]) {
     engine::log::Info("Bien");
     ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoMartillar);
-    if (TextoNivelesFuerza) TextoNivelesFuerza->SetText(Correcto);
+    MostrarLinea(Linea::Correcto);
     Mostrar(BordeBloqueoControles);
+    // The last nail is driven: the game is won, whatever the clock does before the panel shows.
+    if (Martilladas == kClavos - 1) StopSequence(contador_);
     Reproducir(Martillo, "Martilla");
     if (Martilladas < static_cast<int>(Clavos.size())) Mostrar(Clavos[Martilladas]);
     StartSequence(TiempoSiguienteMartillazo());
@@ -166,9 +173,9 @@ void Nivel16Manager::Martillar(int TipoDeFuerza) {
   Mostrar(BordeBloqueoControles);
   if (VecesFallado == 0) {
     ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoError);
-    if (TextoNivelesFuerza) TextoNivelesFuerza->SetText(Incorrecto0);
+    MostrarLinea(Linea::Incorrecto0);
   } else if (VecesFallado == 1) {
-    if (TextoNivelesFuerza) TextoNivelesFuerza->SetText(Incorrecto1);
+    MostrarLinea(Linea::Incorrecto1);
     ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoError);
   }
   ++VecesFallado;
@@ -200,7 +207,7 @@ void Nivel16Manager::ReglaDePerdida() {
 engine::TimedSequence Nivel16Manager::FalloReintentar() {
   co_await engine::WaitSeconds(1.0);
   Ocultar(BordeBloqueoControles);
-  MostrarFuerzaPedida();
+  MostrarLinea(Linea::FuerzaPedida);
 }
 
 engine::TimedSequence Nivel16Manager::TiempoSiguienteMartillazo() {
@@ -213,7 +220,7 @@ engine::TimedSequence Nivel16Manager::TiempoSiguienteMartillazo() {
     Ocultar(BordeBloqueoControles);
     ++Martilladas;
     PonerSiguientePared();
-    MostrarFuerzaPedida();
+    MostrarLinea(Linea::FuerzaPedida);
   } else {
     ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoWin);
     Mostrar(PanelObjetivoCompleto);
@@ -260,8 +267,22 @@ engine::TimedSequence Nivel16Manager::CambiarAlNivel15() {
   if (FadeScript::fadeScript) FadeScript::fadeScript->TeleportCambiaNivel("Nivel15");
 }
 
-void Nivel16Manager::MostrarFuerzaPedida() {
+void Nivel16Manager::MostrarLinea(Linea linea) {
+  linea_ = linea;
   if (!TextoNivelesFuerza) return;
+  switch (linea) {
+    case Linea::Correcto:
+      TextoNivelesFuerza->SetText(Correcto);
+      return;
+    case Linea::Incorrecto0:
+      TextoNivelesFuerza->SetText(Incorrecto0);
+      return;
+    case Linea::Incorrecto1:
+      TextoNivelesFuerza->SetText(Incorrecto1);
+      return;
+    case Linea::FuerzaPedida:
+      break;
+  }
   const bool hayClavo =
       Martilladas >= 0 && Martilladas < static_cast<int>(InstruccionesDeFuerza.size());
   const int fuerza = hayClavo ? InstruccionesDeFuerza[Martilladas] : -1;

@@ -7,7 +7,10 @@
 //   - a wrong press costs one of two chances; the second one loses the attempt and pauses the
 //     game (time scale 0);
 //   - the countdown of Tiempo seconds loses the attempt when it runs out.
-// While a press is being answered BordeBloqueoControles covers the buttons. Tiempo, Reinicios and
+// While a press is being answered BordeBloqueoControles covers the buttons. The 28th right press
+// decides the attempt at once: the countdown stops there, so a time-out in the second before the
+// win panel cannot lose a won game. The texts written from code (the countdown, the instruction
+// line) follow a change of language at once, like the scene's own labels. Tiempo, Reinicios and
 // VecesQuePerdio outlive a reload of the scene, so every new attempt of a run of the game gets
 // more time: 60 s at the first start, 65, 75, then 90 s.
 //
@@ -18,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Niveles/NivelComun/CambioDeIdioma.h"
 #include "engine/core/GameScript.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TimedSequence.h"
@@ -75,13 +79,22 @@ class Nivel16Manager : public engine::GameScript {
   static void Describe(engine::ClassBuilder<Nivel16Manager>& c);
 
  private:
+  // What the instruction line says: the force asked for, or the answer to the last press.
+  enum class Linea { FuerzaPedida, Correcto, Incorrecto0, Incorrecto1 };
+
   static int Reinicios;
   int NumeroDePuerta = 0;
+  Linea linea_ = Linea::FuerzaPedida;
+  engine::SequenceHandle contador_;
+  CambioDeIdioma cambioDeIdioma_;
 
   void ComprobarContenido() const;
   std::string TextoDeTabla(const char* clave) const;
-  // "label: force" for the nail that is asked for now.
-  void MostrarFuerzaPedida();
+  // Loads the strings of the selected language and writes the countdown and the instruction line
+  // with them.
+  void TraducirTextos();
+  // Writes the instruction line; for the force asked for, "label: force" of the current nail.
+  void MostrarLinea(Linea linea);
   void MostrarContador(float segundos);
   void Mostrar(const engine::Ref<engine::SceneNode>& nodo);
   void Ocultar(const engine::Ref<engine::SceneNode>& nodo);
