@@ -28,6 +28,11 @@ constexpr float kFactorSensibilidad = 0.16f;
 constexpr double kSegundosMostrarMisionesSecundarias = 3.0;
 constexpr double kRetrasoIdiomaDropdown = 0.1;
 constexpr size_t kMisionesBorrables = 19;  // every flag but JuegoCompletado
+// Ticks of the play clock per second: a frame at the usual rates (24, 25, 30, 48, 50, 60, 72, 90,
+// 100, 120, 144 or 240 per second) and a whole millisecond are whole numbers of them, so frames
+// add up exactly where a sum of seconds drifts (3,600 frames of 1/60 s would read a hair under
+// 60 s and miss an advert).
+constexpr double kTicksPorSegundo = 3'600'000.0;
 
 // Scenes whose HUD never shows the side-mission lists.
 constexpr std::array<std::string_view, 8> kEscenasSinMisionesSecundarias = {
@@ -53,10 +58,18 @@ float ValorDeSlider(const engine::Ref<engine::Slider>& slider, float siNoHay) {
   return slider ? slider->Value() : siNoHay;
 }
 
+// The clock plus a frame's time, both on the tick grid (a frame's time in single precision is off
+// by far less than half a tick).
+double SumarAlReloj(double reloj, float segundos) {
+  const long long ticks = std::llround(reloj * kTicksPorSegundo) +
+                          std::llround(static_cast<double>(segundos) * kTicksPorSegundo);
+  return static_cast<double>(ticks) / kTicksPorSegundo;
+}
+
 }  // namespace
 
 engine::Ref<GameManager> GameManager::gameManager;
-float GameManager::TiempoDeJuego = 0.0f;
+double GameManager::TiempoDeJuego = 0.0;
 std::string GameManager::UltimoNivelVisitado;
 bool GameManager::Mision1BuscaDinero = false;
 bool GameManager::Mision2AyudaEnLaTienda = false;
@@ -162,7 +175,7 @@ void GameManager::OnBegin() {
 
 void GameManager::OnTick() {
   if (Scenes().ActiveName() == kMenu) return;
-  TiempoDeJuego += Time().DeltaTime();
+  TiempoDeJuego = SumarAlReloj(TiempoDeJuego, Time().DeltaTime());
   engine::log::Diagnostic(std::to_string(std::llround(TiempoDeJuego)));
 }
 
@@ -454,21 +467,21 @@ void GameManager::MostrarExpandido(bool visible) {
 void GameManager::MostrarAnuncio() {
   if (TiempoDeJuego >= 60 && !PrimerAnuncioVisto) {
     Anunciar("Primer Anuncio Visto");
-    TiempoDeJuego = 0.0f;
+    TiempoDeJuego = 0.0;
     PrimerAnuncioVisto = true;
   } else if (TiempoDeJuego >= 90 && !SegundoAnuncioVisto && PrimerAnuncioVisto) {
     Anunciar("segundo Anuncio Visto");
-    TiempoDeJuego = 0.0f;
+    TiempoDeJuego = 0.0;
     SegundoAnuncioVisto = true;
   } else if (TiempoDeJuego >= 120 && !TercerAnuncioVisto && SegundoAnuncioVisto &&
              PrimerAnuncioVisto) {
     Anunciar("tercer Anuncio Visto");
     TercerAnuncioVisto = true;
-    TiempoDeJuego = 0.0f;
+    TiempoDeJuego = 0.0;
   } else if (TiempoDeJuego >= 100 && !CuartoAnuncioVisto && TercerAnuncioVisto &&
              SegundoAnuncioVisto && PrimerAnuncioVisto) {
     Anunciar("Cuarto Anuncio Visto");
-    TiempoDeJuego = 0.0f;
+    TiempoDeJuego = 0.0;
     TercerAnuncioVisto = false;
     CuartoAnuncioVisto = false;
   }

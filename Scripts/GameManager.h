@@ -44,7 +44,9 @@ class GameManager : public engine::GameScript {
 
   static engine::Ref<GameManager> gameManager;
   engine::Ref<CargarYGuardar> cargarYGuardar;
-  static float TiempoDeJuego;
+  // Play clock in seconds, advanced in whole ticks (see SumarAlReloj in the .cpp) so that it does
+  // not drift: n frames of 1/60 s read exactly n/60 s.
+  static double TiempoDeJuego;
   bool EsElMenu = false;
   std::string NombreDelNivel;
   bool JuegoPausado = false;

@@ -49,9 +49,10 @@ const std::vector<TextRun>& TextLabel::Runs() const {
   return runs_;
 }
 
-void TextLabel::SetLocalization(std::string table, std::string key) {
+void TextLabel::SetLocalization(std::string table, std::string key, std::string suffix) {
   table_ = std::move(table);
   key_ = std::move(key);
+  suffix_ = std::move(suffix);
   RefreshLocalizedText();
 }
 
@@ -59,7 +60,7 @@ void TextLabel::RefreshLocalizedText() {
   if (key_.empty() || !Node().IsInWorld()) return;
   auto* ui = GetEngine().FindSystem<UiSystem>();
   if (!ui || !ui->Strings()) return;
-  SetText(ui->Strings()->Get(table_, key_));
+  SetText(ui->Strings()->Get(table_, key_) + suffix_);
 }
 
 void TextLabel::OnAttach() {

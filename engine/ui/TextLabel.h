@@ -4,8 +4,9 @@
 //
 // Localised labels: give a string-table name and key (scene fields Table and Key, or
 // SetLocalization) and the label shows that entry in the selected locale, refreshed whenever the
-// locale changes, once the HUD system has been handed the game's LocalizedStrings. Setting the
-// text from code afterwards replaces it until the next locale change.
+// locale changes, once the HUD system has been handed the game's LocalizedStrings. A binding made
+// in code may add a text of its own after the entry (a count, a time), kept through the locale
+// changes. Setting the text from code afterwards replaces it until the next locale change.
 //
 // Best fit: with MinFontSize above zero, text that would run out of its box at FontSize is drawn
 // at the largest size down to MinFontSize at which it fits (a translation longer than the
@@ -69,7 +70,8 @@ class TextLabel : public Graphic {
   // --- string-table binding
   const std::string& Table() const { return table_; }
   const std::string& Key() const { return key_; }
-  void SetLocalization(std::string table, std::string key);
+  // Binds the label to the entry followed by suffix, and shows it now.
+  void SetLocalization(std::string table, std::string key, std::string suffix = {});
   // Shows the bound entry now; does nothing when unbound or no strings are available.
   void RefreshLocalizedText();
 
@@ -84,6 +86,7 @@ class TextLabel : public Graphic {
   bool richText_ = true;
   std::string table_;
   std::string key_;
+  std::string suffix_;
 
   mutable std::vector<TextRun> runs_;
   mutable Color parsedColor_;

@@ -78,7 +78,7 @@ TEST_F(Gestor, ElRelojNoCuentaEnElMenuNiEnPausa) {
   EXPECT_EQ(GameManager::TiempoDeJuego, 0.0f);
   Iniciar("Nivel1");
   Segundos(2);
-  const float jugado = GameManager::TiempoDeJuego;
+  const double jugado = GameManager::TiempoDeJuego;
   EXPECT_NEAR(jugado, 2 + kFotograma, 1e-3);
   Gm().PausarJuego();
   Segundos(3);

@@ -124,6 +124,71 @@ TEST(NotaNivel17, LiberaElCursorYApartaLosControlesHastaQueSeCierraElPanel) {
   EXPECT_TRUE(Activo(mundo, "/HUD/PanelControles"));
 }
 
+// The hero walks home from the helipad (facing north: D east, W north, A west) and reads the
+// note on the table.
+constexpr const char* kCaminarALaNota = R"(
+static CargarYGuardar.primeraVez false
+static CargarYGuardarMisionesSecundarias.primeraVez false
+load Nivel17
+wait 5.6
+wait 5
+key tap Space
+wait 5
+key tap Space
+frames 2
+key down D
+frames 154
+key up D
+key down W
+frames 230
+key up W
+key down A
+frames 205
+key up A
+key down W
+frames 43
+key up W
+key down A
+frames 69
+key up A
+key down W
+frames 173
+key up W
+key down A
+frames 103
+key up A
+key down W
+frames 130
+key up W
+frames 2
+key tap E
+frames 2
+wait 2
+press /HUDNivel17/PanelMisionSecreta/Hoja/BotonCerrar
+)";
+
+// After the panel closes the note can be read again. Whenever the player sees its prompt, pressing
+// E reads it, however soon after closing the panel he presses.
+class NotaOtraVezNivel17 : public testing::TestWithParam<int> {};
+
+TEST_P(NotaOtraVezNivel17, SuAvisoSoloSeVeCuandoLaTeclaLaLee) {
+  const int fotogramas = GetParam();
+  MundoDePrueba mundo;
+  Jugar(mundo, kCaminarALaNota);
+  ASSERT_FALSE(Activo(mundo, "/HUDNivel17/PanelMisionSecreta"));
+  mundo.Frames(fotogramas);
+  const bool avisoVisible = Activo(mundo, "/HUDNivel17/ComoLeerNota");
+  if (fotogramas >= 6) EXPECT_TRUE(avisoVisible) << "the note is in reach again";
+
+  Jugar(mundo, "key tap E\nframes 3\n");
+  if (avisoVisible) EXPECT_TRUE(Activo(mundo, "/HUDNivel17/PanelMisionSecreta"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Nivel17, NotaOtraVezNivel17, testing::Values(0, 1, 2, 3, 6),
+                         [](const auto& info) {
+                           return std::to_string(info.param) + "FotogramasTrasCerrar";
+                         });
+
 TEST(EspiaNivel17, AlCerrarSuBurbujaSeVaCaminandoPorSuRuta) {
   MundoDePrueba mundo;
   Jugar(mundo, kHastaElEspia);

@@ -103,5 +103,18 @@ TEST_F(LocalizedLabel, ShowsEntryAndFollowsLocaleChanges) {
   EXPECT_EQ(later->Text(), "Pausa");
 }
 
+// A count after the entry stays through a locale change; binding again changes it.
+TEST_F(LocalizedLabel, KeepsTheTextAfterTheEntryThroughLocaleChanges) {
+  SceneNode& hud = MakeCanvas("Hud");
+  ui->SetLocalizedStrings(&strings);
+  auto* contador = MakeRect("Contador", hud, {0, 0, 10, 10}).Add<TextLabel>();
+  contador->SetLocalization("TablaHud", "Pausa", " 1/5");
+  EXPECT_EQ(contador->Text(), "Pause 1/5");
+  strings.SelectLocale(1);
+  EXPECT_EQ(contador->Text(), "Pausa 1/5");
+  contador->SetLocalization("TablaHud", "Pausa", " 2/5");
+  EXPECT_EQ(contador->Text(), "Pausa 2/5");
+}
+
 }  // namespace
 }  // namespace engine::testing

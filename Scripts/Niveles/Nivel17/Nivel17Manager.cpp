@@ -105,11 +105,12 @@ void Nivel17Manager::ActivarBurbuja() {
   ConvencionesNivel::Mostrar(BurbujaCapitan.Get());
 }
 
-// The player stays frozen: the panel's own close control unfreezes him.
+// The player stays frozen: the panel's own close control unfreezes him. The note comes back to
+// be read again; its prompt is left to the interaction zone, which shows it together with the
+// press that reads the note once it finds the note in reach again.
 void Nivel17Manager::DesactivarCursor() {
   ConvencionesNivel::CapturarCursor(GetEngine());
   if (CanvasScript* canvas = CanvasScript::canvasScript.Get()) canvas->ActivarControles();
-  ConvencionesNivel::Mostrar(ComoLeerNota.Get());
   PonerMaterial(Nota, NotaMaterialStandard);
   ConvencionesNivel::Mostrar(HombreEspia.Get());
   ConvencionesNivel::ReproducirEnHijos(HombreEspia.Get(), "Idle");

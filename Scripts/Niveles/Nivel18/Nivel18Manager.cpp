@@ -331,6 +331,9 @@ engine::TimedSequence Nivel18Manager::TiempoAbriendoCajaFuerte() {
     if (auto* animador = CajaFuerte->Get<engine::AnimationController>()) animador->SetEnabled(true);
   ActivarCaja(CajaFuerte, false);
   ConvencionesNivel::Mostrar(CollidersCajaAbierta.Get());
+  // The loot lies inside the safe, within reach of a hero standing at its door: it answers the
+  // interaction zone only from now on, so it cannot be taken through the closed door.
+  ActivarCaja(Botin, true);
 }
 
 engine::TimedSequence Nivel18Manager::CambiarAlNivel19() {

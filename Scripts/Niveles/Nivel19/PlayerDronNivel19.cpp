@@ -9,7 +9,6 @@
 #include "engine/core/GameTime.h"
 #include "engine/core/SceneNode.h"
 #include "engine/input/InputSystem.h"
-#include "engine/locale/LocalizedStrings.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Button.h"
@@ -74,12 +73,6 @@ REGISTER_CLASS(PlayerDronNivel19)
 
 void PlayerDronNivel19::OnCreate() {
   playerDronNivel19 = this;
-}
-
-void PlayerDronNivel19::OnBegin() {
-  ZonaInteraccion::OnBegin();
-  if (auto* textos = FindService<engine::LocalizedStrings>())
-    BuscaRatasTraduccion = textos->Get(kTabla, kClaveBuscaRatas);
 }
 
 // The prompts are shown and hidden on entering and leaving only: a press that does nothing (a
@@ -180,9 +173,11 @@ void PlayerDronNivel19::DejarRata() {
   if (!PlayerEnCaja || !RataSobreDron) return;
   Mostrar(&Nivel19Manager::Mision2BuscaRatas);
   Ocultar(&Nivel19Manager::Mision3EntregaRata);
+  // The count follows the mission's text in whatever language is chosen, now or later.
   if (m() && m()->TextoBuscaRatas)
-    m()->TextoBuscaRatas->SetText(BuscaRatasTraduccion + " " + std::to_string(RatasObtenidas) +
-                                  "/" + std::to_string(kRatasParaTerminar));
+    m()->TextoBuscaRatas->SetLocalization(
+        kTabla, kClaveBuscaRatas,
+        " " + std::to_string(RatasObtenidas) + "/" + std::to_string(kRatasParaTerminar));
   Ocultar(&Nivel19Manager::ComoDejarRataCaja);
   Ocultar(&Nivel19Manager::SignoExclamacionDejarRata);
   PonerCaja(false);

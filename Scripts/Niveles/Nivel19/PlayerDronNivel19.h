@@ -16,8 +16,6 @@
 // when the box is in reach; the fifth drop ends the hunt (Nivel19Manager.TerminaMisionRatas).
 #pragma once
 
-#include <string>
-
 #include "Scripts/Niveles/NivelComun/ZonaInteraccion.h"
 #include "engine/core/LayerTable.h"
 #include "engine/core/Ref.h"
@@ -51,7 +49,6 @@ class PlayerDronNivel19 : public ZonaInteraccion {
   engine::Ref<engine::Button> BotonBajar;
 
   void OnCreate() override;
-  void OnBegin() override;
   void OnTick() override;
 
   static void Describe(engine::ClassBuilder<PlayerDronNivel19>& c);
@@ -74,5 +71,4 @@ class PlayerDronNivel19 : public ZonaInteraccion {
   bool canMoveForward = true;
   bool canMoveBackward = true;
   engine::Ref<engine::SceneNode> Rata;
-  std::string BuscaRatasTraduccion;
 };
