@@ -123,6 +123,10 @@ void CanvasScript::DesactivarControles() {
   if (HandleJosytick) HandleJosytick->SetEnabled(false);
 }
 
+bool CanvasScript::ControlesActivos() const {
+  return PanelControles && PanelControles->ActiveSelf();
+}
+
 void CanvasScript::ActivarControles() {
   if (PanelControles) PanelControles->SetActive(true);
   if (BackgroundJosytick) BackgroundJosytick->SetEnabled(true);

@@ -67,6 +67,8 @@ class CanvasScript : public engine::GameScript {
   void CambiarSensibilidad(float valor);
   void DesactivarControles();
   void ActivarControles();
+  // Whether the on-screen controls (joystick, jump, run, use) are showing.
+  bool ControlesActivos() const;
   void AbrirPrivacyPolicy();
   void SalirDelJuego();
 

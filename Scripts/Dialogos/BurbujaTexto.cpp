@@ -4,6 +4,10 @@
 #include "engine/input/InputSystem.h"
 
 void BurbujaTexto::OnActivated() {
+  // Every bubble freezes the hero: the on-screen controls, which would do nothing, step aside
+  // until it closes.
+  controlesAlAbrir_ = ControlesActivos();
+  DesactivarControles();
   ReproducirSonido(&SoundsManager::SonidoBurbujaTexto);
   ElegirDialogo();
   PasosAlAbrir();
@@ -56,7 +60,8 @@ void BurbujaTexto::LimpiarBurbujatexto() {
   TextoLeido2 = false;
   Ocultar(FlechaContinuar);
   Ocultar(FlechaCerrar);
-  if (avance_ == Avance::ControlDelHud) ActivarControles();
+  if (avance_ == Avance::ControlDelHud || controlesAlAbrir_) ActivarControles();
+  controlesAlAbrir_ = false;
 }
 
 void BurbujaTexto::Cerrar() {

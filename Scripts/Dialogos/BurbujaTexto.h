@@ -9,9 +9,10 @@
 //     nothing: page 1 can't be skipped, and a second page 2 start stops at the Leyendo guard.
 //     An empty page 2 completes inside the advance that starts it, which then also closes.
 //   closing (Cerrar): AntesDelReset, the reset, DespuesDelReset, the node deactivates itself.
-//   reset (LimpiarBurbujatexto): typed texts and read flags cleared, arrows hidden, and for HUD
-//     control bubbles the on-screen controls given back (they took them at opening; Space
-//     bubbles never touch them). The label keeps its text until the next typing replaces it.
+//   reset (LimpiarBurbujatexto): typed texts and read flags cleared, arrows hidden, and the
+//     on-screen controls, which every bubble takes at its opening, given back: always by a HUD
+//     control bubble, by a Space bubble only if they were showing when it opened.
+//     The label keeps its text until the next typing replaces it.
 //
 // Fields keep their values between openings of the same scene; the page texts stay those of the
 // last dialogue fetched, so an opening whose dialogue conditions all fail shows them again.
@@ -87,4 +88,5 @@ class BurbujaTexto : public DialogoTipeado {
 
  private:
   Avance avance_;
+  bool controlesAlAbrir_ = false;  // the on-screen controls were showing when it opened
 };

@@ -61,6 +61,11 @@ void DialogoTipeado::DesactivarControles() {
   if (CanvasScript* canvas = CanvasScript::canvasScript.Get()) canvas->DesactivarControles();
 }
 
+bool DialogoTipeado::ControlesActivos() {
+  CanvasScript* canvas = CanvasScript::canvasScript.Get();
+  return canvas && canvas->ControlesActivos();
+}
+
 void DialogoTipeado::ActivarControles() {
   if (CanvasScript* canvas = CanvasScript::canvasScript.Get()) canvas->ActivarControles();
 }

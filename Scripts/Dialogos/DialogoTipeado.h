@@ -58,6 +58,7 @@ class DialogoTipeado : public engine::GameScript {
   static void OcultarPanelMisionesSecundarias();
   static void DesactivarControles();
   static void ActivarControles();
+  static bool ControlesActivos();
 
   // Freezing the hero: by the node message to a player node (whichever controller it carries
   // answers), or directly on the scene's third-person player. The player node of the levels

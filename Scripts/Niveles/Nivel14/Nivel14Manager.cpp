@@ -166,6 +166,7 @@ void Nivel14Manager::OnBegin() {
   if (DebugCinematicaVista) CinematicaVista = true;
   if (!CinematicaVista) {
     MostrarPuntoYPanel(false);
+    ConvencionesNivel::OcultarHUDDialogo();  // the crash plays before the hero can move
     StartSequence(IntroCaeAvion());
     StartSequence(CargarTextos());
     CargarMisionesSecundarias();
@@ -255,6 +256,7 @@ engine::TimedSequence Nivel14Manager::CinematicaHabilitarPlayer() {
   Mostrar(Mision1BuscaComoComunicarte);
   Mostrar(ContadorBalas);
   MostrarPuntoYPanel(true);
+  ConvencionesNivel::MostrarHUDDialogo();
   ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoNuevaMision);
   CinematicaVista = true;
 }
@@ -268,6 +270,7 @@ void Nivel14Manager::ActivarPlayer(bool activo) {
 
 void Nivel14Manager::RetenerPlayerParaCharla() {
   ActivarPlayer(false);
+  ConvencionesNivel::OcultarHUDDialogo();
   if (PlayerFPS) PlayerFPS->SetPosition(kPosicionCharla);
   ConvencionesNivel::CongelarPlayer(PlayerFPS.Get());
   if (CamaraDelPlayerFPS) {
@@ -283,6 +286,7 @@ void Nivel14Manager::SoltarPlayer(engine::Vec3 posicion) {
     if (auto* capsula = PlayerFPS->Get<engine::CapsuleMover>()) capsula->SetEnabled(true);
   }
   ConvencionesNivel::DescongelarPlayer(PlayerFPS.Get());
+  ConvencionesNivel::MostrarHUDDialogo();
   if (CamaraDelPlayerFPS) {
     if (auto* camara = CamaraDelPlayerFPS->Get<engine::Camera>()) camara->SetEnabled(true);
     if (auto* oido = CamaraDelPlayerFPS->Get<engine::AudioListener>()) oido->SetEnabled(true);

@@ -150,6 +150,7 @@ void Nivel15Manager::OnBegin() {
   if (CinematicaVistaDebug) CinematicaVista = true;
   if (!CinematicaVista) {
     ConvencionesNivel::Ocultar(Player.Get());
+    ConvencionesNivel::OcultarHUDDialogo();  // no hero to steer until the landing ends
     MostrarPanelMisionesSecundarias(false);
     if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
       SonidoHelicoptero = ConvencionesNivel::ReproducirSonido(sonidos->SonidoHelicoptero);
@@ -177,6 +178,7 @@ void Nivel15Manager::TerminarPrimeraCinematica() {
   }
 
   ConvencionesNivel::Mostrar(Player.Get());
+  ConvencionesNivel::MostrarHUDDialogo();
   if (!ConvencionesNivel::SecundariaVisible(&MisionesSecundariasManager::SecundariaSillaVisible))
     ConvencionesNivel::Mostrar(SignoExclamacionSilla.Get());
   ConvencionesNivel::Ocultar(CameraHelicoptero.Get());

@@ -96,6 +96,7 @@ void Nivel17Manager::OnBegin() {
     SonidoHelicoptero = ConvencionesNivel::ReproducirSonido(sonidos->SonidoHelicoptero);
   ConvencionesNivel::Ocultar(Player.Get());
   OcultarPuntoCentral();
+  ConvencionesNivel::OcultarHUDDialogo();  // the landing and the captain's goodbye come first
   if (PlayerBasicoScript::playerBasicoScript)
     PlayerBasicoScript::playerBasicoScript->CongelarPlayer();
   CallLater("ActivarBurbuja", kDuracionLlegada);
@@ -143,6 +144,7 @@ void Nivel17Manager::CargarMisionesSecundarias() {
 
 void Nivel17Manager::CapitanSeDespide() {
   ConvencionesNivel::Mostrar(Player.Get());
+  ConvencionesNivel::MostrarHUDDialogo();
   ConvencionesNivel::ReproducirEnHijos(Helicoptero.Get(), "Marcha");
   ConvencionesNivel::Mostrar(Mision1VeCasa.Get());
   ConvencionesNivel::Ocultar(CamaraHelicoptero.Get());
@@ -153,5 +155,6 @@ void Nivel17Manager::CapitanSeDespide() {
 void Nivel17Manager::EspiaSeVa() {
   StartSequence("CambiarAlNivel18");
   ConvencionesNivel::Ocultar(Player.Get());
+  ConvencionesNivel::OcultarHUDDialogo();
   ConvencionesNivel::Mostrar(CamaraFinal.Get());
 }

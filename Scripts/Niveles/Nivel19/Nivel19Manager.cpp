@@ -87,7 +87,10 @@ void Nivel19Manager::OnBegin() {
   // The car's follower finds the engine sound by this name when it stops.
   if (SonidoMotorAndandoEspia)
     SonidoMotorAndandoEspia->SetName(AutoScriptNivel19::kSonidoMotorAndandoEspia);
-  if (!CinematicaInicialVista) return;
+  if (!CinematicaInicialVista) {
+    ConvencionesNivel::OcultarHUDDialogo();  // the spy's drive comes before the hero moves
+    return;
+  }
   Mostrar(Player);
   ConvencionesNivel::Mostrar(NodoDelHUD(&CanvasScript::PuntoCentral));
   Ocultar(AutoEspia);
@@ -108,6 +111,7 @@ void Nivel19Manager::TerminarCinematica() {
   Ocultar(BurbujaEspiaTexto);
   Mostrar(SignoDeInterrogacionMisionDron);
   Mostrar(Player);
+  ConvencionesNivel::MostrarHUDDialogo();
   ConvencionesNivel::Mostrar(NodoDelHUD(&CanvasScript::PuntoCentral));
   OcultarCamaraDelAuto();
   if (AutoScriptNivel19* auto_ = AutoScriptNivel19::autoScriptNivel19.Get()) {

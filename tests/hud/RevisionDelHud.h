@@ -1,0 +1,57 @@
+// RevisionDelHud checks the HUD as a player sees it, from its layout (not from pixels): the draw
+// list of the HUD system, the texts laid out with the fonts they are drawn with, and who a press
+// would reach. One review covers the screen size and language in force; Recorrer repeats it for
+// every language and screen shape without moving the game on (the layout is restored after).
+//
+// What it reports, each fault naming the graphics by node path:
+// - a visible text that does not fit its box (its lines run past the box by more than a few
+//   pixels) or the screen;
+// - a visible control that takes input (button, slider, dropdown, toggle, joystick) covered by
+//   another visible graphic drawn over it, unless that graphic is a modal meant to block it (a
+//   panel over the whole screen), or that does not get a press at its own centre;
+// - a dropdown whose open list would leave the screen;
+// - texts of different panels drawn over each other;
+// - the on-screen controls (joystick, jump, run, use) shown while the hero cannot move (a
+//   cut-scene hides him, a talk or panel freezes him) or under a full-screen panel.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Types.h"
+
+namespace engine {
+class Engine;
+class HudTextMeter;
+}  // namespace engine
+
+struct FormaDePantalla {
+  const char* nombre;
+  engine::Vec2 pixeles;
+};
+
+// A laptop's window, a phone held sideways and a tablet.
+inline const std::vector<FormaDePantalla>& FormasDePantalla() {
+  static const std::vector<FormaDePantalla> formas = {{"1280x720", {1280, 720}},
+                                                      {"phone 2400x1080", {2400, 1080}},
+                                                      {"tablet 2048x1536", {2048, 1536}}};
+  return formas;
+}
+
+class RevisionDelHud {
+ public:
+  explicit RevisionDelHud(engine::Engine& motor);
+  ~RevisionDelHud();
+
+  // The faults of the HUD as laid out now.
+  std::vector<std::string> Revisar() const;
+
+  // Lays the HUD out in every screen shape (in the language selected now) and reviews it; each
+  // fault starts with "shape: ". The screen size and layout in force before are restored.
+  std::vector<std::string> EnCadaForma() const;
+
+ private:
+  engine::Engine& motor_;
+  std::unique_ptr<engine::HudTextMeter> medidor_;
+};
