@@ -15,6 +15,14 @@ CommandLine::CommandLine() : app_("Story game: plays the game's scenes, in a win
   app_.add_flag("--window", options_.window,
                 "Replay the --play script in a window, still at exactly 1/60 s per frame")
       ->needs(play);
+  auto* audio = app_.add_flag("--audio", options_.audio,
+                              "Play the --play script's sound through the output device, at "
+                              "the real pace even when headless")
+                    ->needs(play);
+  app_.add_option("--record-audio", options_.recordAudio,
+                  "Record the --play script's exact mix, 1/60 s of sound per frame, to a WAV file")
+      ->needs(play)
+      ->excludes(audio);
   app_.add_option("--scene", options_.scene, "Scene to start in (default: build list's first)");
   app_.add_option("--content", options_.contentRoot, "Content folder")
       ->check(CLI::ExistingDirectory)
