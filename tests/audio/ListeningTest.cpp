@@ -15,12 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "app/AppOptions.h"
 #include "app/EngineModules.h"
+#include "app/GameApp.h"
 #include "app/PlayScript.h"
 #include "app/PlayScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "tests/audio/MixMeasure.h"
 
 namespace {
@@ -203,6 +206,39 @@ TEST(Listening, ThePauseMenuKeepsTheMusicPlaying) {
   std::printf("before the pause %.1f dB, during it %.1f dB\n", before, during);
   EXPECT_GT(during, kAudibleDb);
   EXPECT_NEAR(during, before, 3.0);
+}
+
+// The game's own replay: --record-audio writes the same samples for the same script every time,
+// one frame's share (1/60 s at 48 kHz) per frame; without it a replay says that it is silent.
+TEST(Listening, ARecordedReplayIsTheSameSoundEveryTime) {
+  const auto folder = DataFolder("replay");
+  const auto script = folder / "menu.play";
+  std::ofstream(script) << "wait 2\npress BotonJugar\nwait 3\n";
+  auto replay = [&](const std::string& name, bool record) {
+    app::AppOptions options;
+    options.playScript = script;
+    options.contentRoot = "content";
+    options.dataDir = folder / name;
+    options.logFile = folder / (name + ".log");
+    if (record) options.recordAudio = folder / (name + ".wav");
+    std::filesystem::create_directories(options.dataDir);
+    EXPECT_EQ(app::GameApp(options).Run(), app::GameApp::kExitOk);
+    std::ifstream in(options.recordAudio, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string first = replay("first", true), second = replay("second", true);
+  constexpr size_t kHeader = 44, kFrameBytes = kRate / 60 * 2 * 2;
+  EXPECT_EQ(first.size(), kHeader + 5 * 60 * kFrameBytes);  // the script's 300 frames
+  EXPECT_TRUE(first == second) << "two recordings of one script differ";
+  EXPECT_NE(first.substr(kHeader).find_first_not_of('\0'), std::string::npos) << "silent";
+  auto logOf = [&](const std::string& name) {
+    engine::log::Configure({});  // closes the run's log file
+    std::ifstream in(folder / (name + ".log"));
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(logOf("first").find("runs silent"), std::string::npos);
+  replay("silent", false);
+  EXPECT_NE(logOf("silent").find("the replay runs silent"), std::string::npos);
 }
 
 }  // namespace
