@@ -11,9 +11,9 @@
 //     button click at 0.5 sits 4 dB below, an explosion at 0.95 1.5 dB above);
 //   - no sample of any clip beyond kPeakCeiling: a clip that would pass it is made quieter.
 // The game plays music nodes at volume 0.6 and effects at volume 1, under the player's master
-// volume (0.7 unless changed): at that default the music sounds at about −24 dBFS RMS and a
-// standard cue's loudest moment at about −18 dBFS over it, and two cues over the music do not
-// reach full scale.
+// volume (0.7 unless changed): at that default the music sounds at about −25.5 dBFS RMS in
+// every scene, a standard cue's loudest moment at about −19 dBFS, 6.5 dB over it, and a cue
+// over the music stays below −2.5 dBFS.
 
 #include <string_view>
 
@@ -24,8 +24,8 @@ namespace synth {
 // Every clip is made at this rate: plenty for game effects and small enough to ship.
 inline constexpr int kSampleRate = 22050;
 
-inline constexpr double kMusicLoudnessDb = -20.0;
-inline constexpr double kEffectLoudnessDb = -18.0;
+inline constexpr double kMusicLoudnessDb = -18.0;
+inline constexpr double kEffectLoudnessDb = -16.0;
 inline constexpr double kPeakCeiling = 0.89;  // −1 dBFS
 
 // Where a clip is written under the output folder.
