@@ -241,4 +241,22 @@ TEST(Listening, ARecordedReplayIsTheSameSoundEveryTime) {
   EXPECT_NE(logOf("silent").find("the replay runs silent"), std::string::npos);
 }
 
+TEST(Listening, ARecordingThatCannotBeWrittenStopsTheRunNamingTheFile) {
+  const auto folder = DataFolder("unwritable");
+  app::AppOptions options;
+  options.playScript = folder / "wait.play";
+  std::ofstream(options.playScript) << "wait 1\n";
+  options.contentRoot = "content";
+  options.dataDir = folder;
+  options.logFile = folder / "game.log";
+  options.recordAudio = folder / "no such folder" / "out.wav";
+  EXPECT_EQ(app::GameApp(options).Run(), app::GameApp::kExitError);
+  engine::log::Configure({});
+  std::ifstream in(options.logFile);
+  const std::string log(std::istreambuf_iterator<char>(in), {});
+  EXPECT_NE(log.find("cannot create the recording " + options.recordAudio.string()),
+            std::string::npos)
+      << log;
+}
+
 }  // namespace
