@@ -18,7 +18,9 @@ struct AppOptions {
   std::filesystem::path logFile;   // empty: game.log in the data folder
   uint64_t seed = 0x5eed;
   bool diagnostics = false;
-  uint64_t frames = 0;  // headless: stop after this many frames (0: no limit)
+  uint64_t frames = 0;                // headless: stop after this many frames (0: no limit)
+  bool audio = false;                 // a replay's sound goes to the output device
+  std::filesystem::path recordAudio;  // empty: none; else the WAV a replay's mix is recorded to
 };
 
 }  // namespace app

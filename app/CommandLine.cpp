@@ -9,12 +9,21 @@ CommandLine::CommandLine() : app_("Story game: plays the game's scenes, in a win
   options_.dataDir = DefaultDataDir();
   auto* headless = app_.add_flag("--headless", options_.headless,
                                  "Run without a window at exactly 1/60 s per frame");
-  app_.add_option("--play", options_.playScript, "Play script to replay (headless unless --window)")
-      ->check(CLI::ExistingFile);
+  auto* play = app_.add_option("--play", options_.playScript,
+                               "Play script to replay (headless unless --window)")
+                   ->check(CLI::ExistingFile);
   app_.add_flag("--window", options_.window,
                 "Play in a window, and fail when none can be opened; with --play, replay the "
                 "script there, still at exactly 1/60 s per frame")
       ->excludes(headless);
+  auto* audio = app_.add_flag("--audio", options_.audio,
+                              "Play the --play script's sound through the output device, at "
+                              "the real pace even when headless")
+                    ->needs(play);
+  app_.add_option("--record-audio", options_.recordAudio,
+                  "Record the --play script's exact mix, 1/60 s of sound per frame, to a WAV file")
+      ->needs(play)
+      ->excludes(audio);
   app_.add_option("--scene", options_.scene, "Scene to start in (default: build list's first)");
   app_.add_option("--content", options_.contentRoot, "Content folder")
       ->check(CLI::ExistingDirectory)

@@ -41,7 +41,8 @@ namespace app {
 
 std::vector<std::string> InstallEngineModules(engine::Engine& engine,
                                               const std::filesystem::path& dataDir,
-                                              bool silentAudio) {
+                                              bool silentAudio,
+                                              const std::filesystem::path& recordAudio) {
   std::vector<std::string> installed;
   const std::filesystem::path& content = engine.Options().contentRoot;
 #if GAME_HAS_STORAGE
@@ -91,10 +92,20 @@ std::vector<std::string> InstallEngineModules(engine::Engine& engine,
   installed.push_back("ads");
 #endif
 #if GAME_HAS_AUDIO
-  engine::InstallAudio(engine, {.nullOutput = silentAudio});
-  installed.push_back(silentAudio ? "audio (silent)" : "audio");
+  engine::AudioOptions audio;
+  audio.output = silentAudio ? engine::AudioOutput::Null : engine::AudioOutput::Device;
+  if (!recordAudio.empty()) {
+    audio.output = engine::AudioOutput::Loopback;
+    audio.recordFile = recordAudio;
+  }
+  engine::InstallAudio(engine, audio);
+  if (!recordAudio.empty())
+    installed.push_back("audio (recorded to " + recordAudio.string() + ")");
+  else
+    installed.push_back(silentAudio ? "audio (silent)" : "audio");
 #endif
   (void)silentAudio;
+  (void)recordAudio;
   (void)content;
   (void)dataDir;
   return installed;

@@ -19,9 +19,11 @@ namespace app {
 
 // Returns the names of the modules installed, in installation order. Throws what a module throws
 // for a content file it cannot use (std::exception, naming the file).
-// silentAudio: OpenAL's null output (headless runs and tests).
+// silentAudio: OpenAL's null output (headless runs and tests). recordAudio: instead of any
+// output, the mix of every frame is recorded to that WAV file (OpenAL's loopback device).
 std::vector<std::string> InstallEngineModules(engine::Engine& engine,
                                               const std::filesystem::path& dataDir,
-                                              bool silentAudio = true);
+                                              bool silentAudio = true,
+                                              const std::filesystem::path& recordAudio = {});
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "app/AppPaths.h"
 #include "app/EngineModules.h"
@@ -176,8 +178,15 @@ int GameApp::Play(PlayScript script, bool echo) {
   }
 #endif
   PlayScriptRunner runner(*engine_, std::move(script), runOptions);
+  // Sound played live needs the frames at their real pace; a window paces them itself.
+  const bool paced = options_.audio && !options_.window;
+  auto nextFrame = std::chrono::steady_clock::now();
   while (runner.BeforeFrame()) {
     if (FrameLimitReached()) return kExitOk;
+    if (paced) {
+      nextFrame += std::chrono::microseconds(static_cast<int64_t>(PlayScript::kFrameSeconds * 1e6));
+      std::this_thread::sleep_until(nextFrame);
+    }
     if (!StepFrame()) break;
     ReportFrame();
     if (echo && engine_->FrameNumber() % 60 == 0) ReportSecond();
@@ -201,9 +210,15 @@ int GameApp::Run() {
         engine::EngineOptions{options_.contentRoot, options_.seed});
     engine_->Provide<engine::Application>(application_);
     std::string modules = " core";
-    bool silent = options_.headless || !options_.playScript.empty() || !DisplayAvailable();
-    for (const std::string& module : InstallEngineModules(*engine_, options_.dataDir, silent))
+    bool silent = !options_.audio &&
+                  (options_.headless || !options_.playScript.empty() || !DisplayAvailable());
+    for (const std::string& module :
+         InstallEngineModules(*engine_, options_.dataDir, silent, options_.recordAudio))
       modules += " " + module;
+    if (!options_.playScript.empty() && silent && options_.recordAudio.empty())
+      engine::log::Info(
+          "the replay runs silent (--audio plays its sound, --record-audio FILE.wav "
+          "records it)");
     engine::log::Info("content " + options_.contentRoot.string() + ", data " +
                       options_.dataDir.string() + ", modules:" + modules);
     bool isDemo = false;

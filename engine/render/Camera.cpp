@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Engine.h"
 
@@ -16,6 +17,18 @@ void Camera::Describe(ClassBuilder<Camera>& c) {
       .Field("BackgroundColor", &Camera::backgroundColor)
       .Field("NearClip", &Camera::nearClip)
       .Field("FarClip", &Camera::farClip);
+}
+
+void Camera::OnAttach() {
+  if (auto* audio = GetEngine().FindSystem<AudioSystem>()) audio->TrackCamera(*this);
+}
+
+void Camera::OnLiveChanged(bool) {
+  if (auto* audio = GetEngine().FindSystem<AudioSystem>()) audio->HearingMayHaveChanged();
+}
+
+void Camera::OnDetach() {
+  if (auto* audio = GetEngine().FindSystem<AudioSystem>()) audio->UntrackCamera(*this);
 }
 
 Mat4 Camera::ViewMatrix() const {

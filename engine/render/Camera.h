@@ -53,6 +53,13 @@ class Camera : public Component {
   static Camera* Main(const Engine& engine);
   // Live cameras, lowest depth first (ties keep scene order).
   static std::vector<Camera*> DrawOrder(const Engine& engine);
+
+ protected:
+  // A camera reports itself to the audio system, which hears from the active camera when the
+  // scene has no live listener.
+  void OnAttach() override;
+  void OnLiveChanged(bool live) override;
+  void OnDetach() override;
 };
 
 }  // namespace engine

@@ -113,7 +113,7 @@ TEST(WavClip, LoadsAsAnAssetByItsPathUnderTheContentFolder) {
 class Emitters : public ::testing::Test {
  protected:
   Emitters() : engine(EngineOptions{"tests/data/audio"}) {
-    audio = &InstallAudio(engine, AudioOptions{.nullOutput = true});
+    audio = &InstallAudio(engine, AudioOptions::Of(AudioOutput::Null));
     beep = engine.Assets().Load<AudioClip>("sounds/beep");
   }
   void SetUp() override {

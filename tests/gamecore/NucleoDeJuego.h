@@ -44,7 +44,8 @@ class NucleoDeJuego : public ::testing::Test {
     motor.reset();
     motor = std::make_unique<engine::Engine>(engine::EngineOptions{"tests/data/gamecore"});
     engine::InstallUi(*motor);
-    audio = &motor->AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioOptions{true}));
+    audio = &motor->AddSystem(
+        std::make_unique<engine::AudioSystem>(engine::AudioOptions::Of(engine::AudioOutput::Null)));
     engine::InstallAds(*motor);
     engine::AdSystem& anuncios = motor->System<engine::AdSystem>();
     auto servicio = std::make_unique<engine::ScriptedAdService>(anuncios.Queue());

@@ -199,7 +199,12 @@ Sound rotor(const Curve& bladeHz, const Curve& level, double seconds, std::uint3
 
 Sound sonidoBoton() {
   Sound s = silence(0.07);
-  s.mix(tick(11, 2000.0, 0.002), 0.0, 0.6);
+  // The press's knock stays below the top of the band: a soft tap, not a click, since it sounds
+  // over the music at every button.
+  Sound knock = burst(0.008, 11, 0.004);
+  bandPass(knock, 1800.0, 1.5);
+  lowPass(knock, 3000.0);
+  s.mix(knock, 0.0, 1.0);
   s.mix(tone(Waveform::Sine, 1800.0, 1200.0, 0.004, Envelope::percussive(0.03)), 0.0, 0.8);
   s.mix(tone(Waveform::Sine, 420.0, 300.0, 0.01, Envelope::percussive(0.035)), 0.0, 0.4);
   return s;
@@ -224,9 +229,9 @@ Sound sonidoBip() {
 }
 
 Sound beep(double hz, double seconds) {
-  Sound s = tone(Waveform::Square, hz, 0.0, seconds, Envelope(0.002, 0.0, 1.0, 0.03));
+  Sound s = tone(Waveform::Square, hz, 0.0, seconds, Envelope(0.005, 0.0, 1.0, 0.03));
   lowPass(s, 3000.0);
-  s.mix(tone(Waveform::Sine, hz, 0.0, seconds, Envelope(0.002, 0.0, 1.0, 0.03)), 0.0, 0.8);
+  s.mix(tone(Waveform::Sine, hz, 0.0, seconds, Envelope(0.005, 0.0, 1.0, 0.03)), 0.0, 0.8);
   return s;
 }
 

@@ -12,7 +12,7 @@ Envelope::Envelope(double attackSeconds, double decaySeconds, double sustainLeve
       release_(std::max(releaseSeconds, 0.0)) {}
 
 Envelope Envelope::percussive(double decaySeconds) {
-  return Envelope(0.001, decaySeconds, 0.0, 0.01);
+  return Envelope(0.004, decaySeconds, 0.0, 0.01);
 }
 
 double Envelope::held(double t) const {

@@ -10,7 +10,8 @@ class Envelope {
  public:
   Envelope(double attackSeconds, double decaySeconds, double sustainLevel, double releaseSeconds);
 
-  // A plucked or struck shape: instant attack, then a decay to silence.
+  // A plucked or struck shape: a 4 ms attack (short enough to sound struck, long enough not to
+  // click), then a decay to silence.
   static Envelope percussive(double decaySeconds);
 
   // Level at timeSeconds after the note starts, for a note held gateSeconds.

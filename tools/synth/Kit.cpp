@@ -40,7 +40,9 @@ std::uint32_t noteSeed(std::uint32_t seed, double hz, double seconds) {
 Sound kick() {
   Sound s = sweptSine(150.0, 48.0, 0.06, 0.35);
   Sound click = noiseHit(0.01, 0.004, 7);
-  lowPass(click, 3000.0);
+  // The beater's knock, kept below the top of the band so that it thumps rather than clicks.
+  lowPass(click, 2500.0);
+  lowPass(click, 2500.0);
   s.mix(click, 0.0, 0.3);
   return s;
 }
@@ -126,7 +128,7 @@ Instrument marimba() {
     t.seconds = 0.5;
     t.envelope = Envelope::percussive(0.45);
     t.fmRatio = 4.0;
-    t.fmIndex = 0.5;
+    t.fmIndex = 0.12;
     t.fmDecaySeconds = 0.03;
     Sound s = t.render(R);
     t.startHz = hz * 4.0;
@@ -144,7 +146,7 @@ Instrument bell(double decaySeconds) {
     t.seconds = decaySeconds;
     t.envelope = Envelope::percussive(decaySeconds);
     t.fmRatio = 3.5;
-    t.fmIndex = 0.3;
+    t.fmIndex = 0.15;
     t.fmDecaySeconds = decaySeconds * 0.25;
     Sound s = t.render(R);
     t.startHz = hz * 2.0;

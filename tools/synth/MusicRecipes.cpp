@@ -77,7 +77,7 @@ Sound musica3() {
   };
   s.notes(strum("F3+A3+C4") + strum("D3+F3+A3") + strum("D3+F3+Bb3") + strum("E3+G3+C4") +
               strum("F3+A3+C4") + strum("D3+F3+A3") + strum("D3+G3+Bb3") + strum("E3+G3+C4"),
-          kit::pluck(0.7, 0.99, 0.5, 301), 0.18);
+          kit::pluck(0.5, 0.99, 0.5, 301), 0.18);
   s.hits("x.......x.......", kit::kick(), 0.45);
   s.hits("....x.......x...", kit::clap(), 0.25);
   s.hits("x.o.x.o.x.o.x.o.", kit::hat(), 0.12);
@@ -99,7 +99,7 @@ Sound musica6() {
   s.notes(
       "C3 G2 C3 G2 | A2 E2 A2 E2 | F2 C3 F2 C3 | G2 D3 G2 D3 |"
       "C3 G2 C3 G2 | A2 E2 A2 E2 | D3 A2 D3 A2 | G2 D3 G2 B2",
-      kit::pluck(0.5, 0.985, 0.3, 601), 0.6, 4);
+      kit::pluck(0.35, 0.985, 0.3, 601), 0.6, 4);
   s.notes(
       "r:2 C4+E4+G4:2 r:4 r:2 C4+E4+G4:2 r:4 | r:2 C4+E4+A4:2 r:4 r:2 C4+E4+A4:2 r:4 |"
       "r:2 C4+F4+A4:2 r:4 r:2 C4+F4+A4:2 r:4 | r:2 B3+D4+G4:2 r:4 r:2 B3+D4+G4:2 r:4 |"
@@ -201,7 +201,7 @@ Sound musicaPersecucion() {
       "C5:2 E5:2 G5:2 E5:2 A5:2 G5:2 E5:2 C5:2 | B4:2 D#5:2 F#5:2 A5:2 B5:4 A5:2 F#5:2 |"
       "E5:2 r:2 E5:1 F#5:1 G5:2 A5:2 B5:2 G5:2 r:2 | E6:2 D6:2 B5:2 G5:2 E5:4 G5:4 |"
       "A5:2 G5:2 E5:2 C5:2 E5:2 G5:2 C6:4 | B5:2 A5:2 G5:2 F#5:2 D#5:4 B4:4";
-  s.notes(tune, kit::pluck(0.85, 0.99, 0.6, 701), 0.5);
+  s.notes(tune, kit::pluck(0.6, 0.99, 0.6, 701), 0.5);
   s.notes(tune, kit::chipLead(0.25), 0.07);
   s.notes(
       bars(8, "E2:2 B2:2") + bars(8, "E2:2 B2:2") + bars(8, "C2:2 G2:2") + bars(8, "B1:2 F#2:2"),
@@ -217,10 +217,10 @@ Sound musicaPersecucion() {
 
 constexpr std::array kMusic{
     Recipe{"MusicaPersecucion", Shelf::Sounds, 0.8, true, musicaPersecucion},
-    Recipe{"Musica1", Shelf::Music, 0.65, true, musica1},
+    Recipe{"Musica1", Shelf::Music, 0.8, true, musica1},
     Recipe{"Musica3", Shelf::Music, 0.8, true, musica3},
     Recipe{"Musica6", Shelf::Music, 0.8, true, musica6},
-    Recipe{"Musica10", Shelf::Music, 0.7, true, musica10},
+    Recipe{"Musica10", Shelf::Music, 0.8, true, musica10},
     Recipe{"Musica12", Shelf::Music, 0.8, true, musica12},
     Recipe{"Musica16", Shelf::Music, 0.8, true, musica16},
 };

@@ -37,8 +37,12 @@ Sound PluckedString::pluck(double frequencyHz, double seconds, int sampleRate) c
   Random random(seed_);
   OnePoleFilter tone(OnePoleFilter::Mode::LowPass, 200.0 + brightness_ * sampleRate * 0.4,
                      sampleRate);
+  // The noise that fills the string is filtered twice: a single pole leaves the first period
+  // bright enough to click.
+  OnePoleFilter darker(OnePoleFilter::Mode::LowPass, 200.0 + brightness_ * sampleRate * 0.4,
+                       sampleRate);
   std::vector<double> line(length);
-  for (double& v : line) v = tone.process(random.bipolar());
+  for (double& v : line) v = darker.process(tone.process(random.bipolar()));
 
   Sound sound = Sound::silence(sampleRate, seconds + kReleaseSeconds);
   const std::size_t gate = sound.frameAt(seconds);

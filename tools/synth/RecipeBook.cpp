@@ -1,5 +1,7 @@
 #include "tools/synth/RecipeBook.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -25,9 +27,29 @@ const Recipe* RecipeBook::find(std::string_view name) {
   return nullptr;
 }
 
+double RecipeBook::loudnessTargetDb(const Recipe& recipe) {
+  if (isMusic(recipe)) return kMusicLoudnessDb;
+  return kEffectLoudnessDb + 20.0 * std::log10(recipe.level / 0.8);
+}
+
+double RecipeBook::loudnessDb(const Recipe& recipe, const Sound& sound) {
+  const double rms = isMusic(recipe) ? sound.rms() : sound.loudestRms(0.1);
+  return rms > 0.0 ? 20.0 * std::log10(rms) : -std::numeric_limits<double>::infinity();
+}
+
 Sound RecipeBook::render(const Recipe& recipe) {
   Sound sound = recipe.make();
-  sound.normalize(recipe.peak);
+  // A one-shot starts and ends in silence; a loop's edges join each other, and an effect's loop
+  // (not a piece of music, which begins at the top of its bar) begins where it is quietest.
+  if (!recipe.loops)
+    sound.rampEdges(0.005, 0.005);
+  else if (!isMusic(recipe))
+    sound.startLoopAtQuietest(0.005);
+  const double loudness = loudnessDb(recipe, sound);
+  if (!std::isfinite(loudness)) return sound;
+  double gain = std::pow(10.0, (loudnessTargetDb(recipe) - loudness) / 20.0);
+  if (sound.peak() * gain > kPeakCeiling) gain = kPeakCeiling / sound.peak();
+  sound.scale(gain);
   return sound;
 }
 

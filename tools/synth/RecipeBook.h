@@ -16,8 +16,13 @@ class RecipeBook {
   static std::vector<Recipe> all();
   // The recipe of that name, or nullptr.
   static const Recipe* find(std::string_view name);
-  // The clip, scaled to the recipe's peak.
+  // The clip, scaled to the loudness of its kind (see Recipe.h).
   static Sound render(const Recipe& recipe);
+  // Music is every piece whose name says so ("Musica..."), wherever it is written.
+  static bool isMusic(const Recipe& recipe) { return recipe.name.starts_with("Musica"); }
+  static double loudnessTargetDb(const Recipe& recipe);
+  // The loudness of a clip of this recipe as the target measures it, in dBFS.
+  static double loudnessDb(const Recipe& recipe, const Sound& sound);
   // Path of the recipe's file relative to the output folder.
   static std::filesystem::path relativePath(const Recipe& recipe);
   // Renders the recipe and writes it under outputFolder, creating folders as needed.

@@ -8,6 +8,12 @@
 namespace synth {
 namespace {
 
+// Every note fades in and out over these, whatever its instrument does, so no note starts or
+// ends with a jump; drum hits keep a quicker start for their snap.
+constexpr double kNoteOnsetSeconds = 0.006;
+constexpr double kHitOnsetSeconds = 0.0015;
+constexpr double kEndSeconds = 0.005;
+
 struct Event {
   std::vector<double> frequencies;  // empty for a rest
   int steps;
@@ -107,7 +113,9 @@ void Sequencer::notes(std::string_view track, const Instrument& instrument, doub
     long step = offset;
     for (const Event& event : events) {
       for (double hz : event.frequencies) {
-        mix_.mixAtFrame(instrument(hz, event.steps * stepSeconds_), frameOfStep(step), gain);
+        Sound note = instrument(hz, event.steps * stepSeconds_);
+        note.rampEdges(kNoteOnsetSeconds, kEndSeconds);
+        mix_.mixAtFrame(note, frameOfStep(step), gain);
       }
       step += event.steps;
     }
@@ -125,9 +133,11 @@ void Sequencer::hits(std::string_view pattern, const Sound& hit, double gain) {
     }
   }
   checkFits(static_cast<long>(steps.size()), pattern);
+  Sound ramped = hit;
+  ramped.rampEdges(kHitOnsetSeconds, kEndSeconds);
   for (long step = 0; step < loopSteps_; ++step) {
     const char c = steps[step % steps.size()];
-    if (c != '.') mix_.mixAtFrame(hit, frameOfStep(step), c == 'x' ? gain : gain * 0.5);
+    if (c != '.') mix_.mixAtFrame(ramped, frameOfStep(step), c == 'x' ? gain : gain * 0.5);
   }
 }
 

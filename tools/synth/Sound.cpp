@@ -73,6 +73,48 @@ void Sound::fadeOut(double seconds) {
   }
 }
 
+double Sound::loudestRms(double windowSeconds) const {
+  const std::size_t window = std::clamp<std::size_t>(frameAt(windowSeconds), 1, frames());
+  if (samples_.empty()) return 0.0;
+  double sum = 0.0, loudest = 0.0;
+  for (std::size_t i = 0; i < samples_.size(); ++i) {
+    sum += double(samples_[i]) * samples_[i];
+    if (i >= window) sum -= double(samples_[i - window]) * samples_[i - window];
+    if (i + 1 >= window) loudest = std::max(loudest, sum);
+  }
+  return std::sqrt(std::max(loudest, 0.0) / window);
+}
+
+void Sound::rampEdges(double inSeconds, double outSeconds) {
+  const auto ramp = [](std::size_t i, std::size_t n) {
+    return 0.5 - 0.5 * std::cos(std::numbers::pi * (i + 0.5) / n);
+  };
+  const std::size_t in = std::min(frameAt(inSeconds), samples_.size());
+  for (std::size_t i = 0; i < in; ++i) samples_[i] = static_cast<float>(samples_[i] * ramp(i, in));
+  const std::size_t out = std::min(frameAt(outSeconds), samples_.size());
+  for (std::size_t i = 0; i < out; ++i) {
+    float& s = samples_[samples_.size() - 1 - i];
+    s = static_cast<float>(s * ramp(i, out));
+  }
+}
+
+void Sound::startLoopAtQuietest(double windowSeconds) {
+  const std::size_t n = samples_.size(),
+                    window = std::clamp<std::size_t>(frameAt(windowSeconds), 1, n);
+  if (n == 0) return;
+  double sum = 0.0;
+  for (std::size_t i = 0; i < window; ++i) sum += double(samples_[i]) * samples_[i];
+  double quietest = sum;
+  std::size_t start = 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    const double out = samples_[i - 1], in = samples_[(i + window - 1) % n];
+    sum += in * in - out * out;
+    if (sum < quietest) quietest = sum, start = i;
+  }
+  std::rotate(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(start),
+              samples_.end());
+}
+
 void Sound::saturate(double drive) {
   const double norm = 1.0 / std::tanh(drive);
   for (float& s : samples_) s = static_cast<float>(std::tanh(s * drive) * norm);

@@ -24,6 +24,8 @@ class Sound {
 
   double peak() const;
   double rms() const;
+  // The RMS of the loudest stretch of windowSeconds (the whole clip when shorter).
+  double loudestRms(double windowSeconds) const;
 
   // Adds other, scaled by gain, starting atSeconds in; the clip grows to hold it.
   void mix(const Sound& other, double atSeconds, double gain = 1.0);
@@ -33,6 +35,9 @@ class Sound {
   void normalize(double targetPeak);
   void resize(double seconds);
   void fadeOut(double seconds);
+  // Raised-cosine ramps over the first inSeconds and the last outSeconds, so that the clip
+  // neither starts nor stops with a jump (a click across the whole band).
+  void rampEdges(double inSeconds, double outSeconds);
   // Soft clipping (tanh) with the given drive, rescaled so a full-scale input stays full.
   void saturate(double drive);
   // Feedback echo. A circular echo wraps around the clip's end, for loops.
@@ -41,6 +46,9 @@ class Sound {
   // Makes the clip loop: its last crossfadeSeconds are blended into its start and cut off, so
   // the final sample leads into the first as the signal itself would have gone on.
   void crossfadeLoop(double crossfadeSeconds);
+  // Turns a seamless loop round so that it begins at its quietest moment (the lowest level
+  // over windowSeconds): a loop that starts playing then starts from almost nothing.
+  void startLoopAtQuietest(double windowSeconds);
   // Keeps loopFrames samples and adds whatever lies beyond (notes still ringing when the
   // loop ends) back onto the start, where a replay of the loop would have heard it.
   void foldIntoLoop(std::size_t loopFrames);

@@ -96,12 +96,11 @@ Instrument clicks(std::size_t ringFrames) {
   return [=](double, double) {
     Sound note(22050, ringFrames);
     std::fill(note.samples().begin(), note.samples().end(), 0.25f);
-    note.samples()[0] = 1.0f;
     return note;
   };
 }
 
-TEST(SynthSequencer, NotesLandOnTheirStepsAndTailsWrapToTheLoopStart) {
+TEST(SynthSequencer, NotesLandOnTheirStepsRampInAndOutAndTailsWrapToTheLoopStart) {
   // 120 bpm, 2 steps a beat: a step is 0.25 s = 5512.5 frames; the loop is 4 steps.
   Sequencer sequencer(22050, 120.0, 2, 4);
   sequencer.notes("r:3 A4", clicks(8000), 1.0);
@@ -109,21 +108,27 @@ TEST(SynthSequencer, NotesLandOnTheirStepsAndTailsWrapToTheLoopStart) {
 
   ASSERT_EQ(loop.frames(), 22050u);
   const std::size_t noteFrame = 16538;  // step 3, rounded
-  EXPECT_FLOAT_EQ(loop.samples()[noteFrame], 1.0f);
   EXPECT_FLOAT_EQ(loop.samples()[noteFrame - 1], 0.0f);
-  // The ring runs 8000 frames: 5512 of them fit before the end, the rest wrap to the start.
+  // A note that starts at full level still rises from silence, over a few milliseconds.
+  EXPECT_GT(loop.samples()[noteFrame], 0.0f);
+  EXPECT_LT(loop.samples()[noteFrame], 0.01f);
+  EXPECT_LT(loop.samples()[noteFrame + 40], 0.2f);
+  EXPECT_FLOAT_EQ(loop.samples()[noteFrame + 200], 0.25f);
+  // The ring runs 8000 frames: 5512 of them fit before the end, the rest wrap to the start,
+  // and it dies away instead of stopping dead.
   const std::size_t wrapped = noteFrame + 8000 - loop.frames();
   EXPECT_FLOAT_EQ(loop.samples()[0], 0.25f);
-  EXPECT_FLOAT_EQ(loop.samples()[wrapped - 1], 0.25f);
+  EXPECT_LT(loop.samples()[wrapped - 1], 0.01f);
   EXPECT_FLOAT_EQ(loop.samples()[wrapped], 0.0f);
 }
 
 TEST(SynthSequencer, ShortTracksRepeatAndMisfitTracksAreRejected) {
   Sequencer sequencer(22050, 120.0, 2, 4);
-  sequencer.hits("x.", clicks(1)(0.0, 0.0), 1.0);
+  sequencer.hits("x.", clicks(400)(0.0, 0.0), 1.0);
   const Sound loop = sequencer.loop();
-  EXPECT_FLOAT_EQ(loop.samples()[0], 1.0f);
-  EXPECT_FLOAT_EQ(loop.samples()[11025], 1.0f);  // step 2
+  EXPECT_FLOAT_EQ(loop.samples()[200], 0.25f);
+  EXPECT_FLOAT_EQ(loop.samples()[5512 + 200], 0.0f);    // step 1 has no hit
+  EXPECT_FLOAT_EQ(loop.samples()[11025 + 200], 0.25f);  // step 2
 
   EXPECT_THROW(sequencer.notes("A4:3", clicks(1), 1.0), std::invalid_argument);
   EXPECT_THROW(sequencer.hits("x..", Sound(22050, 1), 1.0), std::invalid_argument);
@@ -171,8 +176,13 @@ TEST_P(SynthRecipeClip, IsAudibleUnclippedAndOfSensibleLength) {
     EXPECT_GE(sound.seconds(), 0.05);
     EXPECT_LE(sound.seconds(), 20.0);
   }
-  EXPECT_NEAR(sound.peak(), recipe.peak, 1e-6);
-  EXPECT_LT(sound.peak(), 0.99);
+  // At its loudness target, or as loud as the peak ceiling lets it be.
+  const double off = RecipeBook::loudnessDb(recipe, sound) - RecipeBook::loudnessTargetDb(recipe);
+  if (sound.peak() < kPeakCeiling - 1e-4)
+    EXPECT_NEAR(off, 0.0, 0.05);
+  else
+    EXPECT_LT(off, 0.0);
+  EXPECT_LE(sound.peak(), kPeakCeiling + 1e-6);
   EXPECT_GT(sound.rms(), 0.01) << "nearly silent";
   for (float s : sound.samples()) ASSERT_TRUE(std::isfinite(s));
 }
