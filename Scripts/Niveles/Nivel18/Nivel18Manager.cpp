@@ -353,9 +353,7 @@ engine::TimedSequence Nivel18Manager::TiempoLimpiaBasura() {
 }
 
 void Nivel18Manager::TerminarIntento(engine::SceneNode* pantalla) {
-  ConvencionesNivel::Mostrar(pantalla);
-  MutableTime().SetTimeScale(0.0f);
-  ConvencionesNivel::LiberarCursor(GetEngine());
+  ConvencionesNivel::DetenerJuegoConPantalla(GetEngine(), pantalla);
 }
 
 void Nivel18Manager::MostrarPanelMisionesSecundarias(bool visible) {
