@@ -292,6 +292,8 @@ void DesktopPlatform::OnPadButton(const SDL_ControllerButtonEvent& button) {
   std::optional<Key> alias;
   if (*mapped == GamepadButton::South) alias = options_.padSouthKey;
   if (*mapped == GamepadButton::Start) alias = options_.padStartKey;
+  if (*mapped == GamepadButton::DpadUp) alias = options_.padUpKey;
+  if (*mapped == GamepadButton::DpadDown) alias = options_.padDownKey;
   if (!alias) return;
   if (down)
     input->OnKeyDown(*alias);

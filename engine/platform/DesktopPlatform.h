@@ -9,9 +9,9 @@
 //
 // Devices feed the input state: keyboard, mouse buttons, motion and wheel (relative motion while
 // the input state asks for a locked cursor), touches and a game pad (sticks, triggers, buttons).
-// The pad's south button also presses the interact key and its start button the pause key. Losing
-// focus releases everything held. Mouse (left button) and touches also go to the HUD's pointer
-// routing; the mouse stands in for a finger.
+// The pad's south button also presses the interact key, its start button the pause key and its
+// D-pad up and down the arrow keys. Losing focus releases everything held. Mouse (left button) and
+// touches also go to the HUD's pointer routing; the mouse stands in for a finger.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -53,6 +53,9 @@ struct DesktopOptions {
   bool readableFrames = true;
   Key padSouthKey = Key::E;
   Key padStartKey = Key::P;  // the pause key
+  // The pad's D-pad up and down also press these (a panel's choice moves with them).
+  Key padUpKey = Key::UpArrow;
+  Key padDownKey = Key::DownArrow;
 };
 
 class DesktopPlatform final : public Platform {

@@ -134,9 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"Nivel12PerdidoTabAlTitulo", kNivel12Perdido, "key tap Tab\nframes 3\n",
              "expect scene Menu\npress /MenuPrincipal/BotonJugar\nwait 3\nexpect scene Nivel12\n",
              1.0f, true},
-        // Keys behind the pause panel reach nothing: E reads no note, Space turns no page.
+        // Keys behind the pause panel reach nothing: E reads no note (it presses the panel's
+        // chosen button, Resume), Space turns no page.
         Caso{"Nivel17TeclaEDetrasDeLaPausa", std::string(kNivel17TrasElCapitan) + kNivel17EnLaNota,
-             "key tap P\nframes 2\nkey tap E\nframes 3\nkey tap P\nframes 3\n",
+             "key tap P\nframes 2\nkey tap E\nframes 3\n",
+             "expect active /HUD/PanelPausa false\n"
              "expect active /HUDNivel17/PanelMisionSecreta false\n"
              "expect active /CasaHeroe/Nota true\n",
              1.0f, true},
@@ -151,6 +153,16 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"Nivel13PeleaPausa", kNivel13Pelea, "key tap P\nframes 2\n",
              "expect active /HUD/PanelPausa true\n", 0.0f, true},
         Caso{"Nivel13PeleaPausaYReanuda", kNivel13Pelea, kPausaYReanudaConTeclado, "", 1.0f, false},
+        // The pause panel's buttons answer the keyboard (and the pad's D-pad and south button,
+        // which press the arrows and E): the arrows choose, Enter or E presses.
+        Caso{"Nivel4PerdidoPausaYMenuConTeclado", kNivel4Perdido,
+             "key tap P\nframes 2\nkey tap DownArrow\nframes 2\nkey tap S\nframes 2\n"
+             "key tap DownArrow\nframes 2\nkey tap Enter\nframes 3\n",
+             "expect scene Menu\n", 1.0f, true},
+        Caso{"Nivel13PeleaPausaYEnter", kNivel13Pelea,
+             "key tap P\nframes 2\nkey tap UpArrow\nframes 2\nkey tap DownArrow\nframes 2\n"
+             "key tap Enter\nframes 3\n",
+             "expect active /HUD/PanelPausa false\n", 1.0f, false},
         // A cursor captured in one scene is free in the next, however the scene was left.
         Caso{"Nivel17NotaLeidaYMenuDePausa",
              std::string(kNivel17TrasElCapitan) + kNivel17EnLaNota + kNivel17NotaLeida,

@@ -223,9 +223,11 @@ TEST_F(Desktop, PushedEventsComeThroughSdlsQueueAndMeetTheLockedCursor) {
     platform->RunOneFrame();
   };
   platform->PushKey(Key::Space, true);
+  platform->PushPadButton(GamepadButton::Start, true);
   platform->PushMouseMotion({20, 20});
   platform->RunOneFrame();
   EXPECT_EQ(probe->spaceDownFrames, std::vector<size_t>{1});
+  EXPECT_TRUE(Input().GetKey(Key::P));
   EXPECT_EQ(Input().MousePosition(), glm::vec2(20, 20));
 
   Input().SetCursorLock(CursorLockMode::Locked);
@@ -292,6 +294,10 @@ TEST_F(Desktop, PadFeedsSticksTriggersAndTheInteractAndPauseKeys) {
   EXPECT_TRUE(Input().GetKeyDown(Key::P));
   button(SDL_CONTROLLER_BUTTON_A, false);
   EXPECT_FALSE(Input().GetKey(Key::E));
+  button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+  button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+  EXPECT_TRUE(Input().GetKeyDown(Key::UpArrow));
+  EXPECT_TRUE(Input().GetKeyDown(Key::DownArrow));
 }
 
 TEST_F(Desktop, WindowSizeIsRememberedInTheConfigFolder) {
