@@ -117,7 +117,6 @@ class GameManager : public engine::GameScript {
   // starts it again.
   void DetenerConPantalla(engine::SceneNode* pantalla);
   void SoltarPantalla();
-  bool JuegoDetenidoPorPantalla() const { return static_cast<bool>(PantallaQueDetiene); }
   void ReiniciarNivelActual();
   void VolverAlMenu();
   void AjustarVolumen(float valor);

@@ -5,7 +5,6 @@
 #include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 #include "engine/core/ClassBuilder.h"
-#include "engine/core/GameTime.h"
 #include "engine/core/SceneNode.h"
 
 void TriggerDanoCaida::Describe(engine::ClassBuilder<TriggerDanoCaida>&) {}

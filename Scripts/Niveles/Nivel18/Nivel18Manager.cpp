@@ -11,7 +11,6 @@
 #include "engine/anim/AnimationController.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameTime.h"
 #include "engine/core/SceneNode.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleMover.h"
