@@ -96,6 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"Nivel13PausaYReanudarConElRaton", kNivel13Pelea,
              std::string("key tap P\nframes 2\n") + kAReanudar + "mouse click Left\nframes 3\n",
              "expect scene Nivel13\nexpect active /HUD/PanelPausa false\n", true},
+        // A finger on Resume does the same on a touch screen.
+        Caso{"Nivel13PausaYReanudarConElDedo", kNivel13Pelea,
+             "key tap P\nframes 2\ntouch begin 1 640 470\nframes 1\ntouch end 1 640 470\n"
+             "frames 3\n",
+             "expect scene Nivel13\nexpect active /HUD/PanelPausa false\n", true},
         // A cursor captured in Level 17 is free at the title scene, whose buttons then answer.
         Caso{"Nivel17NotaMenuPrincipalYJugar", kNivel17NotaLeida,
              std::string("key tap P\nframes 2\n") + kAMenuPrincipal +
