@@ -21,7 +21,7 @@ class ClassBuilder;
 
 class NavegacionPanel : public engine::GameScript {
  public:
-  engine::Color ColorElegido{1.0f, 0.88f, 0.54f, 1.0f};
+  engine::Color ColorElegido{0.86f, 0.56f, 0.12f, 1.0f};
 
   void OnActivated() override;
   void OnDeactivated() override;
