@@ -8,10 +8,12 @@
 #include "Scripts/Canvas/FadeScript.h"
 #include "Scripts/CargarYGuardar/CargarYGuardar.h"
 #include "Scripts/MisionesSecundariasManager/MisionesSecundariasManager.h"
+#include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Player/PlayerBasicoScript.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/locale/DeviceCulture.h"
 #include "engine/locale/Locale.h"
 #include "engine/locale/LocalizedStrings.h"
@@ -142,6 +144,7 @@ GameManager::MisionesPrincipales() {
 
 void GameManager::OnCreate() {
   gameManager = this;
+  EmpezarSinNadaQueDetenga();
   cargarYGuardar = Get<CargarYGuardar>();
   MutableTime().SetTargetFrameRate(60);
   NombreDelNivel = Scenes().ActiveName();
@@ -192,14 +195,42 @@ void GameManager::PausarJuego() {
     if (canvas->ConfirmarCambioIdioma && canvas->ConfirmarCambioIdioma->ActiveSelf())
       canvas->ConfirmarCambioIdioma->SetActive(false);
   }
+  EscalaAlPausar = Time().TimeScale();
+  if (auto* input = GetEngine().FindSystem<engine::InputSystem>()) {
+    CursorAlPausar = input->State().CursorLock();
+    CursorVisibleAlPausar = input->State().CursorVisible();
+  }
+  ConvencionesNivel::LiberarCursor(GetEngine());
   MutableTime().SetTimeScale(0.0f);
   JuegoPausado = true;
 }
 
 void GameManager::ContinuarJuego() {
   if (CanvasScript* canvas = Canvas()) Activar(canvas->PanelPausa, false);
-  MutableTime().SetTimeScale(1.0f);
+  if (!JuegoPausado) return;
+  MutableTime().SetTimeScale(PantallaQueDetiene ? 0.0f : EscalaAlPausar);
+  if (auto* input = GetEngine().FindSystem<engine::InputSystem>()) {
+    input->State().SetCursorLock(CursorAlPausar);
+    input->State().SetCursorVisible(CursorVisibleAlPausar);
+  }
   JuegoPausado = false;
+}
+
+void GameManager::DetenerConPantalla(engine::SceneNode* pantalla) {
+  PantallaQueDetiene = pantalla ? pantalla : &Node();
+  MutableTime().SetTimeScale(0.0f);
+}
+
+void GameManager::SoltarPantalla() {
+  PantallaQueDetiene.Reset();
+  MutableTime().SetTimeScale(1.0f);
+}
+
+// Whatever way the last scene was left (a menu button, a direct load, a fade, a retry), this one
+// starts running, with the cursor free and shown until the scene's own start captures it.
+void GameManager::EmpezarSinNadaQueDetenga() {
+  MutableTime().SetTimeScale(1.0f);
+  ConvencionesNivel::LiberarCursor(GetEngine());
 }
 
 void GameManager::ReiniciarNivelActual() {

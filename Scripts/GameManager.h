@@ -21,6 +21,7 @@
 #include "engine/core/GameScript.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TimedSequence.h"
+#include "engine/input/InputState.h"
 
 namespace engine {
 class Camera;
@@ -109,8 +110,15 @@ class GameManager : public engine::GameScript {
   void OnTick() override;
 
   void IniciarJuego();
+  // Pausing keeps the time scale and the cursor it found and frees the cursor for the panel;
+  // resuming gives both back, so a game that stood still before the pause stands still after it.
   void PausarJuego();
   void ContinuarJuego();
+  // A failure or end screen that stops the game: time stands still until the screen's own
+  // buttons call SoltarPantalla (or the scene is left); resuming from the pause menu never
+  // starts it again.
+  void DetenerConPantalla(engine::SceneNode* pantalla);
+  void SoltarPantalla();
   void ReiniciarNivelActual();
   void VolverAlMenu();
   void AjustarVolumen(float valor);
@@ -166,4 +174,11 @@ class GameManager : public engine::GameScript {
   void Anunciar(std::string_view linea);
   engine::PreferenceStore* Preferencias() const;
   float Preferencia(std::string_view clave, float porDefecto) const;
+  void EmpezarSinNadaQueDetenga();
+
+  // What the pause found, given back on resume.
+  float EscalaAlPausar = 1.0f;
+  engine::CursorLockMode CursorAlPausar = engine::CursorLockMode::None;
+  bool CursorVisibleAlPausar = true;
+  engine::Ref<engine::SceneNode> PantallaQueDetiene;
 };

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 
 #if GAME_HAS_PLATFORM
+#include "app/DesktopInputFeed.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/HeadlessPlatform.h"
 #endif
@@ -166,6 +167,12 @@ int GameApp::Play(PlayScript script, bool echo) {
                          " in a window (see the warning above)");
       return kExitError;
     }
+#if GAME_HAS_INPUT
+    auto* desktop = static_cast<engine::DesktopPlatform*>(platform_.get());
+    runOptions.deviceInput = [desktop](const ScriptedInput::Event& event) {
+      DesktopInputFeed::Push(*desktop, event);
+    };
+#endif
   } else {
     platform_ = std::make_unique<engine::HeadlessPlatform>(*engine_);
     AttachPlatform();

@@ -345,6 +345,12 @@ PlayCommand ParseLine(const LineParser& parser, const std::vector<Token>& tokens
     ExpectCount(parser, tokens, 2, "screenshot FILE");
     command.kind = PlayCommandKind::Screenshot;
     command.path = tokens[1].text;
+  } else if (verb == "input") {
+    ExpectCount(parser, tokens, 2, "input device|direct");
+    if (tokens[1].text != "device" && tokens[1].text != "direct")
+      parser.Fail("input takes device or direct, got '" + tokens[1].text + "'");
+    command.kind = PlayCommandKind::InputRoute;
+    command.flag = tokens[1].text == "device";
   } else if (verb == "say") {
     if (tokens.size() < 2) parser.Fail("usage: say TEXT");
     command.kind = PlayCommandKind::Say;

@@ -15,6 +15,8 @@
 //   expect field PATH Class.field VALUE | expect log "text"
 //   dump MARK [node PATH...] [field PATH Class.field...] [static Class.field...]
 //   screenshot FILE                                PNG of the last frame drawn (needs a window)
+//   input device|direct                            later input through the window's own event
+//                                                  queue (needs a window), or straight in
 //
 // Parsing checks every line's shape and values and throws PlayScriptError naming file and line;
 // what a line refers to (nodes, classes, modules) is checked when it runs.
@@ -62,6 +64,7 @@ enum class PlayCommandKind {
   Dump,
   Say,
   Screenshot,
+  InputRoute,
 };
 
 // "Class.field" of a dump, a static or a field check.
@@ -89,7 +92,7 @@ struct PlayCommand {
   int touchId = 0;             // touch
   std::vector<float> numbers;  // positions, motion, time scale
   std::string path;            // node path, screenshot file
-  bool flag = false;           // active, exists
+  bool flag = false;           // active, exists; input: through the device
   MemberName member;           // static, field
   nlohmann::json value;        // static, expect static / field
   engine::MethodArg argument;  // call

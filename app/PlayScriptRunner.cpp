@@ -67,6 +67,10 @@ void PlayScriptRunner::DeliverInput() {
   if (!system) return;
   if (options_.prepareInputFrames)
     system->PrepareFrame(static_cast<float>(PlayScript::kFrameSeconds));
+  if (throughDevice_) {
+    for (const ScriptedInput::Event& event : input_.TakeDue()) options_.deviceInput(event);
+    return;
+  }
   std::vector<ScriptedInput::PointerChange> pointers = input_.ApplyDue(system->State());
 #if GAME_HAS_UI
   if (auto* ui = engine_.FindSystem<engine::UiSystem>()) {
@@ -116,6 +120,13 @@ void PlayScriptRunner::Execute(const PlayCommand& command) {
       break;
     case Kind::Press:
       Press(command);
+      break;
+    case Kind::InputRoute:
+#if GAME_HAS_INPUT
+      if (command.flag && !options_.deviceInput)
+        Fail(command, "input device: no window in this run (replay with --window)");
+      throughDevice_ = command.flag;
+#endif
       break;
     case Kind::Load:
       Load(command);

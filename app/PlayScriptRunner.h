@@ -12,6 +12,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/PlayScript.h"
@@ -34,6 +35,11 @@ struct PlayRunOptions {
   // Whether the runner starts each frame's input (InputSystem::PrepareFrame) before feeding it;
   // false when a Platform runs the frames, as it prepares the next frame's input after each one.
   bool prepareInputFrames = true;
+#if GAME_HAS_INPUT
+  // Where "input device" sends the events due in a frame: the window's own event queue, so they
+  // meet the cursor's real state. Empty when there is no window.
+  std::function<void(const ScriptedInput::Event&)> deviceInput;
+#endif
 };
 
 class PlayScriptRunner {
@@ -70,6 +76,7 @@ class PlayScriptRunner {
 #endif
   size_t next_ = 0;
   int framesLeft_ = 0;
+  bool throughDevice_ = false;
 };
 
 }  // namespace app

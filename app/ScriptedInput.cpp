@@ -8,15 +8,21 @@ void ScriptedInput::Queue(Event event, int framesFromNow) {
 
 std::vector<ScriptedInput::PointerChange> ScriptedInput::ApplyDue(engine::InputState& state) {
   std::vector<PointerChange> pointers;
+  for (const Event& event : TakeDue()) Apply(event, state, pointers);
+  return pointers;
+}
+
+std::vector<ScriptedInput::Event> ScriptedInput::TakeDue() {
+  std::vector<Event> due;
   std::vector<Pending> later;
   for (const Pending& pending : queued_) {
     if (pending.framesLeft == 0)
-      Apply(pending.event, state, pointers);
+      due.push_back(pending.event);
     else
       later.push_back({pending.event, pending.framesLeft - 1});
   }
   queued_ = std::move(later);
-  return pointers;
+  return due;
 }
 
 void ScriptedInput::Apply(const Event& event, engine::InputState& state,

@@ -46,6 +46,9 @@ class ScriptedInput {
   // Applies the events due in the frame being prepared (the others move one frame closer) and
   // returns the pointer changes among them, in order.
   std::vector<PointerChange> ApplyDue(engine::InputState& state);
+  // The events due in the frame being prepared, in order, for a platform to deliver as its
+  // own (the others move one frame closer).
+  std::vector<Event> TakeDue();
   bool Empty() const { return queued_.empty(); }
 
  private:

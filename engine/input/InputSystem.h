@@ -1,7 +1,9 @@
 // InputSystem puts the device state into the engine's frame. The platform calls PrepareFrame,
 // then feeds the frame's events into State(); the engine's BeginFrame phase then updates every
 // live input-action set and runs the scene-authored key and action bindings. Bindings use no
-// game time, so they work at time scale 0 (the pause key).
+// game time, so they work at time scale 0 (the pause key). While a panel with an InputBlocker is
+// shown, a frame's input reaches only the key bindings marked WhileBlocked and is then dropped
+// (InputBlocker.h).
 #pragma once
 
 #include <filesystem>
@@ -18,6 +20,7 @@ class Engine;
 class InputActionSet;
 class KeyBinding;
 class ActionBinding;
+class InputBlocker;
 
 class InputSystem final : public EngineSystem {
  public:
@@ -35,13 +38,19 @@ class InputSystem final : public EngineSystem {
   void Track(InputActionSet& set);
   void Untrack(InputActionSet& set);
 
+  // True while a panel carrying an InputBlocker is live.
+  bool Blocked() const;
+
  private:
   friend class KeyBinding;
   friend class ActionBinding;
+  friend class InputBlocker;
+  void PollKeyBindings(bool onlyWhileBlocked);
   InputState state_;
   std::vector<InputActionSet*> sets_;
   std::vector<Ref<KeyBinding>> keyBindings_;
   std::vector<Ref<ActionBinding>> actionBindings_;
+  std::vector<Ref<InputBlocker>> blockers_;
 };
 
 // Registers the input components and installs the system with the axes of axesFile (the

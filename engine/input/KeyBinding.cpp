@@ -21,7 +21,9 @@ struct FieldCodec<Key> {
 };
 
 void KeyBinding::Describe(ClassBuilder<KeyBinding>& c) {
-  c.Field("Key", &KeyBinding::key).Field("OnPress", &KeyBinding::onPress);
+  c.Field("Key", &KeyBinding::key)
+      .Field("OnPress", &KeyBinding::onPress)
+      .Field("WhileBlocked", &KeyBinding::whileBlocked);
 }
 
 void KeyBinding::OnLiveChanged(bool live) {

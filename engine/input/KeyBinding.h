@@ -1,6 +1,7 @@
 // KeyBinding calls a method by name once each time its key goes down (scene-authored):
 //   {"type": "KeyBinding", "Key": "E", "OnPress": {"target": "/Player/Zone", "method":
 //   "PulsarTeclaE"}}
+// "WhileBlocked": true keeps it working while an InputBlocker panel is shown (the pause key).
 #pragma once
 
 #include "engine/core/ClassRegistry.h"
@@ -15,6 +16,7 @@ class KeyBinding final : public Component {
  public:
   Key key = Key::Space;
   MethodCall onPress;
+  bool whileBlocked = false;
 
   static void Describe(ClassBuilder<KeyBinding>& c);
   void Poll(const InputState& state);

@@ -130,7 +130,9 @@ void DesktopPlatform::Pace() {
 
 void DesktopPlatform::HandleEvent(const SDL_Event& event) {
   InputState* input = Input();
-  if (!options_.deviceInput && event.type != SDL_QUIT && event.type != SDL_WINDOWEVENT) return;
+  if (!options_.deviceInput && event.type != SDL_QUIT && event.type != SDL_WINDOWEVENT &&
+      !Scripted(event))
+    return;
   switch (event.type) {
     case SDL_QUIT:
       RequestQuit();
@@ -290,6 +292,8 @@ void DesktopPlatform::OnPadButton(const SDL_ControllerButtonEvent& button) {
   std::optional<Key> alias;
   if (*mapped == GamepadButton::South) alias = options_.padSouthKey;
   if (*mapped == GamepadButton::Start) alias = options_.padStartKey;
+  if (*mapped == GamepadButton::DpadUp) alias = options_.padUpKey;
+  if (*mapped == GamepadButton::DpadDown) alias = options_.padDownKey;
   if (!alias) return;
   if (down)
     input->OnKeyDown(*alias);
@@ -313,6 +317,106 @@ Vec2 DesktopPlatform::PixelScale() const {
 Vec2 DesktopPlatform::ToScreen(float windowX, float windowY) const {
   Vec2 scale = PixelScale();
   return {windowX * scale.x, ScreenSize().y - windowY * scale.y};
+}
+
+Vec2 DesktopPlatform::ToWindow(Vec2 screen) const {
+  Vec2 scale = PixelScale();
+  return {screen.x / scale.x, (ScreenSize().y - screen.y) / scale.y};
+}
+
+// --- scripted device events --------------------------------------------------------------------
+
+bool DesktopPlatform::Scripted(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return event.key.windowID == kScriptedDevice;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return event.button.which == kScriptedDevice;
+    case SDL_MOUSEMOTION:
+      return event.motion.which == kScriptedDevice;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      return event.tfinger.touchId == kScriptedDevice;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      return event.cbutton.which == static_cast<SDL_JoystickID>(kScriptedDevice);
+    default:
+      return false;
+  }
+}
+
+void DesktopPlatform::PushKey(Key key, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.windowID = kScriptedDevice;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  for (int code = 0; code < SDL_NUM_SCANCODES; ++code)
+    if (KeyOfScancode(static_cast<SDL_Scancode>(code)) == key) {
+      event.key.keysym.scancode = static_cast<SDL_Scancode>(code);
+      break;
+    }
+  SDL_PushEvent(&event);
+}
+
+void DesktopPlatform::PushMouseButton(MouseButton button, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.which = kScriptedDevice;
+  event.button.button = button == MouseButton::Left    ? SDL_BUTTON_LEFT
+                        : button == MouseButton::Right ? SDL_BUTTON_RIGHT
+                                                       : SDL_BUTTON_MIDDLE;
+  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = 1;
+  event.button.x = static_cast<Sint32>(scriptedPointer_.x);
+  event.button.y = static_cast<Sint32>(scriptedPointer_.y);
+  SDL_PushEvent(&event);
+}
+
+void DesktopPlatform::PushMouseMotion(Vec2 to) {
+  Vec2 target = ToWindow(to);
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.which = kScriptedDevice;
+  event.motion.x = static_cast<Sint32>(target.x);
+  event.motion.y = static_cast<Sint32>(target.y);
+  event.motion.xrel = static_cast<Sint32>(target.x - scriptedPointer_.x);
+  event.motion.yrel = static_cast<Sint32>(target.y - scriptedPointer_.y);
+  scriptedPointer_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+  SDL_PushEvent(&event);
+}
+
+void DesktopPlatform::PushMouseMotionBy(Vec2 by) {
+  PushMouseMotion(ToScreen(scriptedPointer_.x, scriptedPointer_.y) + by);
+}
+
+void DesktopPlatform::PushFinger(int id, TouchPhase phase, Vec2 at) {
+  Vec2 size = ScreenSize();
+  SDL_Event event{};
+  event.type = phase == TouchPhase::Began   ? SDL_FINGERDOWN
+               : phase == TouchPhase::Ended ? SDL_FINGERUP
+                                            : SDL_FINGERMOTION;
+  event.tfinger.touchId = kScriptedDevice;
+  event.tfinger.fingerId = id;
+  event.tfinger.x = at.x / size.x;
+  event.tfinger.y = 1.0f - at.y / size.y;
+  event.tfinger.pressure = 1.0f;
+  SDL_PushEvent(&event);
+}
+
+void DesktopPlatform::PushPadButton(GamepadButton button, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+  event.cbutton.which = static_cast<SDL_JoystickID>(kScriptedDevice);
+  event.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+  for (int code = 0; code < SDL_CONTROLLER_BUTTON_MAX; ++code)
+    if (PadButtonOfSdl(static_cast<SDL_GameControllerButton>(code)) == button) {
+      event.cbutton.button = static_cast<Uint8>(code);
+      break;
+    }
+  SDL_PushEvent(&event);
 }
 
 void DesktopPlatform::ApplyScreenSize() {

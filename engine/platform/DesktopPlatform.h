@@ -9,9 +9,9 @@
 //
 // Devices feed the input state: keyboard, mouse buttons, motion and wheel (relative motion while
 // the input state asks for a locked cursor), touches and a game pad (sticks, triggers, buttons).
-// The pad's south button also presses the interact key and its start button the pause key. Losing
-// focus releases everything held. Mouse (left button) and touches also go to the HUD's pointer
-// routing; the mouse stands in for a finger.
+// The pad's south button also presses the interact key, its start button the pause key and its
+// D-pad up and down the arrow keys. Losing focus releases everything held. Mouse (left button) and
+// touches also go to the HUD's pointer routing; the mouse stands in for a finger.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -21,6 +21,8 @@
 #include <optional>
 
 #include "engine/input/Key.h"
+#include "engine/input/PointerAndPad.h"
+#include "engine/input/Touch.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -51,6 +53,9 @@ struct DesktopOptions {
   bool readableFrames = true;
   Key padSouthKey = Key::E;
   Key padStartKey = Key::P;  // the pause key
+  // The pad's D-pad up and down also press these (a panel's choice moves with them).
+  Key padUpKey = Key::UpArrow;
+  Key padDownKey = Key::DownArrow;
 };
 
 class DesktopPlatform final : public Platform {
@@ -73,6 +78,20 @@ class DesktopPlatform final : public Platform {
   SDL_Window* Window() const { return window_; }
   // Handles one SDL event as a frame would (tests feed synthetic events through this).
   void HandleEvent(const SDL_Event& event);
+
+  // Device events made up by a test or a replay. Each goes into SDL's own queue (SDL_PushEvent),
+  // marked as scripted, and the next frame reads it as it reads a device's, so the cursor's real
+  // state applies: while the cursor is locked a click lands where the pointer was when it
+  // locked and motion only turns. Scripted events are read even without deviceInput. Positions
+  // are pixels from the bottom-left, as the input state gives them.
+  static constexpr Uint32 kScriptedDevice = 0x5C21;
+  void PushKey(Key key, bool down);
+  // At the scripted pointer, which PushMouseMotion moves.
+  void PushMouseButton(MouseButton button, bool down);
+  void PushMouseMotion(Vec2 to);
+  void PushMouseMotionBy(Vec2 by);
+  void PushFinger(int id, TouchPhase phase, Vec2 at);
+  void PushPadButton(GamepadButton button, bool down);
   std::filesystem::path WindowFile() const;
 
  private:
@@ -82,6 +101,8 @@ class DesktopPlatform final : public Platform {
   void RestoreWindowState();
   Vec2 PixelScale() const;  // drawable pixels per window point
   Vec2 ToScreen(float windowX, float windowY) const;
+  Vec2 ToWindow(Vec2 screen) const;
+  static bool Scripted(const SDL_Event& event);
   void OnKey(const SDL_KeyboardEvent& key);
   void OnMouseButton(const SDL_MouseButtonEvent& button);
   void OnFinger(const SDL_TouchFingerEvent& finger);
@@ -103,6 +124,7 @@ class DesktopPlatform final : public Platform {
   std::optional<std::chrono::steady_clock::time_point> loadingSince_;
   bool loadingShown_ = false;
   bool screenshotRequested_ = false;  // by F12, for the end of the next frame
+  Vec2 scriptedPointer_{0.0f};        // window points, where scripted mouse events happen
 };
 
 }  // namespace engine

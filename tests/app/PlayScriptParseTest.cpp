@@ -107,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"expect colour /A red", 1, "expect needs active"},
                       BadLine{"expect log \"unterminated", 1, "unterminated quoted text"},
                       BadLine{"timescale -2", 1, "time scale cannot be negative"},
+                      BadLine{"input window", 1, "input takes device or direct"},
                       BadLine{"dump m /Player", 1, "expected node, field or static"},
                       BadLine{"dump m field /Player", 1, "dump field needs PATH Class.field"}));
 

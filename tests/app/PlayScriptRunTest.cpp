@@ -182,6 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingLine{"static Walker.nothing 1", "Walker has no registered static 'nothing'"},
         FailingLine{"static Walker.created \"text\"", "cannot set Walker.created to \"text\""},
         FailingLine{"load Nivel7", "scene 'Nivel7' is not in the build list"},
+        FailingLine{"input device", "input device: no window in this run (replay with --window)"},
         FailingLine{"dump m field /Player Walker.Nope",
                     "dump 'm': Walker has no registered field"}));
 

@@ -94,6 +94,15 @@ TEST_F(WindowReplay, ScreenshotWithoutAWindowFailsNamingTheLine) {
   EXPECT_FALSE(std::filesystem::exists(shot));
 }
 
+// A replay in a window hands "input device" lines to the window's event queue.
+TEST_F(WindowReplay, InputThroughTheDeviceRunsInAWindow) {
+  Write(folder / "tiny.play",
+        "input device\nkey tap Space\nmouse at 10 10\nmouse click Left\nframes 3\n");
+  Outcome outcome =
+      RunCommand("ASAN_OPTIONS=detect_leaks=0 tests/render/with_display.sh " + Game("--window"));
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+}
+
 TEST(ScreenshotLine, NeedsExactlyOneFile) {
   app::PlayScript script = app::PlayScript::Parse("frames 1\nscreenshot \"a b.png\"\n", "s.play");
   EXPECT_EQ(script.Commands()[1].kind, app::PlayCommandKind::Screenshot);

@@ -1,5 +1,5 @@
 // Scene-authored bindings: a key calls its method once per press, at any time scale, and an input
-// action calls its method with each phase.
+// action calls its method with each phase; a shown blocking panel takes the frame's input.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,7 +43,11 @@ class Bindings : public ::testing::Test {
       {"type": "PressCounter"},
       {"type": "KeyBinding", "Key": "E", "OnPress": {"target": ".", "method": "Press"}},
       {"type": "ActionBinding", "Set": "carInputs", "Action": "carAction/brake",
-       "Call": {"target": ".", "method": "Phase"}}]}]})";
+       "Call": {"target": ".", "method": "Phase"}}]},
+      {"name": "Panel", "active": false, "components": [
+      {"type": "InputBlocker"},
+      {"type": "KeyBinding", "Key": "Q", "OnPress": {"target": "/Zone", "method": "Press"},
+       "WhileBlocked": true}]}]})";
     engine = std::make_unique<Engine>(EngineOptions{root});
     input = &InstallInput(*engine, "content/input/axes.json");
     ASSERT_TRUE(engine->LoadSceneFileNow(root / "scene.json", "Test"));
@@ -85,6 +89,26 @@ TEST_F(Bindings, ActionReportsItsPhases) {
   ASSERT_FALSE(counter->phases.empty());
   EXPECT_EQ(counter->phases.front(), InputActionPhase::Started);
   EXPECT_EQ(counter->phases.back(), InputActionPhase::Canceled);
+}
+
+// While the panel is shown only its WhileBlocked key answers, and nothing of the frame is left
+// for bindings, actions or scripts; hiding it gives the input back.
+TEST_F(Bindings, ShownBlockingPanelTakesTheFrame) {
+  engine->FindNode("Panel", true)->SetActive(true);
+  Frame([](InputState& s) {
+    s.OnKeyDown(Key::E);
+    s.OnKeyDown(Key::Space);
+  });
+  EXPECT_TRUE(input->Blocked());
+  EXPECT_EQ(counter->presses, 0);
+  EXPECT_TRUE(counter->phases.empty());
+  EXPECT_FALSE(input->State().GetKey(Key::E));
+  Frame([](InputState& s) { s.OnKeyDown(Key::Q); });
+  EXPECT_EQ(counter->presses, 1);
+  engine->FindNode("Panel", true)->SetActive(false);
+  Frame([](InputState& s) { s.OnKeyDown(Key::E); });
+  EXPECT_FALSE(input->Blocked());
+  EXPECT_EQ(counter->presses, 2);
 }
 
 }  // namespace

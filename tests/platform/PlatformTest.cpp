@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -193,6 +194,59 @@ TEST_F(Desktop, MouseIsReadFromTheBottomLeftAndStandsInForAFingerOnTheHud) {
   EXPECT_EQ(clicks, 1);
 }
 
+// Events pushed into SDL's own queue arrive with the next frame like a device's, even in a replay
+// that ignores the real devices, and meet the cursor's real state: while it is locked the pointer
+// stays where it locked, so a click lands there and not where the mouse was pushed.
+TEST_F(Desktop, PushedEventsComeThroughSdlsQueueAndMeetTheLockedCursor) {
+  platform.reset();
+  options.hidden = false;
+  options.deviceInput = false;
+  Open();
+  SceneNode& canvas = engine.CreateNode("Canvas");
+  canvas.Add<Canvas>()->scaleMode = CanvasScaleMode::ConstantPixelSize;
+  std::map<std::string, int> clicks;
+  auto button = [&](const std::string& name, Vec2 corner) {
+    SceneNode& node = engine.CreateNode(name, &canvas);
+    auto* layout = node.Add<RectLayout>();
+    layout->anchorMin = layout->anchorMax = layout->pivot = {0, 0};
+    layout->anchoredPosition = corner;
+    layout->sizeDelta = {40, 40};
+    node.Add<Image>();
+    node.Add<Button>()->onClick.AddListener([&clicks, name] { ++clicks[name]; });
+  };
+  button("Near", {0, 0});
+  button("Far", {100, 60});
+  auto click = [&] {
+    platform->PushMouseButton(MouseButton::Left, true);
+    platform->RunOneFrame();
+    platform->PushMouseButton(MouseButton::Left, false);
+    platform->RunOneFrame();
+  };
+  platform->PushKey(Key::Space, true);
+  platform->PushPadButton(GamepadButton::Start, true);
+  platform->PushMouseMotion({20, 20});
+  platform->RunOneFrame();
+  EXPECT_EQ(probe->spaceDownFrames, std::vector<size_t>{1});
+  EXPECT_TRUE(Input().GetKey(Key::P));
+  EXPECT_EQ(Input().MousePosition(), glm::vec2(20, 20));
+
+  Input().SetCursorLock(CursorLockMode::Locked);
+  platform->RunOneFrame();
+  ASSERT_TRUE(SDL_GetRelativeMouseMode()) << SDL_GetError();
+  platform->PushMouseMotion({120, 80});
+  platform->RunOneFrame();
+  EXPECT_EQ(Input().MousePosition(), glm::vec2(20, 20));
+  click();
+  EXPECT_EQ(clicks, (std::map<std::string, int>{{"Near", 1}}));
+
+  Input().SetCursorLock(CursorLockMode::None);
+  platform->RunOneFrame();
+  EXPECT_FALSE(SDL_GetRelativeMouseMode());
+  platform->PushMouseMotion({121, 80});
+  click();
+  EXPECT_EQ(clicks, (std::map<std::string, int>{{"Near", 1}, {"Far", 1}}));
+}
+
 TEST_F(Desktop, FingersBecomeTouchesFromTheBottomLeft) {
   SDL_Event finger{};
   finger.type = SDL_FINGERDOWN;
@@ -240,6 +294,10 @@ TEST_F(Desktop, PadFeedsSticksTriggersAndTheInteractAndPauseKeys) {
   EXPECT_TRUE(Input().GetKeyDown(Key::P));
   button(SDL_CONTROLLER_BUTTON_A, false);
   EXPECT_FALSE(Input().GetKey(Key::E));
+  button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+  button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+  EXPECT_TRUE(Input().GetKeyDown(Key::UpArrow));
+  EXPECT_TRUE(Input().GetKeyDown(Key::DownArrow));
 }
 
 TEST_F(Desktop, WindowSizeIsRememberedInTheConfigFolder) {

@@ -168,7 +168,7 @@ void Nivel10Manager::DetenerCarrera(engine::SceneNode* panel) {
 }
 
 void Nivel10Manager::Ganador() {
-  MutableTime().SetTimeScale(0.0f);
+  ConvencionesNivel::DetenerJuegoConPantalla(GetEngine(), PanelObjetivoCompleto.Get());
   CinematicaInicialVista = false;
   DetenerCarrera(PanelObjetivoCompleto.Get());
   ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoWin);
@@ -182,13 +182,13 @@ void Nivel10Manager::GameOver() {
 }
 
 void Nivel10Manager::JuegoCompletado() {
-  MutableTime().SetTimeScale(1.0f);
+  ConvencionesNivel::ReanudarJuegoTrasPantalla(GetEngine());
   if (GameManager::gameManager) GameManager::gameManager->CompletarMision14MiniJuegoDeAutosPC();
   ConvencionesNivel::CambiarDeEscena("Nivel1");
 }
 
 void Nivel10Manager::Reiniciar() {
-  MutableTime().SetTimeScale(1.0f);
+  ConvencionesNivel::ReanudarJuegoTrasPantalla(GetEngine());
   Scenes().Load(Scenes().ActiveIndex());
 }
 

@@ -291,13 +291,11 @@ void Nivel11Manager::RestarSaludPlayer() {
   if (Salud > 0) return;
   Salud = 0;
   MostrarSalud();
-  C::Mostrar(PanelObjetivoFallado.Get());
-  C::LiberarCursor(GetEngine());
-  MutableTime().SetTimeScale(0.0f);
+  C::DetenerJuegoConPantalla(GetEngine(), PanelObjetivoFallado.Get());
 }
 
 void Nivel11Manager::ReiniciarPuntoDeControl() {
-  MutableTime().SetTimeScale(1.0f);
+  C::ReanudarJuegoTrasPantalla(GetEngine());
   Scenes().Load(Scenes().ActiveIndex());
 }
 

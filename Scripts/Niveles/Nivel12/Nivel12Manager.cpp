@@ -206,13 +206,11 @@ void Nivel12Manager::RestarSaludSoldado() {
   intentoTerminado_ = true;
   Salud = 0;
   MostrarSalud();
-  ConvencionesNivel::Mostrar(PanelObjetivoFallado.Get());
-  ConvencionesNivel::LiberarCursor(GetEngine());
-  MutableTime().SetTimeScale(0.0f);
+  ConvencionesNivel::DetenerJuegoConPantalla(GetEngine(), PanelObjetivoFallado.Get());
   ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoError);
 }
 
 void Nivel12Manager::ReiniciarPuntoDeControl() {
-  MutableTime().SetTimeScale(1.0f);
+  ConvencionesNivel::ReanudarJuegoTrasPantalla(GetEngine());
   Scenes().Load(Scenes().ActiveIndex());
 }

@@ -174,7 +174,5 @@ void Nivel13Manager::RestarSaludPlayer() {
   if (Salud > 0) return;
   Salud = 0;
   MostrarSalud();
-  ConvencionesNivel::Mostrar(PanelObjetivoFallado.Get());
-  ConvencionesNivel::LiberarCursor(GetEngine());
-  MutableTime().SetTimeScale(0.0f);
+  ConvencionesNivel::DetenerJuegoConPantalla(GetEngine(), PanelObjetivoFallado.Get());
 }

@@ -5,7 +5,6 @@
 #include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 #include "engine/core/ClassBuilder.h"
-#include "engine/core/GameTime.h"
 #include "engine/core/SceneNode.h"
 
 void TriggerDanoCaida::Describe(engine::ClassBuilder<TriggerDanoCaida>&) {}
@@ -13,14 +12,13 @@ REGISTER_CLASS(TriggerDanoCaida)
 
 void TriggerDanoCaida::OnZoneEnter(engine::SceneNode& other) {
   if (!other.CompareTag("Player")) return;
-  ConvencionesNivel::LiberarCursor(GetEngine());
   Nivel14Manager* manager = Nivel14Manager::nivel14Manager.Get();
-  if (manager) ConvencionesNivel::Mostrar(manager->PanelObjetivoFallado.Get());
+  ConvencionesNivel::DetenerJuegoConPantalla(
+      GetEngine(), manager ? manager->PanelObjetivoFallado.Get() : nullptr);
   if (FPSController* controlador = FPSController::fPSController.Get()) {
     controlador->CongelarPlayer();
     controlador->SetEnabled(false);
   }
-  MutableTime().SetTimeScale(0.0f);
   if (manager) manager->CompletarLanzateDelTecho();
   if (SoundsManager* sonidos = SoundsManager::soundsManager.Get())
     ConvencionesNivel::ReproducirSonido(sonidos->SonidoError);

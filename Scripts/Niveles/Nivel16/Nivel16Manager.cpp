@@ -187,10 +187,9 @@ void Nivel16Manager::Martillar(int TipoDeFuerza) {
 void Nivel16Manager::PerderIntento() {
   ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoError);
   OcultarPanelesDeJuego();
-  Mostrar(PanelObjetivoFallido);
   Ocultar(BordeBloqueoControles);
   ReglaDePerdida();
-  MutableTime().SetTimeScale(0.0f);
+  ConvencionesNivel::DetenerJuegoConPantalla(GetEngine(), PanelObjetivoFallido.Get());
 }
 
 // Each lost attempt gives the next one more time (until the start count takes over).

@@ -11,7 +11,6 @@
 #include "engine/anim/AnimationController.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameTime.h"
 #include "engine/core/SceneNode.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleMover.h"
@@ -356,9 +355,7 @@ engine::TimedSequence Nivel18Manager::TiempoLimpiaBasura() {
 }
 
 void Nivel18Manager::TerminarIntento(engine::SceneNode* pantalla) {
-  ConvencionesNivel::Mostrar(pantalla);
-  MutableTime().SetTimeScale(0.0f);
-  ConvencionesNivel::LiberarCursor(GetEngine());
+  ConvencionesNivel::DetenerJuegoConPantalla(GetEngine(), pantalla);
 }
 
 void Nivel18Manager::MostrarPanelMisionesSecundarias(bool visible) {

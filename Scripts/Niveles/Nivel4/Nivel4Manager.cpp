@@ -184,12 +184,11 @@ void Nivel4Manager::IniciarTiempoResetPantallaError() {
 
 void Nivel4Manager::PerderPartida() {
   ++PartidasPerdidas;
-  ConvencionesNivel::Mostrar(PanelGameOver.Get());
+  ConvencionesNivel::DetenerJuegoConPantalla(GetEngine(), PanelGameOver.Get());
   if (PartidasPerdidas >= kPartidasPerdidasQueGanan) {
     ConvencionesNivel::Mostrar(PanelGanador.Get());
     ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoWin);
   }
-  MutableTime().SetTimeScale(0.0f);
 }
 
 engine::TimedSequence Nivel4Manager::TiempoResetPantalla() {
@@ -216,13 +215,13 @@ void Nivel4Manager::JuegoCompletado() {
 }
 
 void Nivel4Manager::ReiniciarNivel() {
-  MutableTime().SetTimeScale(1.0f);
+  ConvencionesNivel::ReanudarJuegoTrasPantalla(GetEngine());
   ++NumeroDeRonda;
   Scenes().Load(Scenes().ActiveIndex());
 }
 
 void Nivel4Manager::IrAlNivel3() {
-  MutableTime().SetTimeScale(1.0f);
+  ConvencionesNivel::ReanudarJuegoTrasPantalla(GetEngine());
   NumeroDeRonda = 0;
   PartidasPerdidas = 0;
   if (GameManager* juego = GameManager::gameManager.Get()) juego->CompletarMision2AyudaEnLaTienda();

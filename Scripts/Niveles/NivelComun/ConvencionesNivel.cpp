@@ -168,6 +168,23 @@ void ConvencionesNivel::CapturarCursor(engine::Engine& engine) {
   }
 }
 
+void ConvencionesNivel::DetenerJuegoConPantalla(engine::Engine& engine,
+                                                engine::SceneNode* pantalla) {
+  Mostrar(pantalla);
+  LiberarCursor(engine);
+  if (GameManager* juego = GameManager::gameManager.Get())
+    juego->DetenerConPantalla(pantalla);
+  else
+    engine.Time().SetTimeScale(0.0f);
+}
+
+void ConvencionesNivel::ReanudarJuegoTrasPantalla(engine::Engine& engine) {
+  if (GameManager* juego = GameManager::gameManager.Get())
+    juego->SoltarPantalla();
+  else
+    engine.Time().SetTimeScale(1.0f);
+}
+
 engine::SceneNode* ConvencionesNivel::ReproducirSonido(const engine::TemplateRef& sonido) {
   if (!SoundsManager::soundsManager || !sonido) return nullptr;
   return SoundsManager::soundsManager->Instantiate(sonido);

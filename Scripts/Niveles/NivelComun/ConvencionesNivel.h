@@ -31,6 +31,9 @@
 //   leaving        CambiarDeEscena(destino): the scene tracker records the active scene, then
 //                  the fade starts towards destino.
 //   cursor         LiberarCursor (visible, free) and CapturarCursor (hidden, locked).
+//   lost / ended   DetenerJuegoConPantalla(engine, pantalla) shows a failure or end screen, frees
+//                  the cursor for its buttons and stops the game until one of those buttons
+//                  calls ReanudarJuegoTrasPantalla; the pause menu does not start it again.
 //   sounds         ReproducirSonido(template) creates a sound instance, which removes itself;
 //                  ReproducirSonido(&SoundsManager::SonidoX) does it for the manager's template,
 //                  SonidoDelManager(&SoundsManager::SonidoX) only reads it.
@@ -119,6 +122,10 @@ class ConvencionesNivel {
   // --- mouse cursor
   static void LiberarCursor(engine::Engine& engine);
   static void CapturarCursor(engine::Engine& engine);
+
+  // --- failure and end screens that stop the game
+  static void DetenerJuegoConPantalla(engine::Engine& engine, engine::SceneNode* pantalla);
+  static void ReanudarJuegoTrasPantalla(engine::Engine& engine);
 
   // --- sounds: the instance, or nullptr without a sound manager or template.
   static engine::SceneNode* ReproducirSonido(const engine::TemplateRef& sonido);
