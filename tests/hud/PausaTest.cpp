@@ -31,6 +31,13 @@ constexpr const char* kNivel13Perdido =
 constexpr const char* kNivel12Perdido =
     "load Nivel12\nwait 8\nkey tap Space\nwait 7\nkey tap Space\nwait 42.5\n"
     "expect active /HUDNivel12/PanelObjetivoFallado true\n";
+// Level 11: the fight begun (the delivery talk, the zombies' cut-scene, the second talk) and the
+// hero left standing until the zombies take his health.
+constexpr const char* kNivel11Perdido =
+    "static GameManager.Mision16EncuentraLasPizzas true\nload Nivel11\nframes 2\nwait 6\n"
+    "key tap Space\nwait 7\nkey tap Space\nframes 2\nwait 15.5\nkey tap Space\nwait 7\n"
+    "key tap Space\nframes 2\npress /HUDNivel11/DemoCompletada/BotonPelear\nwait 60\n"
+    "expect active /HUDNivel11/PanelObjetivoFallado true\n";
 // Level 16: two wrong blows, the second on the third nail.
 constexpr const char* kNivel16Perdido =
     "load Nivel16\nwait 0.2\npress /HUDNivel16/InstruccionesGenerales/BotonEmpezar\nframes 2\n"
@@ -130,6 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The level's Tab shortcut to the title scene leaves nothing frozen: play starts a level.
         Caso{"Nivel13PerdidoTabAlTitulo", kNivel13Perdido, "key tap Tab\nframes 3\n",
              "expect scene Menu\npress /MenuPrincipal/BotonJugar\nwait 3\nexpect scene Nivel13\n",
+             1.0f, true},
+        Caso{"Nivel11PerdidoTabAlTitulo", kNivel11Perdido, "key tap Tab\nframes 3\n",
+             "expect scene Menu\npress /MenuPrincipal/BotonJugar\nwait 3\nexpect scene Nivel11\n",
              1.0f, true},
         Caso{"Nivel12PerdidoTabAlTitulo", kNivel12Perdido, "key tap Tab\nframes 3\n",
              "expect scene Menu\npress /MenuPrincipal/BotonJugar\nwait 3\nexpect scene Nivel12\n",
