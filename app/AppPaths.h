@@ -5,8 +5,9 @@
 
 namespace app {
 
-// The content/ folder of the source tree the executable was built in (the executable lives in
-// build/<preset>/app/), found by walking up from the executable; ./content when there is none.
+// The content folder: PREFIX/share/storygame/content for a game installed as PREFIX/bin/storygame,
+// else the content/ folder of the source tree the executable was built in (the executable lives
+// in build/<preset>/app/), found by walking up from the executable; ./content when there is none.
 std::filesystem::path DefaultContentRoot();
 
 // The per-user data folder: $GAME_DATA_DIR when set, else $XDG_DATA_HOME/StoryGame, else
