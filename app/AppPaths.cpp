@@ -42,7 +42,11 @@ std::filesystem::path DefaultDataDir() {
 }
 
 bool DisplayAvailable() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#else
   return Environment("DISPLAY") || Environment("WAYLAND_DISPLAY");
+#endif
 }
 
 }  // namespace app

@@ -14,7 +14,8 @@ std::filesystem::path DefaultContentRoot();
 // ~/.local/share/StoryGame.
 std::filesystem::path DefaultDataDir();
 
-// True when a window can be opened (an X11 or Wayland display is named in the environment).
+// True when a window can be opened (an X11 or Wayland display is named in the environment;
+// always in the browser, where the window is the page's canvas).
 bool DisplayAvailable();
 
 }  // namespace app

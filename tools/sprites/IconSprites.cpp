@@ -38,13 +38,15 @@ void icon(Canvas& c) {
   }
 }
 
-constexpr std::array<Recipe, 6> kIcons{{
+constexpr std::array<Recipe, 8> kIcons{{
     {"Icono/16", 16, 16, icon},
     {"Icono/32", 32, 32, icon},
     {"Icono/48", 48, 48, icon},
     {"Icono/64", 64, 64, icon},
     {"Icono/128", 128, 128, icon},
     {"Icono/256", 256, 256, icon},
+    {"Icono/192", 192, 192, icon},  // the web page's manifest asks for these two
+    {"Icono/512", 512, 512, icon},
 }};
 
 }  // namespace
