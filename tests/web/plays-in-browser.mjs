@@ -1,6 +1,7 @@
 // plays-in-browser.mjs URL OUT_DIR: plays the served browser build in headless chromium the way
 // a phone's player does, with touch taps only: the title scene, its menu's Play, Nivel1, mum's first panel
-// typed through and closed, then a reload that finds the save in the browser's storage.
+// typed through and closed, then a reload that finds the save in the browser's storage, and a
+// reload with the network gone that the service worker serves.
 // Screenshots go to OUT_DIR; any console error, page error, failed request or error line of the
 // game's log fails the run. Measurements (time to the first title frame, frame times) go to
 // OUT_DIR/figures.json. With MEASURE_SCENE=NAME it only measures that scene's frame times.
@@ -37,16 +38,23 @@ function waitForLine(pattern, seconds, from = 0) {
   return until(`a log line matching ${pattern}`, seconds, () => lines.slice(from).find((l) => pattern.test(l)));
 }
 
-// Instrumentation that runs before the page's own scripts: the time of the first frame of the
-// title scene (the frame that logs "scene 'Menu' is playing" is drawn at the end of that
-// animation frame) and how long each animation frame's work takes.
+// Instrumentation that runs before the page's own scripts: the time of the first frame (the
+// frame that logs "scene '...' is playing" first is drawn at the end of that animation frame),
+// how long each animation frame's work takes, and the sound contexts the game makes.
 function instrument() {
-  window.__measure = { titleFrameAt: null, frames: [] };
+  window.__measure = { firstFrameAt: null, frames: [], audio: [] };
+  const Audio = window.AudioContext;
+  window.AudioContext = class extends Audio {
+    constructor(...options) {
+      super(...options);
+      window.__measure.audio.push(this);
+    }
+  };
   for (const name of ['log', 'warn', 'error', 'info']) {
     const original = console[name];
     console[name] = function (...args) {
-      if (window.__measure.titleFrameAt === null && String(args[0]).includes("scene 'Menu' is playing"))
-        window.__measure.titleFrameAt = performance.now();
+      if (window.__measure.firstFrameAt === null && / is playing$/.test(String(args[0])))
+        window.__measure.firstFrameAt = performance.now();
       return original.apply(this, args);
     };
   }
@@ -126,9 +134,10 @@ function frameFigures(frames) {
 async function measureScene(page, scene) {
   await page.goto(`${url}?scene=${scene}`, { waitUntil: 'load' });
   await waitForLine(new RegExp(`scene '${scene}' is playing`), 120);
+  const firstFrameMs = await page.evaluate(() => window.__measure.firstFrameAt);
   await page.evaluate(() => (window.__measure.frames = []));
   await sleep(10000);
-  return frameFigures(await page.evaluate(() => window.__measure.frames));
+  return { firstFrameMs, ...frameFigures(await page.evaluate(() => window.__measure.frames)) };
 }
 
 const profile = mkdtempSync(path.join(tmpdir(), 'browser-test-'));
@@ -163,13 +172,22 @@ try {
   } else {
     await page.goto(url, { waitUntil: 'load' });
     await waitForLine(/scene 'Menu' is playing/, 120);
-    figures.titleFrameMs = await page.evaluate(() => window.__measure.titleFrameAt);
+    figures.titleFrameMs = await page.evaluate(() => window.__measure.firstFrameAt);
     await sleep(1500);
     const title = await screen(page, 'title.png');
     if (distinctColours(title) < 3) fail('the title scene shows a blank screen');
 
-    // "Tap to start" opens the menu; its green Play button starts the game.
+    // "Tap to start" opens the menu; its green Play button starts the game. The first tap also
+    // starts the sound and puts the page in full screen.
+    const silent = await page.evaluate(() => window.__measure.audio.map((context) => context.state));
+    if (!silent.length || silent.some((state) => state === 'running'))
+      fail(`the game's sound should wait for a tap, it is ${silent.join(', ') || 'missing'}`);
     await page.touchscreen.tap(width / 2, 477);
+    await until('the sound to start and the page to go full screen', 10, () =>
+      page.evaluate(
+        () => !!document.fullscreenElement && window.__measure.audio.every((context) => context.state === 'running'),
+      ),
+    );
     const playGreen = ([r, g, b]) => g > 120 && g > r + 50 && g > b + 40;
     await until('the menu with Play', 30, async () => playGreen((await screen(page)).at(150, 255)));
     await screen(page, 'menu.png');
@@ -210,6 +228,18 @@ try {
     const names = await page.evaluate(storedNames);
     const aside = names.filter((name) => /datos.*\.dat\./.test(name));
     if (aside.length) fail(`the game moved the save aside as damaged: ${aside.join(', ')}`);
+
+    // Once the service worker holds the site, the game loads with the network gone.
+    await until('the service worker', 60, () =>
+      page.evaluate(() => navigator.serviceWorker.ready.then((ready) => !!ready.active)),
+    );
+    await page.setOfflineMode(true);
+    const beforeOffline = lines.length;
+    await page.reload({ waitUntil: 'load' });
+    await waitForLine(/scene 'Menu' is playing/, 120, beforeOffline);
+    await sleep(1000);
+    if (distinctColours(await screen(page, 'title-offline.png')) < 3) fail('offline, the title is blank');
+    await page.setOfflineMode(false);
   }
   if (problems.length) fail(problems.join('\n'));
   writeFileSync(path.join(outDir, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
