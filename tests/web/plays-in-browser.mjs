@@ -1,7 +1,7 @@
 // plays-in-browser.mjs URL OUT_DIR: plays the served browser build in headless chromium the way
 // a phone's player does, with touch taps only: the title scene, its menu's Play, Nivel1, mum's first panel
 // typed through and closed, then a reload that finds the save in the browser's storage, and a
-// reload with the network gone that the service worker serves.
+// reload with the network gone that the service worker serves, and a damaged save moved aside.
 // Screenshots go to OUT_DIR; any console error, page error, failed request or error line of the
 // game's log fails the run. Measurements (time to the first title frame, frame times) go to
 // OUT_DIR/figures.json. With MEASURE_SCENE=NAME it only measures that scene's frame times.
@@ -15,6 +15,8 @@ const [url, outDir] = process.argv.slice(2);
 const width = 1280, height = 720;
 const problems = [];
 const lines = [];
+// Error lines of the game's log that a step provokes on purpose.
+const expectedErrors = [];
 
 function fail(message) {
   throw new Error(message);
@@ -79,6 +81,25 @@ function readStoredFile(file) {
       get.onsuccess = () => resolve(get.result && get.result.contents ? Array.from(get.result.contents) : null);
       get.onerror = () => resolve(null);
     };
+  });
+}
+
+// Replaces a stored file's bytes, as a broken disk or an interrupted write elsewhere would.
+function damageStoredFile(file) {
+  return new Promise((resolve, reject) => {
+    const open = indexedDB.open('/save');
+    open.onsuccess = () => {
+      const store = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const get = store.get(file);
+      get.onsuccess = () => {
+        const entry = get.result;
+        entry.contents = new TextEncoder().encode('not a save record');
+        const put = store.put(entry, file);
+        put.onsuccess = () => resolve(true);
+        put.onerror = () => reject(put.error);
+      };
+    };
+    open.onerror = () => reject(open.error);
   });
 }
 
@@ -161,7 +182,8 @@ try {
     const text = message.text();
     lines.push(text);
     if (message.type() === 'error') problems.push(`console error: ${text}`);
-    else if (/\[(error|critical)\]|WebGL: |GL_INVALID/.test(text)) problems.push(`error in the log: ${text}`);
+    else if (/\[(error|critical)\]|WebGL: |GL_INVALID/.test(text) && !expectedErrors.some((e) => e.test(text)))
+      problems.push(`error in the log: ${text}`);
   });
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
@@ -240,6 +262,19 @@ try {
     await sleep(1000);
     if (distinctColours(await screen(page, 'title-offline.png')) < 3) fail('offline, the title is blank');
     await page.setOfflineMode(false);
+
+    // A damaged save is moved aside, and the move is kept in the browser's storage too.
+    await page.evaluate(damageStoredFile, '/save/datos.dat');
+    expectedErrors.push(/save file '\/save\/datos\.dat' is damaged: .*moved aside/);
+    const beforeDamaged = lines.length;
+    await page.reload({ waitUntil: 'load' });
+    await waitForLine(/save file '\/save\/datos\.dat' is damaged: .*moved aside/, 120, beforeDamaged);
+    await waitForLine(/scene 'Menu' is playing/, 120, beforeDamaged);
+    const movedAside = await until('the damaged save moved aside in the storage', 30, async () =>
+      (await page.evaluate(storedNames)).find((name) => name.startsWith('/save/datos.dat.damaged')),
+    );
+    const asideBytes = Buffer.from(await page.evaluate(readStoredFile, movedAside));
+    if (asideBytes.toString() !== 'not a save record') fail(`${movedAside} is not the damaged file`);
   }
   if (problems.length) fail(problems.join('\n'));
   writeFileSync(path.join(outDir, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
