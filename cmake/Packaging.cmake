@@ -6,6 +6,11 @@ set(GAME_PACKAGE_NAME storygame)
 include(GNUInstallDirs)
 
 install(PROGRAMS $<TARGET_FILE:game> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME ${GAME_PACKAGE_NAME})
+# A renamed program is a plain file to CMake, which strips only targets: strip it here.
+if(CMAKE_STRIP)
+  install(CODE "execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${GAME_PACKAGE_NAME}\")")
+endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/content/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/${GAME_PACKAGE_NAME}/content)
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/package/${GAME_PACKAGE_NAME}.desktop
@@ -41,5 +46,4 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The libraries' packages come from the binary's own links; the fonts are read at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-set(CPACK_STRIP_FILES ON)
 include(CPack)
