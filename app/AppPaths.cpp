@@ -17,6 +17,10 @@ std::filesystem::path DefaultContentRoot() {
   std::error_code error;
   std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
   if (!error) {
+    // An installed game: PREFIX/bin/storygame beside PREFIX/share/storygame/content.
+    const std::filesystem::path installed =
+        executable.parent_path().parent_path() / "share" / "storygame" / "content";
+    if (std::filesystem::is_directory(installed, error)) return installed;
     // build/<preset>/app/game -> the repository is three folders up; a few more levels cover
     // other build layouts.
     for (std::filesystem::path folder = executable.parent_path(); !folder.empty();
@@ -38,7 +42,11 @@ std::filesystem::path DefaultDataDir() {
 }
 
 bool DisplayAvailable() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#else
   return Environment("DISPLAY") || Environment("WAYLAND_DISPLAY");
+#endif
 }
 
 }  // namespace app

@@ -16,8 +16,13 @@ int main(int argc, char** argv) {
   commandLine.OnCommand(show,
                         [&] { return SaveFileReport::Mostrar(saveFile, std::cout, std::cerr); });
 
-  return commandLine.Run(argc, argv, [](const app::AppOptions& options) {
-    app::GameApp game(options);
+  return commandLine.Run(argc, argv, [](app::AppOptions options) {
+#ifdef __EMSCRIPTEN__
+    // The page's data folder is kept in the browser's storage: the log, which the browser's
+    // console shows anyway, goes to memory instead of growing there.
+    if (options.logFile.empty()) options.logFile = "/tmp/game.log";
+#endif
+    app::GameApp game(std::move(options));
     return game.Run();
   });
 }

@@ -270,6 +270,13 @@ T& Engine::Service() const {
   return *service;
 }
 
+}  // namespace engine
+
+// The component searches below walk nodes, which must be complete there for every compiler.
+#include "engine/core/SceneNode.h"
+
+namespace engine {
+
 template <class T>
 T* Engine::FindComponent(bool includeInactive) const {
   for (const auto* roots : {&sceneRoots_, &keptAlive_})
@@ -290,5 +297,3 @@ std::vector<T*> Engine::FindAllComponents(bool includeInactive) const {
 }
 
 }  // namespace engine
-
-#include "engine/core/SceneNode.h"

@@ -103,7 +103,7 @@ void NavigationSystem::ReadSettings() {
       {"cellSize", &settings_.cellSize},           {"cellHeight", &settings_.cellHeight}};
   for (const auto& [key, value] : navigation.items()) {
     auto found = std::find_if(std::begin(fields), std::end(fields),
-                              [&](const auto& field) { return key == field.first; });
+                              [&key = key](const auto& field) { return key == field.first; });
     if (found == std::end(fields) || !value.is_number() || value.get<float>() <= 0.0f)
       log::Error("scene settings: navigation \"" + key + "\" is unknown or not a positive number");
     else

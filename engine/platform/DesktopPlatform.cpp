@@ -1,7 +1,5 @@
 #include "engine/platform/DesktopPlatform.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -11,15 +9,33 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/SdlKeyMap.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/UiSystem.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/BrowserFrameLoop.h"
+#endif
+
 namespace engine {
 namespace {
 
 constexpr auto kLoadingDelay = std::chrono::milliseconds(100);
+#ifdef __EMSCRIPTEN__
+constexpr bool kBrowser = true;
+#else
+constexpr bool kBrowser = false;
+#endif
+
+// The context's version as major * 10 + minor.
+int GlVersion() {
+  GLint major = 0, minor = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  return major * 10 + minor;
+}
 
 std::string Timestamp() {
   auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -34,9 +50,21 @@ DesktopPlatform::DesktopPlatform(Engine& engine, DesktopOptions options)
     : engine_(engine), options_(std::move(options)) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+#ifdef __EMSCRIPTEN__
+  // WebGL 2: the page's canvas, whose size the page decides.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  options_.rememberSize = false;
+  constexpr int kGlVersion = 30;
+  constexpr const char* kGlName = "OpenGL ES 3.0 (WebGL 2)";
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  constexpr int kGlVersion = 33;
+  constexpr const char* kGlName = "OpenGL 3.3 core";
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -50,14 +78,17 @@ DesktopPlatform::DesktopPlatform(Engine& engine, DesktopOptions options)
     throw std::runtime_error("cannot open a window: " + reason);
   }
   context_ = SDL_GL_CreateContext(window_);
-  if (!context_ || epoxy_gl_version() < 33) {
-    std::string reason = context_ ? "OpenGL 3.3 is not available" : SDL_GetError();
+  if (!context_ || GlVersion() < kGlVersion) {
+    std::string reason = context_ ? std::string(kGlName) + " is not available" : SDL_GetError();
     if (context_) SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
-    throw std::runtime_error("cannot make an OpenGL 3.3 core context: " + reason);
+    throw std::runtime_error(std::string("cannot make an ") + kGlName + " context: " + reason);
   }
+#ifndef __EMSCRIPTEN__
+  // The browser presents at its own refresh rate.
   SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0);
+#endif
   if (options_.rememberSize) RestoreWindowState();
   render_ = &InstallRender(engine_);
   render_->AttachGraphics();
@@ -88,6 +119,15 @@ PointerEventSink* DesktopPlatform::Pointers() const {
 }
 
 bool DesktopPlatform::RunOneFrame() {
+#ifdef __EMSCRIPTEN__
+  // The first call hands the loop to the browser; frames then come from its animation frames.
+  RunInBrowserFrames([this] { return RunFrameNow(); });
+#else
+  return RunFrameNow();
+#endif
+}
+
+bool DesktopPlatform::RunFrameNow() {
   if (QuitRequested()) return false;
   // The events that came since the last frame belong to this one; PrepareFrame ran after the
   // last frame (or at start-up).
@@ -96,6 +136,7 @@ bool DesktopPlatform::RunOneFrame() {
   auto previousStart = frameStart_;
   frameStart_ = std::chrono::steady_clock::now();
   engine_.RunFrame(FrameSeconds(previousStart));
+  if (kBrowser) ReportSceneChange();
   // Taken before the swap, while the frame is still in the back buffer however it is drawn.
   if (screenshotRequested_) {
     screenshotRequested_ = false;
@@ -109,6 +150,13 @@ bool DesktopPlatform::RunOneFrame() {
   return !QuitRequested();
 }
 
+void DesktopPlatform::ReportSceneChange() {
+  const std::string& scene = engine_.Scenes().ActiveName();
+  if (scene == reportedScene_) return;
+  reportedScene_ = scene;
+  log::Info("scene '" + scene + "' is playing");
+}
+
 double DesktopPlatform::FrameSeconds(std::chrono::steady_clock::time_point since) const {
   if (options_.fixedFrameSeconds > 0.0) return options_.fixedFrameSeconds;
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -117,7 +165,8 @@ double DesktopPlatform::FrameSeconds(std::chrono::steady_clock::time_point since
 }
 
 void DesktopPlatform::Pace() {
-  if (options_.targetFrameRate <= 0.0) return;
+  // The browser paces frames to its display; a page that slept would hold up the browser.
+  if (options_.targetFrameRate <= 0.0 || kBrowser) return;
   const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(1.0 / options_.targetFrameRate));
   const auto due = frameStart_ + frame;

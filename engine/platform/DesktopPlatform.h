@@ -12,6 +12,12 @@
 // The pad's south button also presses the interact key, its start button the pause key and its
 // D-pad up and down the arrow keys. Losing focus releases everything held. Mouse (left button) and
 // touches also go to the HUD's pointer routing; the mouse stands in for a finger.
+//
+// In the browser build the window is the page's canvas with a WebGL 2 (OpenGL ES 3.0) context:
+// the page decides its size (no window.json), the first RunOneFrame hands the frame loop to the
+// browser's animation frames and does not return (see BrowserFrameLoop.h), and frames are not
+// paced here. Each change of the active scene is logged ("scene 'Nivel1' is playing"): the
+// browser's console is where a page's log is read.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -95,6 +101,8 @@ class DesktopPlatform final : public Platform {
   std::filesystem::path WindowFile() const;
 
  private:
+  bool RunFrameNow();
+  void ReportSceneChange();
   void ApplyScreenSize();
   void ApplyCursor();
   void SaveWindowState() const;
@@ -125,6 +133,7 @@ class DesktopPlatform final : public Platform {
   bool loadingShown_ = false;
   bool screenshotRequested_ = false;  // by F12, for the end of the next frame
   Vec2 scriptedPointer_{0.0f};        // window points, where scripted mouse events happen
+  std::string reportedScene_;
 };
 
 }  // namespace engine

@@ -186,7 +186,7 @@ float ImpostorHit(vec3 o, vec3 d, out vec3 normal) {
 )";
 
 std::string LitSource(const char* body, unsigned features) {
-  std::string source = "#version 330 core\n";
+  std::string source;
   const std::pair<LitFeature, const char*> defines[] = {{kLitTextured, "TEXTURED"},
                                                         {kLitLighting, "LIGHTING"},
                                                         {kLitShadowed, "SHADOWED"},
@@ -198,9 +198,9 @@ std::string LitSource(const char* body, unsigned features) {
                                                         {kLitImpostorCylinder, "IMPOSTOR_CYLINDER"},
                                                         {kLitImpostorBox, "IMPOSTOR_BOX"}};
   for (const auto& [feature, name] : defines)
-    if (features & feature) source += std::string("#define ") + name + "\n";
-  if (features & kLitImpostor) source += std::string("#define IMPOSTOR\n") + kImpostorFunctions;
-  return source + body;
+    if (features & feature) source.append("#define ").append(name).append("\n");
+  if (features & kLitImpostor) source.append("#define IMPOSTOR\n").append(kImpostorFunctions);
+  return source.append(body);
 }
 
 const char* kLitVertex = R"(
@@ -359,7 +359,7 @@ void main() {
   float sun = max(facing, 0.0);
 #ifdef SHADOWED
   float bias = 0.002 + 0.004 * (1.0 - abs(facing));
-  sun *= texture(uShadowMap, vec3(shadow.xy, min(shadow.z - bias, 1.0)));
+  sun *= ShadowLookup(uShadowMap, vec3(shadow.xy, min(shadow.z - bias, 1.0)));
 #endif
   vec3 light = uAmbient + uSunColor * sun;
 #ifdef POINT_LIGHTS
@@ -428,7 +428,7 @@ void main() {}
 // The direction to the far plane is worked out at the corners: at the far plane of a
 // perspective projection w is the same everywhere, so the world position there, and the
 // direction from the eye, vary linearly across the screen and interpolate exactly.
-const char* kSkyVertex = R"(#version 330 core
+const char* kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uEye;
 out vec3 vDirection;
@@ -439,7 +439,7 @@ void main() {
   gl_Position = vec4(ndc, 1.0, 1.0);
 })";
 
-const char* kSkyFragment = R"(#version 330 core
+const char* kSkyFragment = R"(
 in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
@@ -452,7 +452,7 @@ void main() {
   outColor = vec4(mix(uHorizon, up >= 0.0 ? uTop : uGround, towards), 1.0);
 })";
 
-const char* kColorVertex = R"(#version 330 core
+const char* kColorVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
@@ -465,7 +465,7 @@ void main() {
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 })";
 
-const char* kColorFragment = R"(#version 330 core
+const char* kColorFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uTexture;
@@ -651,22 +651,30 @@ GlRenderer::GlRenderer() {
   particleTexture_ = MakeTexture(kParticleTextureSize, kParticleTextureSize,
                                  SoftDiscPixels(kParticleTextureSize).data());
 
+  // Depth-only targets (glDrawBuffers is in both OpenGL 3.3 and OpenGL ES 3.0).
+  const GLenum kNoColor = GL_NONE;
   glGenTextures(1, &shadowTexture_);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-               GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+#if GAME_GLES
+  // No border colour here: the shaders' ShadowLookup treats outside the map as lit.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+#else
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
   const float farPlane[4] = {1.0f, 1.0f, 1.0f, 1.0f};
   glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farPlane);
+#endif
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glGenFramebuffers(1, &shadowFramebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
-  glDrawBuffer(GL_NONE);
+  glDrawBuffers(1, &kNoColor);
   glReadBuffer(GL_NONE);
   glGenRenderbuffers(1, &stillDepth_);
   glBindRenderbuffer(GL_RENDERBUFFER, stillDepth_);
@@ -674,7 +682,7 @@ GlRenderer::GlRenderer() {
   glGenFramebuffers(1, &stillFramebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, stillFramebuffer_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, stillDepth_);
-  glDrawBuffer(GL_NONE);
+  glDrawBuffers(1, &kNoColor);
   glReadBuffer(GL_NONE);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
@@ -715,7 +723,7 @@ void GlRenderer::InitImGui() {
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
   fonts_ = std::make_unique<HudFonts>(*io.Fonts);
-  ImGui_ImplOpenGL3_Init("#version 330 core");
+  ImGui_ImplOpenGL3_Init(GlShader::Version());
   painter_ = std::make_unique<ImGuiPainter>(*this);
 }
 

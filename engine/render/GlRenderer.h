@@ -1,4 +1,4 @@
-// GlRenderer draws the world with OpenGL 3.3 core (through libepoxy) into the current context's
+// GlRenderer draws the world with OpenGL 3.3 core (or OpenGL ES 3.0, see GlApi.h) into the current context's
 // default framebuffer: per camera in depth order, opaque meshes instanced by mesh and material,
 // a directional light's shadow map, point lights, fog and a gradient sky, then blended meshes,
 // sprites, particles and trails far to near. Screen layers (HUD, overlays) draw through Dear
@@ -11,7 +11,7 @@
 // current; it must be destroyed while the context still exists.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include <filesystem>
 #include <map>

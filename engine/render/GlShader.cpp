@@ -1,11 +1,36 @@
 #include "engine/render/GlShader.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 namespace {
 
-GLuint Compile(GLenum stage, const char* source) {
+#if GAME_GLES
+// GLSL ES has no noperspective: the impostor quads that use it are drawn at w = 1, where
+// perspective-correct interpolation gives the same values. WebGL 2 has no border colour: a
+// lookup outside the shadow map is lit by the test in ShadowLookup instead.
+constexpr const char* kPreambleBody = R"(
+precision highp float;
+precision highp int;
+precision highp sampler2D;
+precision highp sampler2DShadow;
+#define noperspective
+float ShadowLookup(sampler2DShadow map, vec3 coordinate) {
+  bool outside = any(lessThan(coordinate.xy, vec2(0.0))) || any(greaterThan(coordinate.xy, vec2(1.0)));
+  return outside ? 1.0 : texture(map, coordinate);
+}
+)";
+#else
+// The shadow map's border is the far plane, so a lookup outside it is lit.
+constexpr const char* kPreambleBody = R"(
+float ShadowLookup(sampler2DShadow map, vec3 coordinate) { return texture(map, coordinate); }
+)";
+#endif
+
+GLuint Compile(GLenum stage, const char* body) {
+  const std::string text = GlShader::Preamble() + body;
+  const char* source = text.c_str();
   GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
@@ -21,6 +46,15 @@ GLuint Compile(GLenum stage, const char* source) {
 }
 
 }  // namespace
+
+const char* GlShader::Version() {
+  return GAME_GLES ? "#version 300 es" : "#version 330 core";
+}
+
+const std::string& GlShader::Preamble() {
+  static const std::string preamble = std::string(Version()) + "\n" + kPreambleBody;
+  return preamble;
+}
 
 GlShader::GlShader(const char* vertexSource, const char* fragmentSource) {
   GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);

@@ -1,18 +1,26 @@
 // GlShader is one linked OpenGL program built from GLSL vertex and fragment sources, with its
-// uniform locations looked up once by name.
+// uniform locations looked up once by name. The sources carry no #version line: each stage
+// starts with the platform's preamble (Preamble()), GLSL 3.30 core on the desktop and GLSL ES
+// 3.00 in the browser, so one source serves both.
 #pragma once
-
-#include <epoxy/gl.h>
 
 #include <string>
 #include <unordered_map>
 
 #include "engine/math/Types.h"
+#include "engine/render/GlApi.h"
 
 namespace engine {
 
 class GlShader {
  public:
+  // The #version line of this platform's GLSL ("#version 330 core" or "#version 300 es").
+  static const char* Version();
+  // Version() and what makes the rest of a source mean the same on this platform: default
+  // precisions and ShadowLookup(map, coordinate), a shadow-map comparison that is 1 (lit)
+  // outside the map.
+  static const std::string& Preamble();
+
   // Throws std::runtime_error with the compiler's log when a stage does not compile or link.
   GlShader(const char* vertexSource, const char* fragmentSource);
   ~GlShader();

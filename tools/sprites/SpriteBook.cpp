@@ -6,6 +6,7 @@
 
 #include "tools/sprites/AdvertSprites.h"
 #include "tools/sprites/HudSprites.h"
+#include "tools/sprites/IconSprites.h"
 #include "tools/sprites/Nivel9Sprites.h"
 #include "tools/sprites/PngWriter.h"
 
@@ -19,7 +20,8 @@ std::vector<Recipe> SpriteBook::all() {
 }
 
 const Recipe* SpriteBook::find(std::string_view name) {
-  for (std::span<const Recipe> table : {hudSprites(), advertSprites(), nivel9Sprites()}) {
+  for (std::span<const Recipe> table :
+       {hudSprites(), advertSprites(), nivel9Sprites(), iconSprites()}) {
     for (const Recipe& recipe : table) {
       if (recipe.name == name) return &recipe;
     }

@@ -12,8 +12,9 @@ namespace sprites {
 
 class SpriteBook {
  public:
+  // The game's sprites, which content/textures holds (the desktop icons are not among them).
   static std::vector<Recipe> all();
-  // The recipe of that name, or nullptr.
+  // The recipe of that name (the icons' too), or nullptr.
   static const Recipe* find(std::string_view name);
   static Canvas render(const Recipe& recipe);
   // Path of the recipe's file relative to the output folder.
