@@ -1,7 +1,14 @@
 #include "engine/audio/AudioSystem.h"
 
+// The browser's OpenAL (over Web Audio) has no loopback device: a recorded mix is a desktop
+// feature there, as replays are.
+#ifdef __EMSCRIPTEN__
+#include <AL/al.h>
+#include <AL/alc.h>
+#else
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -83,6 +90,9 @@ bool AudioSystem::OpenDevice() {
 }
 
 bool AudioSystem::OpenLoopback() {
+#ifdef __EMSCRIPTEN__
+  throw std::runtime_error("audio: this build's OpenAL has no loopback device to record a mix");
+#else
   device_ = alcLoopbackOpenDeviceSOFT(nullptr);
   if (!device_ ||
       !alcIsRenderFormatSupportedSOFT(device_, kLoopbackRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) {
@@ -115,6 +125,7 @@ bool AudioSystem::OpenLoopback() {
   if (!options_.recordFile.empty())
     recorder_ = std::make_unique<WavRecorder>(options_.recordFile, kLoopbackRate, 2);
   return true;
+#endif
 }
 
 AudioSystem::~AudioSystem() {
@@ -274,7 +285,9 @@ void AudioSystem::MixFrame() {
   auto frames = static_cast<ALCsizei>(due - framesMixed_);
   framesMixed_ = due;
   mix_.resize(static_cast<size_t>(frames) * 2);
+#ifndef __EMSCRIPTEN__
   alcRenderSamplesSOFT(device_, mix_.data(), frames);
+#endif
   if (recorder_) recorder_->Write(mix_);
   if (options_.onMixed) options_.onMixed(mix_);
 }

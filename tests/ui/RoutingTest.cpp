@@ -59,6 +59,18 @@ TEST_F(HitOrder, SwitchedOffInactiveOrNonTargetGraphicsLetPointersThrough) {
   }
 }
 
+// A HUD part destroyed after the last layout (a script removed it at the end of a frame) is not
+// hit before the next layout: the point reaches what lies under it, never the freed part.
+TEST_F(HitOrder, GraphicDestroyedSinceTheLastLayoutIsNotHit) {
+  ui->UpdateLayout();
+  ASSERT_EQ(ui->GraphicAt({150, 150})->Node().Name(), "Front");
+  engine.Destroy(*front);  // gone at the end of the frame, after its layout
+  engine.RunFrame(1.0 / 60);
+  EXPECT_EQ(ui->GraphicAt({250, 250}), nullptr);
+  EXPECT_EQ(ui->HandlerAt({250, 250}), nullptr);
+  EXPECT_EQ(ui->GraphicAt({150, 150})->Node().Name(), "Back");
+}
+
 TEST_F(HitOrder, SwitchedOffImageIsNotDrawn) {
   front->Get<Image>()->SetEnabled(false);
   Frame();
