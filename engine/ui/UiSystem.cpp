@@ -101,8 +101,10 @@ Rect UiSystem::PixelRectOf(const SceneNode& node) const {
 // --- hit-testing ------------------------------------------------------------------------------
 
 Graphic* UiSystem::GraphicAt(Vec2 pixel) const {
-  for (auto it = hitOrder_.rbegin(); it != hitOrder_.rend(); ++it)
-    if (it->graphic->raycastTarget && it->pixels.Contains(pixel)) return it->graphic;
+  for (auto it = hitOrder_.rbegin(); it != hitOrder_.rend(); ++it) {
+    Graphic* graphic = it->graphic.Get();
+    if (graphic && graphic->raycastTarget && it->pixels.Contains(pixel)) return graphic;
+  }
   return nullptr;
 }
 

@@ -104,8 +104,10 @@ class UiSystem final : public EngineSystem, public PointerEventSink {
   void CloseDropdown(Dropdown& dropdown);
 
  private:
+  // A graphic destroyed since the last layout reads as none, so a hit test between layouts
+  // never reaches a HUD part that is gone.
   struct HitEntry {
-    Graphic* graphic;
+    Ref<Graphic> graphic;
     Rect pixels;
   };
   struct PressedPointer {
