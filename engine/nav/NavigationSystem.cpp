@@ -139,7 +139,7 @@ void NavigationSystem::Rebuild() {
   NavMeshBuilder builder;
   CollectGeometry(builder);
   if (builder.Empty()) return;
-  mesh_.reset(builder.Build(settings_));
+  mesh_.reset(builder.Build(settings_, engine_->Scenes().ActiveName()));
   if (!mesh_) return;
   query_.reset(dtAllocNavMeshQuery());
   query_->init(mesh_.get(), 2048);
