@@ -276,6 +276,13 @@ T& Engine::Service() const {
   return *service;
 }
 
+}  // namespace engine
+
+#include "engine/core/SceneNode.h"
+
+// The scene-wide component lookups walk nodes, so they follow the node class.
+namespace engine {
+
 template <class T>
 T* Engine::FindComponent(bool includeInactive) const {
   for (const auto* roots : {&sceneRoots_, &keptAlive_})
@@ -296,5 +303,3 @@ std::vector<T*> Engine::FindAllComponents(bool includeInactive) const {
 }
 
 }  // namespace engine
-
-#include "engine/core/SceneNode.h"
