@@ -1,5 +1,6 @@
 #include "engine/core/JsonFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -9,6 +10,43 @@ namespace engine {
 namespace {
 
 struct TooDeep {};
+
+// Finds where a parse fails: the parser reports the byte offset to a SAX reader, not in the
+// text of a number-overflow error.
+struct FailurePosition : nlohmann::json_sax<nlohmann::json> {
+  std::size_t offset = 0;  // bytes read when it failed
+  std::string token;       // the token it failed on
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string& lastToken,
+                   const nlohmann::detail::exception&) override {
+    offset = position;
+    token = lastToken;
+    return false;
+  }
+};
+
+// "line L, column C" (from 1) of where the token the parser failed on starts.
+std::string PlaceOf(std::string_view text, const FailurePosition& failure) {
+  std::size_t start = std::min(failure.offset, text.size());
+  if (!failure.token.empty()) start = std::min(start, text.rfind(failure.token, start));
+  const std::string_view before = text.substr(0, start);
+  const std::size_t lineStart = before.rfind('\n');
+  const std::size_t line = std::count(before.begin(), before.end(), '\n') + 1;
+  const std::size_t column =
+      (lineStart == std::string_view::npos ? before.size() : before.size() - lineStart - 1) + 1;
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
 
 }  // namespace
 
@@ -38,8 +76,10 @@ nlohmann::json JsonFile::Parse(std::string_view text, const std::string& file) {
   } catch (const nlohmann::json::parse_error& failure) {
     throw LoadError(file, "", std::string("not valid JSON: ") + failure.what());
   } catch (const nlohmann::json::exception& failure) {
-    // A number out of range: "number overflow parsing '1e999'".
-    throw LoadError(file, "", failure.what());
+    // A number out of range: "number overflow parsing '1e999'", which says nothing of where.
+    FailurePosition position;
+    nlohmann::json::sax_parse(text, &position, nlohmann::json::input_format_t::json, false, true);
+    throw LoadError(file, "", std::string(failure.what()) + " at " + PlaceOf(text, position));
   }
 }
 
