@@ -1,6 +1,7 @@
 #include "app/EngineModules.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 #if GAME_HAS_STORAGE
 #include "engine/storage/DataFolder.h"
@@ -46,7 +47,9 @@ std::vector<std::string> InstallEngineModules(engine::Engine& engine,
   std::vector<std::string> installed;
   const std::filesystem::path& content = engine.Options().contentRoot;
 #if GAME_HAS_STORAGE
-  engine.Provide(std::make_unique<engine::DataFolder>(dataDir));
+  auto& folder = engine.Provide(std::make_unique<engine::DataFolder>(dataDir));
+  for (const std::string& leftover : folder.RemoveLeftoverTemporaries())
+    engine::log::Info("removed " + leftover + ", left in the data folder by an interrupted write");
   installed.push_back("storage");
 #endif
 #if GAME_HAS_PREFS

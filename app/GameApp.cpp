@@ -57,8 +57,10 @@ void GameApp::AttachPlatform() {
 
 void GameApp::ConfigureLog() const {
   engine::log::LogOptions log;
-  log.filePath =
-      (options_.logFile.empty() ? options_.dataDir / "game.log" : options_.logFile).string();
+  const std::filesystem::path file =
+      options_.logFile.empty() ? options_.dataDir / "game.log" : options_.logFile;
+  log.filePath = file.string();
+  log.crashReportPath = (file.parent_path() / "crash-report.txt").string();
   log.diagnostics = options_.diagnostics;
   engine::log::Configure(log);
 }

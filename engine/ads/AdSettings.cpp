@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/LoadError.h"
-#include "engine/core/SceneBuilder.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ std::string TextOf(const json& value, const char* key) {
 AdSettings AdSettings::Read(const std::filesystem::path& file) {
   AdSettings settings;
   if (!std::filesystem::exists(file)) return settings;
-  json root = SceneBuilder::ReadJsonFile(file);
+  json root = JsonFile::Read(file);
   try {
     if (!root.is_object()) throw FieldError("the file holds one JSON object");
     if (root.contains("adUnitId")) settings.adUnitId = TextOf(root["adUnitId"], "adUnitId");
@@ -49,6 +49,8 @@ AdSettings AdSettings::Read(const std::filesystem::path& file) {
       }
     }
   } catch (const FieldError& error) {
+    throw LoadError(file.string(), "", error.what());
+  } catch (const json::exception& error) {
     throw LoadError(file.string(), "", error.what());
   }
   return settings;

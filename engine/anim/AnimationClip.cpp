@@ -7,6 +7,7 @@
 
 #include "engine/core/AssetCache.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/LoadError.h"
 
 namespace engine {
@@ -117,12 +118,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::LoadAsset(AssetCache& assets
 std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const std::string& text,
                                                              const std::string& file,
                                                              std::string assetPath) {
-  json root;
-  try {
-    root = json::parse(text, nullptr, true, true);
-  } catch (const json::parse_error& error) {
-    throw LoadError(file, "", std::string("not valid JSON: ") + error.what());
-  }
+  json root = JsonFile::Parse(text, file);
   if (!root.is_object()) throw LoadError(file, "", "a clip file holds one JSON object");
   auto clip = std::make_shared<AnimationClip>();
   clip->assetPath_ = std::move(assetPath);

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AssetCache.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/LoadError.h"
-#include "engine/core/SceneBuilder.h"
 
 namespace engine {
 
@@ -227,13 +227,16 @@ int AnimationControllerAsset::FindParameter(std::string_view name) const {
 std::shared_ptr<const AnimationControllerAsset> AnimationControllerAsset::LoadAsset(
     AssetCache& assets, const std::string& assetPath) {
   auto file = assets.FileOf(kFolder, assetPath, kExtension);
-  json root = SceneBuilder::ReadJsonFile(file);
+  json root = JsonFile::Read(file);
   auto asset = std::make_shared<AnimationControllerAsset>();
   asset->assetPath_ = assetPath;
   ControllerAssetReader reader(assets, *asset);
   try {
     reader.Read(root);
   } catch (const FieldError& error) {
+    std::string where = reader.Where();
+    throw LoadError(file.string(), "", (where.empty() ? "" : where + ": ") + error.what());
+  } catch (const json::exception& error) {
     std::string where = reader.Where();
     throw LoadError(file.string(), "", (where.empty() ? "" : where + ": ") + error.what());
   }

@@ -11,7 +11,14 @@
 #endif
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#if GAME_HAS_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEmitter.h"
@@ -23,6 +30,34 @@
 
 namespace engine {
 namespace {
+
+// What the sound libraries said while the output was opened: the count and the first line.
+struct OutputComplaints {
+  int count = 0;
+  std::string first;
+} gComplaints;
+
+#if GAME_HAS_ALSA
+void GatherAlsaComplaint(const char* file, int line, const char* function, int error,
+                         const char* format, ...) {
+  if (gComplaints.count++ > 0) return;
+  char text[256];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text, sizeof text, format, arguments);
+  va_end(arguments);
+  gComplaints.first = text;
+}
+#endif
+
+// Opens the default output with the libraries' own messages gathered rather than printed.
+ALCdevice* OpenOutput() {
+  setenv("ALSOFT_LOGLEVEL", "0", 0);  // a player's own setting stays
+#if GAME_HAS_ALSA
+  snd_lib_error_set_handler(GatherAlsaComplaint);
+#endif
+  return alcOpenDevice(nullptr);
+}
 
 size_t RootPlace(const Engine& engine, const SceneNode& root) {
   size_t place = 0;
@@ -72,9 +107,17 @@ AudioSystem::AudioSystem(AudioOptions options) : options_(std::move(options)) {
 
 bool AudioSystem::OpenDevice() {
   if (options_.output == AudioOutput::Null) setenv("ALSOFT_DRIVERS", "null", 1);
-  device_ = alcOpenDevice(nullptr);
+  device_ = OpenOutput();
+  const std::string alsaSaid =
+      gComplaints.count == 0
+          ? std::string()
+          : " (the sound system: \"" + gComplaints.first + "\"" +
+                (gComplaints.count > 1 ? " and " + std::to_string(gComplaints.count - 1) + " more"
+                                       : std::string()) +
+                ")";
+  gComplaints = {};
   if (!device_) {
-    log::Warning("audio: no output device; the game runs silent");
+    log::Warning("audio: no output device" + alsaSaid + "; the game runs silent");
     return false;
   }
   context_ = alcCreateContext(device_, nullptr);

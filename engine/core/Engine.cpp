@@ -1,11 +1,13 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameScript.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/Log.h"
 #include "engine/core/OverlayPainter.h"
@@ -63,16 +65,49 @@ void Engine::LoadProjectSettings() {
   std::filesystem::path file = options_.contentRoot / "project.json";
   if (!std::filesystem::exists(file)) return;
   try {
-    nlohmann::json project = SceneBuilder::ReadJsonFile(file);
-    std::vector<std::string> buildList;
-    const nlohmann::json names = project.value("buildList", nlohmann::json::array());
-    for (const auto& name : names) buildList.push_back(name.get<std::string>());
-    sceneLoader_.SetBuildList(std::move(buildList));
-    const nlohmann::json layers = project.value("layers", nlohmann::json::object());
-    for (const auto& [number, name] : layers.items())
-      layers_.SetName(std::stoi(number), name.get<std::string>());
-  } catch (const std::exception& failure) {
-    log::Error(file.string() + ": " + failure.what());
+    nlohmann::json project = JsonFile::Read(file);
+    if (!project.is_object()) throw LoadError(file.string(), "", "the file holds one JSON object");
+    sceneLoader_.SetBuildList(ReadBuildList(project, file.string()));
+    ReadProjectLayers(project, file.string());
+  } catch (const LoadError& failure) {
+    log::Error(failure.what());
+  }
+}
+
+std::vector<std::string> Engine::ReadBuildList(const nlohmann::json& project,
+                                               const std::string& file) {
+  std::vector<std::string> buildList;
+  auto names = project.find("buildList");
+  if (names == project.end()) return buildList;
+  if (!names->is_array()) throw LoadError(file, "", "buildList is an array of scene names");
+  for (size_t i = 0; i < names->size(); ++i) {
+    const nlohmann::json& name = (*names)[i];
+    if (!name.is_string() || name.get<std::string>().empty())
+      throw LoadError(
+          file, "",
+          "buildList entry " + std::to_string(i) + " (" + name.dump() + ") is not a scene name");
+    buildList.push_back(name.get<std::string>());
+  }
+  return buildList;
+}
+
+void Engine::ReadProjectLayers(const nlohmann::json& project, const std::string& file) {
+  // Each entry is checked on its own: a wrong one is reported and the others still apply.
+  auto layers = project.find("layers");
+  if (layers == project.end()) return;
+  if (!layers->is_object()) {
+    log::Error(file + ": layers is an object {\"8\": \"Name\"}");
+    return;
+  }
+  for (const auto& [number, name] : layers->items()) {
+    int layer = -1;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), layer);
+    if (error != std::errc() || end != number.data() + number.size() || layer < 0 || layer > 31 ||
+        !name.is_string())
+      log::Error(file + ": layers entry \"" + number + "\": " + name.dump(-1, ' ', true) +
+                 " is not a layer number 0..31 with a name");
+    else
+      layers_.SetName(layer, name.get<std::string>());
   }
 }
 
@@ -130,8 +165,17 @@ void Engine::EndFrame() {
   if (sceneLoader_.pending_) {
     std::string name = *sceneLoader_.pending_;
     sceneLoader_.pending_.reset();
-    LoadSceneNow(name);
+    if (!LoadSceneNow(name)) ReturnToTitle(name);
   }
+}
+
+void Engine::ReturnToTitle(const std::string& failedScene) {
+  // The scene the game asked for cannot be played; the title scene lets the player go on.
+  const std::vector<std::string>& buildList = sceneLoader_.BuildList();
+  if (buildList.empty() || buildList.front() == failedScene) return;
+  log::Error("returning to the title scene '" + buildList.front() + "' since scene '" +
+             failedScene + "' cannot be loaded");
+  LoadSceneNow(buildList.front());
 }
 
 // --- scenes ------------------------------------------------------------------------------------
@@ -157,6 +201,9 @@ bool Engine::PerformLoad(const std::filesystem::path& file, std::string name, in
     built = SceneBuilder(*this).BuildScene(*document, file.string());
   } catch (const LoadError& failure) {
     log::Error("scene '" + name + "' not loaded: " + failure.what());
+    return false;
+  } catch (const std::exception& failure) {
+    log::Error("scene '" + name + "' not loaded: " + file.string() + ": " + failure.what());
     return false;
   }
   for (auto& [type, system] : systems_) system->SceneUnloading();
@@ -185,7 +232,7 @@ std::shared_ptr<const nlohmann::json> Engine::SceneDocument(const std::filesyste
   if (!error && cached != sceneDocuments_.end() && cached->second.modified == modified &&
       cached->second.size == size)
     return cached->second.document;
-  auto document = std::make_shared<const nlohmann::json>(SceneBuilder::ReadJsonFile(file));
+  auto document = std::make_shared<const nlohmann::json>(JsonFile::Read(file));
   if (!error) sceneDocuments_[file.string()] = {modified, size, document};
   return document;
 }

@@ -19,7 +19,8 @@
 //   1. scripts of the old scene that are not kept alive get OnDeactivated, then OnDestroyed
 //   2. the new scene becomes the active scene (its name and build index can be read)
 //   3. all its nodes and components are built and references bound (a broken file is refused
-//      before step 1 and nothing changes)
+//      before step 1 and nothing changes; a load requested during play that is refused so
+//      loads the title scene, build index 0, instead, after logging why)
 //   4. for each script in creation order: OnCreate, then OnActivated when it is live
 //   5. destroys requested so far are carried out
 //   6. the scene-loaded notification goes to every subscriber, kept-alive nodes included
@@ -178,6 +179,11 @@ class Engine {
   static void CollectSubtree(SceneNode& node, std::vector<SceneNode*>& out);
   SceneNode* FindByPath(std::string_view path) const;
   void LoadProjectSettings();
+  static std::vector<std::string> ReadBuildList(const nlohmann::json& project,
+                                                const std::string& file);
+  void ReadProjectLayers(const nlohmann::json& project, const std::string& file);
+  // After a load the game asked for failed: loads the title scene (build index 0) instead.
+  void ReturnToTitle(const std::string& failedScene);
   std::shared_ptr<const nlohmann::json> SceneDocument(const std::filesystem::path& file);
 
   EngineOptions options_;

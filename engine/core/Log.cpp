@@ -1,12 +1,14 @@
 #include "engine/core/Log.h"
 
 #include <spdlog/sinks/base_sink.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <mutex>
+
+#include "engine/core/CrashReport.h"
 
 namespace engine::log {
 namespace {
@@ -22,6 +24,20 @@ std::shared_ptr<spdlog::logger>& GameLogger() {
   }();
   return logger;
 }
+
+constexpr const char* kConsolePattern = "[%l] %v";
+constexpr const char* kFilePattern = "[%Y-%m-%d %H:%M:%S.%e] [%l] %v";
+
+// Keeps the formatted lines for a crash report's tail.
+class CrashTailSink : public spdlog::sinks::base_sink<std::mutex> {
+ protected:
+  void sink_it_(const spdlog::details::log_msg& message) override {
+    spdlog::memory_buf_t formatted;
+    formatter_->format(message, formatted);
+    CrashReport::Remember(std::string_view(formatted.data(), formatted.size()));
+  }
+  void flush_() override {}
+};
 
 }  // namespace
 
@@ -41,17 +57,32 @@ void Diagnostic(std::string_view line) {
 void Configure(const LogOptions& options) {
   auto& logger = GameLogger();
   std::vector<spdlog::sink_ptr> sinks;
-  if (options.console) sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+  if (options.console) {
+    sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    sinks.back()->set_pattern(kConsolePattern);
+  }
+  std::string fileFailure;
   if (!options.filePath.empty()) {
     try {
-      sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(options.filePath, true));
+      sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+          options.filePath, kMaxFileBytes, kKeptRuns, /*rotate_on_open=*/true));
+      sinks.back()->set_pattern(kFilePattern);
     } catch (const spdlog::spdlog_ex& failure) {
-      logger->error("cannot open log file {}: {}", options.filePath, failure.what());
+      fileFailure = failure.what();
     }
   }
+  if (options.crashReportPath.empty()) {
+    CrashReport::Disable();
+  } else {
+    CrashReport::Install(options.crashReportPath);
+    sinks.push_back(std::make_shared<CrashTailSink>());
+    sinks.back()->set_pattern(kFilePattern);
+  }
   logger->sinks() = std::move(sinks);
-  logger->set_pattern("[%l] %v");
+  logger->flush_on(spdlog::level::trace);
   EnableDiagnostics(options.diagnostics);
+  if (!fileFailure.empty())
+    logger->error("cannot open log file {}: {}", options.filePath, fileFailure);
 }
 
 void EnableDiagnostics(bool enabled) {

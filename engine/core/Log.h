@@ -1,7 +1,15 @@
 // The game's log: information and error lines to the console and to a file in the data folder,
 // and per-frame diagnostic lines at a level that is off unless asked for.
+//
+// The file gets each line as it is written, with its date and time to the millisecond
+// ("[2027-01-04 03:50:06.123] [info] text"), so a game killed at any moment leaves every line
+// before. Each run starts a new file: the previous runs' files are kept as "game.1.log" (the
+// last run) to "game.<kKeptRuns>.log"; a run whose file passes kMaxFileBytes goes on in a new
+// one the same way. With a crash report asked for, a fatal signal writes the log's last lines
+// and the stack to that file (see CrashReport).
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,7 +27,10 @@ struct LogOptions {
   std::string filePath;  // empty: console only
   bool console = true;
   bool diagnostics = false;
+  std::string crashReportPath;  // empty: no crash report
 };
+inline constexpr std::size_t kKeptRuns = 4;
+inline constexpr std::size_t kMaxFileBytes = 32 << 20;
 // Replaces the sinks of the game's log. Until called, lines go to the console.
 void Configure(const LogOptions& options);
 void EnableDiagnostics(bool enabled);

@@ -1,8 +1,6 @@
 #include "engine/core/SceneBuilder.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Component.h"
@@ -51,27 +49,34 @@ class SceneBuilder::Context final : public FieldReadContext {
   std::string where_;
 };
 
-nlohmann::json SceneBuilder::ReadJsonFile(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw LoadError(file.string(), "", "cannot open the file");
-  std::stringstream text;
-  text << stream.rdbuf();
-  try {
-    return nlohmann::json::parse(text.str(), nullptr, true, true);
-  } catch (const nlohmann::json::parse_error& failure) {
-    throw LoadError(file.string(), "", failure.what());
-  }
-}
-
 void SceneBuilder::Fail(const Document& document, const std::string& nodePath,
                         const std::string& message) const {
-  throw LoadError(document.file, nodePath, message);
+  std::string text = message;
+  std::string path = nodePath;
+  const Document* failing = &document;
+  for (; failing->includedBy; failing = failing->includedBy) {
+    text = "in template " + failing->file + ": " + (path.empty() ? "" : path + ": ") + text;
+    path = failing->instancePath;
+  }
+  throw LoadError(failing->file, path, text);
+}
+
+std::unique_ptr<SceneNode> SceneBuilder::BuildNode(const nlohmann::json& description,
+                                                   Document& document,
+                                                   const std::string& parentPath) {
+  // The builder checks each value's type before reading it; this is the net for any the
+  // checks miss, so that no JSON library error leaves without its file and node.
+  try {
+    return BuildCheckedNode(description, document, parentPath);
+  } catch (const nlohmann::json::exception& failure) {
+    Fail(document, parentPath, failure.what());
+  }
 }
 
 SceneBuilder::BuiltScene SceneBuilder::BuildScene(const nlohmann::json& scene,
                                                   const std::string& file) {
   BuiltScene built;
-  Document& document = documents_.emplace_back(Document{file, &built.roots, nullptr});
+  Document& document = documents_.emplace_back(Document{file, &built.roots, nullptr, nullptr, {}});
   if (!scene.is_object()) Fail(document, "", "a scene file is a JSON object");
   for (const auto& [key, _] : scene.items())
     if (key != "layers" && key != "settings" && key != "nodes")
@@ -105,16 +110,16 @@ std::unique_ptr<SceneNode> SceneBuilder::BuildTemplate(const NodeTemplate& nodeT
                                                        std::vector<SceneNode*>& creationOrder) {
   creationOrder_ = &creationOrder;
   Document& document =
-      documents_.emplace_back(Document{nodeTemplate.SourceFile(), nullptr, nullptr});
+      documents_.emplace_back(Document{nodeTemplate.SourceFile(), nullptr, nullptr, nullptr, {}});
   std::unique_ptr<SceneNode> root = BuildNode(nodeTemplate.NodeDescription(), document, "");
   document.root = root.get();
   ResolveBindings();
   return root;
 }
 
-std::unique_ptr<SceneNode> SceneBuilder::BuildNode(const nlohmann::json& description,
-                                                   Document& document,
-                                                   const std::string& parentPath) {
+std::unique_ptr<SceneNode> SceneBuilder::BuildCheckedNode(const nlohmann::json& description,
+                                                          Document& document,
+                                                          const std::string& parentPath) {
   if (!description.is_object()) Fail(document, parentPath, "a node is a JSON object");
   if (description.contains("template"))
     return BuildTemplateInstance(description, document, parentPath);
@@ -139,6 +144,9 @@ std::unique_ptr<SceneNode> SceneBuilder::BuildTemplateInstance(const nlohmann::j
   const nlohmann::json& reference = description["template"];
   if (!reference.is_string()) Fail(document, parentPath, "template is a template path");
   std::string templatePath = reference.get<std::string>();
+  auto name = description.find("name");
+  if (name != description.end() && !name->is_string())
+    Fail(document, ChildPath(parentPath, templatePath), "name: expected a string");
   std::string nodePath = ChildPath(parentPath, description.value("name", templatePath));
   if (++templateDepth_ > kMaxTemplateDepth)
     Fail(document, nodePath,
@@ -150,8 +158,8 @@ std::unique_ptr<SceneNode> SceneBuilder::BuildTemplateInstance(const nlohmann::j
   } catch (const LoadError& failure) {
     Fail(document, nodePath, std::string("template '") + templatePath + "': " + failure.what());
   }
-  Document& templateDocument =
-      documents_.emplace_back(Document{nodeTemplate->SourceFile(), nullptr, nullptr});
+  Document& templateDocument = documents_.emplace_back(
+      Document{nodeTemplate->SourceFile(), nullptr, nullptr, &document, nodePath});
   std::unique_ptr<SceneNode> root =
       BuildNode(nodeTemplate->NodeDescription(), templateDocument, parentPath);
   templateDocument.root = root.get();

@@ -16,10 +16,11 @@
 //     children are added under that node)
 // References are node paths: "/A/B" from the top of the file that wrote them (a scene's roots, or
 // a template's root itself, so "/" is the template root), others from the node holding the field.
+// An error inside a template instance names the file and node of the instance first, then the
+// template's own file and node: a scene's override can break what its template refers to.
 #pragma once
 
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -48,14 +49,13 @@ class SceneBuilder {
   std::unique_ptr<SceneNode> BuildTemplate(const NodeTemplate& nodeTemplate,
                                            std::vector<SceneNode*>& creationOrder);
 
-  // Parses a JSON file with comments; throws LoadError with the line of a syntax error.
-  static nlohmann::json ReadJsonFile(const std::filesystem::path& file);
-
  private:
   struct Document {
     std::string file;
     std::vector<std::unique_ptr<SceneNode>>* roots = nullptr;  // a scene
     SceneNode* root = nullptr;                                 // a template
+    const Document* includedBy = nullptr;  // the document holding this template's instance
+    std::string instancePath;              // the instance's node path in includedBy
   };
   struct Binding {
     Document* document;
@@ -70,6 +70,8 @@ class SceneBuilder {
 
   std::unique_ptr<SceneNode> BuildNode(const nlohmann::json& description, Document& document,
                                        const std::string& parentPath);
+  std::unique_ptr<SceneNode> BuildCheckedNode(const nlohmann::json& description, Document& document,
+                                              const std::string& parentPath);
   std::unique_ptr<SceneNode> BuildTemplateInstance(const nlohmann::json& description,
                                                    Document& document,
                                                    const std::string& parentPath);

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/JsonFile.h"
+#include "engine/core/LoadError.h"
 #include "engine/input/InputError.h"
 
 namespace engine {
@@ -238,9 +240,9 @@ class MapReader {
 InputActionSet InputActionSet::FromJson(std::string_view text, std::string_view source) {
   json root;
   try {
-    root = json::parse(text, nullptr, true, true);
-  } catch (const json::parse_error& e) {
-    throw InputError(std::string(source) + ": not valid JSON (" + e.what() + ")");
+    root = JsonFile::Parse(text, std::string(source));
+  } catch (const LoadError& failure) {
+    throw InputError(failure.what());
   }
   const std::string where(source);
   if (!root.is_object()) Fail(where + ":", "is not a JSON object");

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/JsonFile.h"
+#include "engine/core/LoadError.h"
 #include "engine/input/InputError.h"
 
 namespace engine {
@@ -103,9 +105,9 @@ class AxisReader {
 InputAxesConfig InputAxesConfig::FromJson(std::string_view text, std::string_view source) {
   json root;
   try {
-    root = json::parse(text, nullptr, true, true);
-  } catch (const json::parse_error& e) {
-    throw InputError(std::string(source) + ": not valid JSON (" + e.what() + ")");
+    root = JsonFile::Parse(text, std::string(source));
+  } catch (const LoadError& failure) {
+    throw InputError(failure.what());
   }
   if (!root.is_object() || !root.contains("axes") || !root["axes"].is_array()) {
     throw InputError(std::string(source) + ": needs an \"axes\" list");

@@ -63,8 +63,7 @@ InputSystem& InstallInput(Engine& engine, const std::filesystem::path& axesFile)
     return true;
   }();
   (void)registered;
-  InputAxesConfig axes =
-      std::filesystem::exists(axesFile) ? InputAxesConfig::FromFile(axesFile) : InputAxesConfig{};
+  InputAxesConfig axes = axesFile.empty() ? InputAxesConfig{} : InputAxesConfig::FromFile(axesFile);
   return engine.AddSystem(std::make_unique<InputSystem>(std::move(axes)));
 }
 

@@ -53,8 +53,8 @@ class InputSystem final : public EngineSystem {
   std::vector<Ref<InputBlocker>> blockers_;
 };
 
-// Registers the input components and installs the system with the axes of axesFile (the
-// built-in defaults of InputAxesConfig when the file is absent). Throws InputError on a bad file.
+// Registers the input components and installs the system with the axes of axesFile; an empty
+// path installs no axes. Throws InputError, naming the file, when it is missing or bad.
 InputSystem& InstallInput(Engine& engine, const std::filesystem::path& axesFile);
 
 }  // namespace engine

@@ -5,8 +5,10 @@
 #include <Recast.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/nav/FloorGrid.h"
@@ -39,6 +41,25 @@ void LayOnFloor(const dtNavMesh& mesh, const FloorGrid& floor, float reach) {
   for (int i = 0; i < tile->header->vertCount; ++i) settle(&tile->verts[i * 3]);
   for (int i = 0; i < tile->header->detailVertCount; ++i) settle(&tile->detailVerts[i * 3]);
 }
+// What makes the geometry too big for the mesh build, or nothing.
+std::string OutOfBounds(const float* bmin, const float* bmax, float cellSize) {
+  for (int axis = 0; axis < 3; ++axis)
+    if (!std::isfinite(bmin[axis]) || !std::isfinite(bmax[axis]))
+      return "the walkable geometry has a coordinate that is not a finite number";
+  const double width = (bmax[0] - bmin[0]) / cellSize;
+  const double depth = (bmax[2] - bmin[2]) / cellSize;
+  if (width <= NavMeshBuilder::kMaxCellsPerSide && depth <= NavMeshBuilder::kMaxCellsPerSide &&
+      width * depth <= static_cast<double>(NavMeshBuilder::kMaxCells))
+    return {};
+  char text[256];
+  std::snprintf(text, sizeof text,
+                "the walkable geometry spans %.0f x %.0f m from (%.0f, %.0f), %.0f x %.0f cells "
+                "of %g m, more than %d a side or %ld in all",
+                bmax[0] - bmin[0], bmax[2] - bmin[2], bmin[0], bmin[2], width, depth, cellSize,
+                NavMeshBuilder::kMaxCellsPerSide, NavMeshBuilder::kMaxCells);
+  return text;
+}
+
 }  // namespace
 
 std::vector<Vec3> NavMeshBuilder::BoxCorners(Vec3 centre, const Quat& rotation, Vec3 halfExtents) {
@@ -76,9 +97,11 @@ void NavMeshBuilder::AddBox(const std::vector<Vec3>& corners) {
   }
 }
 
-dtNavMesh* NavMeshBuilder::Build(const NavMeshSettings& s) const {
+dtNavMesh* NavMeshBuilder::Build(const NavMeshSettings& s, std::string_view scene) const {
+  const std::string where =
+      "navigation" + (scene.empty() ? std::string() : " of scene '" + std::string(scene) + "'");
   if (indices_.empty()) {
-    log::Warning("navigation: no walkable geometry (NavSurface colliders) in the scene");
+    log::Warning(where + ": no walkable geometry (NavSurface colliders) in the scene");
     return nullptr;
   }
   rcContext context(false);
@@ -100,6 +123,10 @@ dtNavMesh* NavMeshBuilder::Build(const NavMeshSettings& s) const {
   int triangleCount = static_cast<int>(indices_.size() / 3);
   rcCalcBounds(vertices_.data(), vertexCount, config.bmin, config.bmax);
   config.bmax[1] += s.agentHeight;
+  if (std::string why = OutOfBounds(config.bmin, config.bmax, config.cs); !why.empty()) {
+    log::Error(where + ": " + why + "; the scene has no navigation mesh");
+    return nullptr;
+  }
   rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
 
   RecastPtr<rcHeightfield> solid(rcAllocHeightfield());

@@ -4,6 +4,7 @@
 // Recast's height cells above them), so what stands on it stands on the floor.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Types.h"
@@ -36,8 +37,15 @@ class NavMeshBuilder {
   void AddObstacle(NavObstacleShape obstacle) { obstacles_.push_back(std::move(obstacle)); }
   bool Empty() const { return indices_.empty(); }
 
-  // The mesh, or nullptr (after logging why) when nothing walkable came out.
-  dtNavMesh* Build(const NavMeshSettings& settings) const;
+  // The grid the mesh is built on stays within this many cells a side: a level hundreds of
+  // metres across fits, and a collider scaled by mistake to kilometres is refused at once
+  // rather than stalling the build for minutes.
+  static constexpr int kMaxCellsPerSide = 4096;
+  static constexpr long kMaxCells = 2048L * 2048L;
+
+  // The mesh, or nullptr (after logging why, naming `scene`) when nothing walkable came out or
+  // the geometry is beyond the bounds above.
+  dtNavMesh* Build(const NavMeshSettings& settings, std::string_view scene = {}) const;
 
   // Corners of a box of half extents around the origin, transformed: index bits are x, y, z.
   static std::vector<Vec3> BoxCorners(Vec3 centre, const Quat& rotation, Vec3 halfExtents);

@@ -101,7 +101,9 @@ void NavigationSystem::ReadSettings() {
       {"agentRadius", &settings_.agentRadius},     {"agentHeight", &settings_.agentHeight},
       {"agentMaxClimb", &settings_.agentMaxClimb}, {"agentMaxSlope", &settings_.agentMaxSlope},
       {"cellSize", &settings_.cellSize},           {"cellHeight", &settings_.cellHeight}};
-  for (const auto& [key, value] : navigation.items()) {
+  for (const auto& item : navigation.items()) {
+    const std::string& key = item.key();
+    const nlohmann::json& value = item.value();
     auto found = std::find_if(std::begin(fields), std::end(fields),
                               [&key = key](const auto& field) { return key == field.first; });
     if (found == std::end(fields) || !value.is_number() || value.get<float>() <= 0.0f)
@@ -139,7 +141,7 @@ void NavigationSystem::Rebuild() {
   NavMeshBuilder builder;
   CollectGeometry(builder);
   if (builder.Empty()) return;
-  mesh_.reset(builder.Build(settings_));
+  mesh_.reset(builder.Build(settings_, engine_->Scenes().ActiveName()));
   if (!mesh_) return;
   query_.reset(dtAllocNavMeshQuery());
   query_->init(mesh_.get(), 2048);

@@ -41,6 +41,14 @@ std::optional<float> AsFloat(const nlohmann::json& value) {
   return static_cast<float>(number);
 }
 
+// The start of a value's JSON text, for a log line.
+std::string Excerpt(const nlohmann::json& value) {
+  constexpr std::size_t kLength = 60;
+  std::string text = value.dump();
+  if (text.size() > kLength) text = text.substr(0, kLength) + "...";
+  return text;
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(DataFolder folder, std::string fileName)
@@ -53,23 +61,32 @@ PreferenceStore PreferenceStore::ForUser(std::string_view organization,
   return PreferenceStore(DataFolder::UserConfig(organization, application));
 }
 
+std::string PreferenceStore::Parse(const std::vector<std::uint8_t>& bytes,
+                                   nlohmann::json& document) {
+  // The parser stops at the first value that opens too deep, before the document grows deeper.
+  struct TooDeep {};
+  auto limitDepth = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+    if (depth >= kMaxDepth && (event == nlohmann::json::parse_event_t::object_start ||
+                               event == nlohmann::json::parse_event_t::array_start))
+      throw TooDeep{};
+    return true;
+  };
+  try {
+    document = nlohmann::json::parse(bytes.begin(), bytes.end(), limitDepth,
+                                     /*allow_exceptions=*/true, /*ignore_comments=*/true);
+  } catch (const TooDeep&) {
+    return "values nest more than " + std::to_string(kMaxDepth) + " levels deep";
+  } catch (const nlohmann::json::exception& error) {
+    return error.what();
+  }
+  return document.is_object() ? "" : "the top level is not a JSON object";
+}
+
 void PreferenceStore::Load() {
   if (!folder_.Exists(fileName_)) return;
   const Result<std::vector<std::uint8_t>> bytes = folder_.ReadAll(fileName_);
-  if (!bytes) {
-    spdlog::error("preferences not loaded, defaults apply: {}", bytes.ErrorMessage());
-    return;
-  }
-
   nlohmann::json document;
-  std::string damage;
-  try {
-    document = nlohmann::json::parse(bytes.Value().begin(), bytes.Value().end(), nullptr,
-                                     /*allow_exceptions=*/true, /*ignore_comments=*/true);
-    if (!document.is_object()) damage = "the top level is not a JSON object";
-  } catch (const nlohmann::json::exception& error) {
-    damage = error.what();
-  }
+  const std::string damage = bytes ? Parse(bytes.Value(), document) : bytes.ErrorMessage();
   if (!damage.empty()) {
     const Result<std::filesystem::path> aside = folder_.MoveAside(fileName_);
     spdlog::error("preferences file '{}' is damaged ({}); {}; defaults apply", FilePath().string(),
@@ -88,7 +105,7 @@ void PreferenceStore::Load() {
     } else {
       spdlog::error(
           "preference '{}' in '{}' is not a float, a 32-bit int or a string ({}); ignored", key,
-          FilePath().string(), value.dump());
+          FilePath().string(), Excerpt(value));
     }
   }
 }

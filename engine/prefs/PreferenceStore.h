@@ -15,18 +15,22 @@
 // The file is a small JSON object, one member per key: floats are JSON numbers with a
 // decimal point or exponent, ints are integral JSON numbers, strings are JSON strings. A
 // GetFloat of an int value converts it; a GetInt of a float value gives the default.
-// A file that cannot be parsed is moved aside (DataFolder::MoveAside) with an error line in
-// the log and the store starts empty, so every read gets its default; a single member of
-// another JSON type is dropped with an error line.
+// A file that cannot be read or parsed is damaged: moved aside (DataFolder::MoveAside) with an
+// error line in the log, and the store starts empty, so every read gets its default. That
+// includes anything but a regular file, a file over DataFolder::kMaxReadBytes and values
+// nested more than kMaxDepth deep. A single member of another JSON type is dropped with an
+// error line.
 //
 // Not thread-safe: use from the game's main thread.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Result.h"
@@ -36,6 +40,8 @@ namespace engine {
 class PreferenceStore {
  public:
   static constexpr std::string_view kDefaultFileName = "preferences.json";
+  // The store is one flat object; deeper values are only ever someone else's damage.
+  static constexpr int kMaxDepth = 32;
 
   // Opens the store kept in `fileName` of `folder`, reading it if it exists.
   explicit PreferenceStore(DataFolder folder, std::string fileName = std::string(kDefaultFileName));
@@ -66,6 +72,8 @@ class PreferenceStore {
   using Value = std::variant<float, std::int32_t, std::string>;
 
   void Load();
+  // Parses the file's bytes into document; returns what is wrong, or nothing.
+  static std::string Parse(const std::vector<std::uint8_t>& bytes, nlohmann::json& document);
   void Store(std::string_view key, Value value);
   std::string ToJson() const;
 

@@ -2,13 +2,16 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <system_error>
 
 namespace engine {
@@ -50,6 +53,28 @@ std::filesystem::path TemporarySibling(const std::filesystem::path& target) {
   name.append(target.filename().string()).append(".tmp-").append(std::to_string(getpid()));
   name.append("-").append(std::to_string(++counter));
   return target.parent_path() / name;
+}
+
+// The process that wrote a temporary sibling ".<name>.tmp-<pid>-<n>", if `name` is one.
+std::optional<pid_t> TemporaryWriter(std::string_view name) {
+  const std::size_t marker = name.rfind(".tmp-");
+  if (name.size() < 2 || name.front() != '.' || marker == std::string_view::npos || marker < 2)
+    return std::nullopt;
+  std::string_view rest = name.substr(marker + 5);
+  const std::size_t dash = rest.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  const auto digits = [](std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return std::nullopt;
+  pid_t pid = 0;
+  const auto [end, failure] = std::from_chars(rest.data(), rest.data() + dash, pid);
+  if (failure != std::errc() || pid <= 0) return std::nullopt;
+  return pid;
+}
+
+bool ProcessRunning(pid_t pid) {
+  return ::kill(pid, 0) == 0 || errno != ESRCH;
 }
 
 // Makes the rename itself durable. Some file systems cannot sync a folder; the file's own
@@ -114,13 +139,32 @@ bool DataFolder::Exists(std::string_view fileName) const {
   return PathExists(PathOf(fileName));
 }
 
-Result<std::vector<std::uint8_t>> DataFolder::ReadAll(std::string_view fileName) const {
+Result<std::vector<std::uint8_t>> DataFolder::ReadAll(std::string_view fileName,
+                                                      std::size_t maxBytes) const {
   const std::filesystem::path path = PathOf(fileName);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that opening a pipe put in the file's place does not wait for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return OsFailure("read", path, errno);
-  std::vector<std::uint8_t> bytes;
   struct stat info;
-  if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(info.st_size);
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return OsFailure("read", path, error);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return Failure{"cannot read '" + path.string() + "': it is not a regular file"};
+  }
+  const auto tooLarge = [&] {
+    return Failure{"cannot read '" + path.string() + "': it holds more than " +
+                   std::to_string(maxBytes) + " bytes"};
+  };
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    ::close(fd);
+    return tooLarge();
+  }
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
   std::uint8_t chunk[16384];
   for (;;) {
     const ssize_t count = ::read(fd, chunk, sizeof chunk);
@@ -130,6 +174,11 @@ Result<std::vector<std::uint8_t>> DataFolder::ReadAll(std::string_view fileName)
       const int error = errno;
       ::close(fd);
       return OsFailure("read", path, error);
+    }
+    // The file may grow while it is read.
+    if (bytes.size() + static_cast<std::size_t>(count) > maxBytes) {
+      ::close(fd);
+      return tooLarge();
     }
     bytes.insert(bytes.end(), chunk, chunk + count);
   }
@@ -188,6 +237,19 @@ Result<std::filesystem::path> DataFolder::MoveAside(std::string_view fileName,
   }
   if (::rename(path.c_str(), aside.c_str()) != 0) return OsFailure("move aside", path, errno);
   return aside;
+}
+
+std::vector<std::string> DataFolder::RemoveLeftoverTemporaries() {
+  std::vector<std::string> removed;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(root_, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    const std::optional<pid_t> writer = TemporaryWriter(name);
+    if (!writer || ProcessRunning(*writer)) continue;
+    if (::unlink(entry->path().c_str()) == 0) removed.push_back(name);
+  }
+  return removed;
 }
 
 Result<void> DataFolder::Delete(std::string_view fileName) {

@@ -47,8 +47,14 @@ class DataFolder {
   // True when the file exists (as anything: a damaged file still counts).
   bool Exists(std::string_view fileName) const;
 
-  // The whole content of the file.
-  Result<std::vector<std::uint8_t>> ReadAll(std::string_view fileName) const;
+  // The largest file ReadAll takes by default: the game's own files are a few kilobytes.
+  static constexpr std::size_t kMaxReadBytes = 1 << 20;
+
+  // The whole content of the file. Anything but a regular file (a device, a pipe, a folder,
+  // also through a link), or a file of more than maxBytes, is refused without being read
+  // whole, so a damaged or hostile file cannot exhaust memory or block the game.
+  Result<std::vector<std::uint8_t>> ReadAll(std::string_view fileName,
+                                            std::size_t maxBytes = kMaxReadBytes) const;
 
   // Replaces the file with `bytes` atomically, creating the folder if needed.
   Result<void> WriteAtomically(std::string_view fileName, std::span<const std::uint8_t> bytes);
@@ -62,6 +68,10 @@ class DataFolder {
 
   // Removes the file; a file that does not exist is not an error.
   Result<void> Delete(std::string_view fileName);
+
+  // Removes the temporary files that writes interrupted by a crash or a kill left behind
+  // (those of processes no longer running) and returns their names. A missing folder has none.
+  std::vector<std::string> RemoveLeftoverTemporaries();
 
  private:
   static DataFolder FromEnvironment(const char* overrideVariable, const char* xdgVariable,

@@ -232,9 +232,8 @@ class StreamParser {
       if (!ReadRecordType(type, "next record (MessageEnd missing)")) return false;
       switch (type) {
         case RecordType::MessageEnd:
-          if (BytesLeft() != 0) {
-            return Fail(std::to_string(BytesLeft()) + " bytes after MessageEnd", position_);
-          }
+          // The stream ends here; whatever follows is not part of it and is not read, as a
+          // .NET BinaryFormatter leaves it.
           return true;
         case RecordType::BinaryLibrary:
           if (!ReadLibrary()) return false;

@@ -46,7 +46,8 @@ TEST_F(AdSettingsFile, DamagedFileNamesItselfAndInstallKeepsDefaults) {
   };
   for (Case c : {Case{R"({"offline": "yes"})", "'offline' must be true or false"},
                  Case{R"({"houseAds": [{"picture": "x"}]})", "needs a title"},
-                 Case{R"({"closeDelaySeconds": -1})", "closeDelaySeconds"}}) {
+                 Case{R"({"closeDelaySeconds": -1})", "closeDelaySeconds"},
+                 Case{R"({"closeDelaySeconds": 1e999})", "number overflow parsing '1e999'"}}) {
     SCOPED_TRACE(c.text);
     Write(c.text);
     try {

@@ -46,6 +46,7 @@ TEST(AnimationClipFiles, BadContentNamesFileAndPart) {
       {R"({"events": [{"time": "late", "method": "X"}]})", "event 0: the event time"},
       {R"({"frameRate": 0})", "frameRate must be above 0"},
       {R"([1, 2)", "not valid JSON"},
+      {R"({"frameRate": 1e999})", "number overflow parsing '1e999'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
@@ -78,6 +79,8 @@ TEST(AnimationControllerFiles, BadControllersNameWhatIsWrong) {
       {R"({"parameters": [{"name": "P", "type": "vector"}], "layers": []})",
        "parameter 0: type must be"},
       {R"({"layers": []})", "at least one layer"},
+      {R"({"parameters": [{"name": "P", "type": "float", "default": 1e999}], "layers": []})",
+       "number overflow parsing '1e999'"},
   };
   int n = 0;
   for (const Case& c : cases) {

@@ -43,6 +43,7 @@ class WindowReplay : public ::testing::Test {
     folder = std::filesystem::path(data ? data : "/tmp") / "window-replay";
     std::filesystem::remove_all(folder);
     Write(folder / "content/project.json", R"({"buildList": ["Tiny"]})");
+    Write(folder / "content/input/axes.json", R"({"axes": []})");
     Write(folder / "content/materials/green.json", R"({"color": "#00FF00", "lit": false})");
     Write(folder / "content/scenes/Tiny.scene.json", R"({"nodes": [
       {"name": "Camera", "components": [{"type": "Camera", "ClearFlags": "SolidColor",

@@ -59,10 +59,18 @@ TEST(SceneFile, EmptyReferenceReadsNone) {
 }
 
 struct BrokenCase {
-  const char* what;
-  const char* scene;
-  const char* expectedFragment;
+  std::string what;
+  std::string scene;
+  std::string expectedFragment;
 };
+
+// Nodes nested `depth` deep, each the only child of the one before.
+std::string NestedScene(int depth) {
+  std::string scene = R"({"nodes": [)";
+  for (int i = 0; i < depth; ++i) scene += R"({"name": "N", "children": [)";
+  for (int i = 0; i < depth; ++i) scene += "]}";
+  return scene + "]}";
+}
 
 TEST(SceneFile, BrokenFilesAreRefusedWithFileAndNodePath) {
   std::vector<BrokenCase> cases = {
@@ -89,9 +97,18 @@ TEST(SceneFile, BrokenFilesAreRefusedWithFileAndNodePath) {
        "/A: unknown node key 'colour'"},
       {"missing template", R"({"nodes": [{"template": "Ghost"}]})", "template 'Ghost'"},
       {"not an object", R"([1, 2])", "a scene file is a JSON object"},
+      {"number out of range", "{\"nodes\": [\n  {\"name\": \"A\", \"position\": [1e999, 0, 0]}]}",
+       "number overflow parsing '1e999' at line 2, column 30"},
+      {"instance named by a number", R"({"nodes": [{"name": 5, "template": "Coin"}]})",
+       "/Coin: name: expected a string"},
+      {"component type of another kind",
+       R"({"nodes": [{"name": "A", "components": [{"type": 3}]}]})",
+       "/A: a component is an object"},
+      {"nodes nested 200,000 deep", NestedScene(200000), "nest more than 256 levels deep"},
   };
   for (const BrokenCase& c : cases) {
     TestWorld world;
+    world.Write("templates/Coin.json", R"({"node": {"name": "Coin"}})");
     ASSERT_TRUE(world.LoadScene("Menu", R"({"nodes": [{"name": "Before"}]})"));
     log::LogCapture capture;
     EXPECT_FALSE(world.LoadScene("Nivel1", c.scene)) << c.what;
@@ -154,6 +171,63 @@ TEST(SceneFile, SelfIncludingTemplateIsAnErrorNotAStackOverflow) {
   log::LogCapture capture;
   EXPECT_FALSE(world.LoadScene("Menu", R"({"nodes": [{"template": "Loop"}]})"));
   EXPECT_TRUE(capture.Contains("Loop"));
+}
+
+// The template is sound on its own; the scene's override renames the node it refers to.
+TEST(SceneFile, AnErrorInsideATemplateInstanceNamesTheSceneAndTheInstance) {
+  TestWorld world;
+  world.Write("templates/Panel.json", R"({"node": {"name": "Panel", "children": [
+    {"name": "Title"},
+    {"name": "Holder", "components": [{"type": "FieldHolder", "Target": "/Title"}]}]}})");
+  log::LogCapture capture;
+  EXPECT_FALSE(world.LoadScene("Nivel1", R"({"nodes": [
+    {"template": "Panel", "name": "HUD", "override": {"Title": {"name": "Renamed"}}}]})"));
+  EXPECT_TRUE(capture.Contains("Nivel1.scene.json: /HUD: in template "))
+      << ::testing::PrintToString(capture.Lines());
+  EXPECT_TRUE(
+      capture.Contains("Panel.json: /Panel/Holder: FieldHolder.Target: no node at '/Title'"))
+      << ::testing::PrintToString(capture.Lines());
+}
+
+TEST(SceneFile, ABrokenSceneReachedInPlayReturnsToTheTitleScene) {
+  TestWorld world;
+  ASSERT_TRUE(world.LoadScene("Menu", R"({"nodes": [{"name": "Title"}]})"));
+  ASSERT_TRUE(world.LoadScene("Nivel1", R"({"nodes": [{"name": "Level"}]})"));
+  world.Write("scenes/Nivel2.scene.json", R"({"nodes": [{"name": "A", "scale": [1e999, 1, 1]}]})");
+  log::LogCapture capture;
+  world.engine().Scenes().Load("Nivel2");
+  world.Frames(1);
+  EXPECT_EQ(world.engine().Scenes().ActiveName(), "Menu");
+  EXPECT_NE(world.Find("/Title"), nullptr);
+  EXPECT_TRUE(capture.Contains("scene 'Nivel2' not loaded"));
+  EXPECT_TRUE(capture.Contains("returning to the title scene 'Menu'"));
+
+  // A broken title scene is reported once and leaves the game where it is.
+  world.Write("scenes/Menu.scene.json", "{");
+  capture.Clear();
+  world.engine().Scenes().Load("Menu");
+  world.Frames(1);
+  EXPECT_EQ(capture.Count("not loaded"), 1u);
+  EXPECT_FALSE(capture.Contains("returning"));
+}
+
+TEST(SceneFile, AWrongProjectLayerIsNamedAndTheRestOfTheProjectStillApplies) {
+  TestWorld world;
+  world.Write("project.json", R"({"buildList": ["Menu", "Nivel1"],
+    "layers": {"9": "Water2", "40": "Sky", "x": "Ground", "10": 3}})");
+  log::LogCapture capture;
+  Engine engine(EngineOptions{world.Root(), 7});
+  EXPECT_EQ(engine.Scenes().BuildList(), (std::vector<std::string>{"Menu", "Nivel1"}));
+  EXPECT_EQ(engine.Layers().LayerOf("Water2"), std::optional<int>(9));
+  EXPECT_TRUE(capture.Contains("layers entry \"40\""));
+  EXPECT_TRUE(capture.Contains("layers entry \"x\""));
+  EXPECT_TRUE(capture.Contains("layers entry \"10\""));
+
+  world.Write("project.json", R"({"buildList": ["Menu", 7]})");
+  capture.Clear();
+  Engine second(EngineOptions{world.Root(), 7});
+  EXPECT_TRUE(capture.Contains("project.json: buildList entry 1 (7) is not a scene name"))
+      << ::testing::PrintToString(capture.Lines());
 }
 
 TEST(SceneFile, UnknownSceneNameLoadsNothing) {

@@ -1,15 +1,15 @@
 #include "tests/dialogue/DialogoFixture.h"
 
-#include <fstream>
-
 #include <unistd.h>
+
+#include <fstream>
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/locale/LocalizedStrings.h"
 
 DialogoFixture::DialogoFixture() {
   engine::ClassRegistry::Global().ResetStatics();
-  input_ = &engine::InstallInput(engine_, "tests/data/dialogue/no-axes.json");
+  input_ = &engine::InstallInput(engine_, {});
   carpeta_ = std::filesystem::temp_directory_path() /
              ("dialogue_" + std::to_string(::getpid()) + "_" +
               std::to_string(reinterpret_cast<std::uintptr_t>(this)));

@@ -7,8 +7,8 @@
 
 #include "Scripts/Canvas/CanvasScript.h"
 #include "Scripts/GameManager.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneBuilder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/locale/LocalizedStrings.h"
 #include "engine/locale/StringTable.h"
@@ -23,7 +23,7 @@ namespace {
 
 std::vector<std::string> ListaDeEscenas() {
   std::vector<std::string> names;
-  const nlohmann::json proyecto = engine::SceneBuilder::ReadJsonFile("content/project.json");
+  const nlohmann::json proyecto = engine::JsonFile::Read("content/project.json");
   for (const auto& name : proyecto["buildList"]) names.push_back(name.get<std::string>());
   return names;
 }

@@ -253,6 +253,8 @@ TEST(InputActionSet, ErrorsNameTheFileAndWhat) {
       R"({"name": "negative", "path": "<Keyboard>/a", "action": "act", "isPartOfComposite": true})";
   const std::pair<std::string, std::string> cases[] = {
       {"{\"maps\": [", "t.json: not valid JSON"},
+      {R"({"maps": [{"name": "m", "actions": [], "x": -1e999}]})",
+       "t.json: [json.exception.out_of_range.406] number overflow parsing '-1e999'"},
       {R"({"name": "x"})", "t.json: the set has no \"maps\" list"},
       {R"({"maps": [{"name": "m"}]})", "t.json: map \"m\" has no \"actions\" list"},
       {R"({"maps": [{"actions": []}]})", "t.json: map #0 has no \"name\""},

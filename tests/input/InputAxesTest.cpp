@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "tests/support/LogCapture.h"
 #include "engine/input/InputError.h"
 #include "engine/input/InputState.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -199,6 +199,8 @@ TEST(InputAxesConfig, ErrorsNameFileAxisAndField) {
       {R"({"axes": [{"name": "H", "sensitivity": "fast"}]})",
        "axes.json: axis \"H\" has a \"sensitivity\" that is not a number"},
       {R"({"axes": [{"name": "H"}, {"name": "H"}]})", "axes.json: axis \"H\" is defined twice"},
+      {R"({"axes": [{"name": "H", "gravity": 1e999}]})",
+       "axes.json: [json.exception.out_of_range.406] number overflow parsing '1e999'"},
   };
   for (const auto& [text, message] : cases) {
     try {

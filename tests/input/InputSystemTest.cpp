@@ -8,6 +8,7 @@
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputAction.h"
+#include "engine/input/InputError.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyBinding.h"
 
@@ -109,6 +110,22 @@ TEST_F(Bindings, ShownBlockingPanelTakesTheFrame) {
   Frame([](InputState& s) { s.OnKeyDown(Key::E); });
   EXPECT_FALSE(input->Blocked());
   EXPECT_EQ(counter->presses, 2);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(InstallInput, AMissingAxesFileIsAnErrorNamingIt) {
+  Engine engine(EngineOptions{std::filesystem::temp_directory_path()});
+  try {
+    InstallInput(engine, "nowhere/axes.json");
+    ADD_FAILURE() << "installed without its axes";
+  } catch (const InputError& error) {
+    EXPECT_EQ(std::string(error.what()), "nowhere/axes.json: cannot be opened");
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/Navigation.h"
 #include "engine/nav/NavigationSystem.h"
@@ -166,6 +167,40 @@ TEST_F(NavigationTest, NoWalkableGeometryMeansNoMesh) {
   EXPECT_FALSE(Navigation().HasMesh());
   EXPECT_FALSE(engine.FindNode("Walker")->Get<NavAgent>()->SetDestination({1, 0, 1}));
   engine.RunFrame(1.0 / 60);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// Geometry far beyond any level's, refused at once with the scene named instead of stalling the
+// mesh build: a collider scaled to kilometres, and cells far too fine for the floor.
+TEST_F(NavigationTest, GeometryBeyondTheBoundsIsReportedAndGivesNoMesh) {
+  struct Case {
+    const char* what;
+    const char* settings;
+    const char* scale;
+  };
+  const Case cases[] = {{"huge scale", "{}", "[-86262, 1, 1]"},
+                        {"tiny cells", R"({"navigation": {"cellSize": 0.001}})", "[1, 1, 1]"}};
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() / "nav_tests" / "Big.scene.json";
+  std::filesystem::create_directories(file.parent_path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(file) << R"({"settings": )" << c.settings << R"(, "nodes": [
+      {"name": "Floor", "scale": )"
+                        << c.scale << R"(, "components": [{"type": "NavSurface"},
+        {"type": "BoxCollider", "Size": [20, 1, 20]}]}]})";
+    engine::log::LogCapture capture;
+    ASSERT_TRUE(engine.LoadSceneFileNow(file, "Big"));
+    EXPECT_FALSE(Navigation().HasMesh());
+    EXPECT_TRUE(capture.Contains("navigation of scene 'Big': the walkable geometry spans"))
+        << ::testing::PrintToString(capture.Lines());
+    EXPECT_TRUE(capture.Contains("the scene has no navigation mesh"));
+  }
 }
 
 }  // namespace

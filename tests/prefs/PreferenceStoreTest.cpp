@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/prefs/PreferenceStore.h"
@@ -138,10 +139,11 @@ TEST_F(PreferenceStoreTest, ReadsOfAnotherTypeGiveTheDefaultExceptIntAsFloat) {
 }
 
 TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideAndDefaultsApply) {
+  const std::string deep = "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
   const std::string damaged[] = {"{ \"NivelVolumen\": 0.3", "[0.3]", "", "\x01\xff\x80garbage",
-                                 "{\"a\": 1} trailing"};
+                                 "{\"a\": 1} trailing",     deep};
   for (const std::string& content : damaged) {
-    SCOPED_TRACE(content);
+    SCOPED_TRACE(content.substr(0, 40));
     fs::remove_all(folder_);
     WriteFile(content);
     LogCapture log;
@@ -159,6 +161,29 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideAndDefaultsApply) {
     prefs.SetFloat("NivelVolumen", 0.9f);  // the store works on as a new one
     EXPECT_EQ(Open().GetFloat("NivelVolumen", 0), 0.9f);
   }
+}
+
+// Neither is read whole: a sparse 20 GB file, and a link to an endless device.
+TEST_F(PreferenceStoreTest, AHugeFileOrALinkToADeviceIsDamaged) {
+  const std::function<void()> makers[] = {
+      [&] { fs::resize_file(File(), std::uintmax_t{20} << 30); },
+      [&] {
+        fs::remove(File());
+        fs::create_symlink("/dev/zero", File());
+      },
+  };
+  for (const auto& make : makers) {
+    fs::remove_all(folder_);
+    WriteFile("{}");
+    make();
+    LogCapture log;
+    PreferenceStore prefs = Open();
+    EXPECT_EQ(prefs.GetFloat("NivelVolumen", 0.5f), 0.5f);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(File())));
+    EXPECT_EQ(SetAside().size(), 1u);
+    EXPECT_NE(log.Text().find("is damaged"), std::string::npos) << log.Text();
+  }
+  fs::remove_all(folder_);
 }
 
 TEST_F(PreferenceStoreTest, MembersOfOtherTypesAreDroppedOneByOne) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -140,6 +141,60 @@ TEST(DataFolderTest, FailuresNameTheFileAndTheReason) {
   const auto aside = folder.MoveAside("missing.dat");
   ASSERT_FALSE(aside);
   EXPECT_NE(aside.ErrorMessage().find("No such file or directory"), std::string::npos);
+}
+
+TEST(DataFolderTest, RefusesWhatIsNotARegularFileOfAtMostTheLimit) {
+  const fs::path scratch = ScratchFolder();
+  fs::create_directories(scratch / "folder");
+  DataFolder folder(scratch);
+  ASSERT_TRUE(folder.WriteAtomically("ten", Bytes("0123456789")));
+  std::ofstream(scratch / "huge").close();
+  fs::resize_file(scratch / "huge", std::uintmax_t{20} << 30);  // sparse: takes no space
+  fs::create_symlink("/dev/zero", scratch / "zero");
+  ASSERT_EQ(::mkfifo((scratch / "pipe").c_str(), 0600), 0);
+  struct Case {
+    const char* file;
+    std::size_t limit;
+    const char* message;  // empty: read
+  };
+  const Case cases[] = {
+      {"ten", 10, ""},
+      {"ten", 9, "it holds more than 9 bytes"},
+      {"huge", DataFolder::kMaxReadBytes, "it holds more than 1048576 bytes"},
+      {"zero", DataFolder::kMaxReadBytes, "it is not a regular file"},
+      {"pipe", DataFolder::kMaxReadBytes, "it is not a regular file"},
+      {"folder", DataFolder::kMaxReadBytes, "it is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto read = folder.ReadAll(c.file, c.limit);
+    if (*c.message == '\0') {
+      ASSERT_TRUE(read) << read.ErrorMessage();
+      EXPECT_EQ(read.Value().size(), 10u);
+    } else {
+      ASSERT_FALSE(read);
+      EXPECT_EQ(read.ErrorMessage(),
+                "cannot read '" + (scratch / c.file).string() + "': " + c.message);
+    }
+  }
+  fs::remove(scratch / "huge");
+}
+
+TEST(DataFolderTest, RemovesTheTemporariesOfWritersThatAreGone) {
+  const fs::path scratch = ScratchFolder();
+  DataFolder folder(scratch);
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string left = ".datos.dat.tmp-" + std::to_string(gone) + "-3";
+  const std::string running = ".datos.dat.tmp-" + std::to_string(::getpid()) + "-1";
+  for (const std::string& name : {left, running, std::string("datos.dat"),
+                                  std::string(".datos.dat.tmp-x-1"), std::string("a.tmp-1-1")})
+    ASSERT_TRUE(folder.WriteAtomically(name, Bytes("x")));
+  EXPECT_EQ(folder.RemoveLeftoverTemporaries(), std::vector<std::string>{left});
+  EXPECT_EQ(FileNames(scratch),
+            (std::vector<std::string>{running, ".datos.dat.tmp-x-1", "a.tmp-1-1", "datos.dat"}));
+  EXPECT_TRUE(DataFolder(scratch / "none").RemoveLeftoverTemporaries().empty());
 }
 
 TEST(DataFolderTest, FailedReplaceKeepsTheOldContentAndLeavesNoTemporary) {

@@ -153,6 +153,10 @@ std::vector<ReadCase> AcceptedVariants() {
                        .End()
                        .Get(),
                    ObjectK({{"o", NrbfString("v")}, {"p", std::int32_t{7}}})});
+  // A stream ends at its MessageEnd, whatever follows it in the file.
+  cases.push_back({"bytes after MessageEnd",
+                   ClassK({kBoolB}).Byte(1).End().Bytes({0, 0x0b, 0xff}).Get(),
+                   ObjectK({{"b", true}})});
   cases.push_back({"library record before a member value",
                    ClassK({kStringS}).Library(4, "Extra").StringObject(3, "x").End().Get(),
                    ObjectK({{"s", NrbfString("x")}})});
@@ -196,8 +200,6 @@ std::vector<RejectCase> RejectedStreams() {
       "unexpected record SerializationHeaderRecord (0) between objects");
   add("no MessageEnd", ClassK({kBoolB}).Byte(1).Mark(at),
       "unexpected end of data: next record (MessageEnd missing) needs 1 bytes, 0 left");
-  add("bytes after MessageEnd", ClassK({kBoolB}).Byte(1).End().Mark(at).Bytes({0, 0}),
-      "2 bytes after MessageEnd");
   cases.push_back({"no root object", ClassK({kBoolB}, 9).Byte(1).End().Get(),
                    "no object has the root id 9 given at byte offset 1"});
   add("member count beyond the data",
