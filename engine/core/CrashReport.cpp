@@ -1,6 +1,10 @@
 #include "engine/core/CrashReport.h"
 
+// The browser build has no native stack to walk: its report stops after the log's end.
+#if __has_include(<execinfo.h>)
 #include <execinfo.h>
+#define GAME_HAS_BACKTRACE 1
+#endif
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -81,10 +85,12 @@ void WriteReport(int signal) {
   const std::size_t firstPart = std::min(gTailSize, sizeof gTail - gTailStart);
   WriteText(fd, gTail + gTailStart, firstPart);
   WriteText(fd, gTail, gTailSize - firstPart);
+#ifdef GAME_HAS_BACKTRACE
   WriteText(fd, "\n--- stack ---\n");
   void* frames[64];
   const int count = ::backtrace(frames, static_cast<int>(std::size(frames)));
   ::backtrace_symbols_fd(frames, count, fd);
+#endif
   ::fsync(fd);
   ::close(fd);
 }
@@ -123,15 +129,21 @@ void OnFatalSignal(int signal, siginfo_t* info, void* context) {
 }
 
 void InstallHandlers() {
+#ifdef __EMSCRIPTEN__
+  // A page has no signals to catch: the browser's console shows what stopped it.
+  return;
+#endif
   // A stack of its own, so that a stack overflow can still be reported.
   static std::array<char, 64 * 1024> alternateStack;
   stack_t stack{};
   stack.ss_sp = alternateStack.data();
   stack.ss_size = alternateStack.size();
   ::sigaltstack(&stack, nullptr);
+#ifdef GAME_HAS_BACKTRACE
   // The first backtrace loads the unwinder; doing it now keeps that out of the handler.
   void* warmUp[1];
   ::backtrace(warmUp, 1);
+#endif
   for (std::size_t i = 0; i < std::size(kSignals); ++i) {
     struct sigaction action {};
     action.sa_sigaction = OnFatalSignal;

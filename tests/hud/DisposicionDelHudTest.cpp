@@ -3,7 +3,7 @@
 // when they cannot be used (see RevisionDelHud.h).
 #include <gtest/gtest.h>
 
-#include "engine/core/SceneBuilder.h"
+#include "engine/core/JsonFile.h"
 #include "engine/locale/LocalizedStrings.h"
 #include "tests/hud/MundoDePrueba.h"
 #include "tests/hud/RevisionDelHud.h"
@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::string> ListaDeEscenas() {
   std::vector<std::string> names;
-  const nlohmann::json proyecto = engine::SceneBuilder::ReadJsonFile("content/project.json");
+  const nlohmann::json proyecto = engine::JsonFile::Read("content/project.json");
   for (const auto& name : proyecto["buildList"]) names.push_back(name.get<std::string>());
   return names;
 }
