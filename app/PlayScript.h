@@ -15,6 +15,8 @@
 //   expect field PATH Class.field VALUE | expect log "text"
 //   dump MARK [node PATH...] [field PATH Class.field...] [static Class.field...]
 //   screenshot FILE                                PNG of the last frame drawn (needs a window)
+//   walk to PATH [until PROMPT] | run to PATH [until PROMPT]   goals, reached by input alone
+//   use | talk PATH... | look at PATH | aim at PATH | shoot PATH
 //
 // Parsing checks every line's shape and values and throws PlayScriptError naming file and line;
 // what a line refers to (nodes, classes, modules) is checked when it runs.
@@ -62,6 +64,14 @@ enum class PlayCommandKind {
   Dump,
   Say,
   Screenshot,
+  // Goals (app/GoalPlayer.h): they run frames until reached.
+  Walk,
+  Run,
+  Use,
+  Talk,
+  LookAt,
+  AimAt,
+  Shoot,
 };
 
 // "Class.field" of a dump, a static or a field check.
@@ -84,16 +94,17 @@ struct PlayCommand {
   std::string text;  // the line as written, without its comment
 
   int frames = 0;              // wait, frames
-  std::string name;            // key, scene, method, mark, log text
+  std::string name;            // key, scene, method, mark, log text, goal prompt
   int button = 0;              // mouse: 0 left, 1 right, 2 middle
   int touchId = 0;             // touch
   std::vector<float> numbers;  // positions, motion, time scale
-  std::string path;            // node path, screenshot file
+  std::string path;            // node path, screenshot file, goal node
   bool flag = false;           // active, exists
   MemberName member;           // static, field
   nlohmann::json value;        // static, expect static / field
   engine::MethodArg argument;  // call
   std::vector<DumpSelector> selectors;
+  std::vector<std::string> paths;  // talk: the bubbles and panels to talk through
 };
 
 class PlayScript {
