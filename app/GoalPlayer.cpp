@@ -189,7 +189,6 @@ void GoalPlayer::PlanRoute(engine::SceneNode& hero, engine::SceneNode& goal) {
   plannedAt_ = frame_;
   if (!physics) {
     route_ = {goal.Position()};
-    routeReachesGoal_ = true;
     return;
   }
   WalkerShape shape;
@@ -204,7 +203,6 @@ void GoalPlayer::PlanRoute(engine::SceneNode& hero, engine::SceneNode& goal) {
   }
   GoalRoute route(*physics, hero, &goal, shape);
   route_ = route.Plan(hero.Position(), goal.Position());
-  routeReachesGoal_ = route.ReachesGoal();
 }
 
 engine::Vec3 GoalPlayer::NextPoint(const engine::SceneNode& hero, const engine::SceneNode& goal) {
@@ -227,9 +225,7 @@ bool GoalPlayer::StepWalk() {
     return true;
   }
   const float reach = Reach(*hero, goal);
-  if (goal_->name.empty() && (reach <= kReach || (route_.empty() && plannedAt_ >= 0 &&
-                                                  !routeReachesGoal_ && reach <= kReach * 2)))
-    return false;
+  if (goal_->name.empty() && reach <= kReach) return false;
   if (frame_ - progressFrame_ >= kStallFrames) {
     if (Flat(hero->Position(), progressMark_) < kStallDistance) plannedAt_ = -1000;
     progressMark_ = hero->Position();

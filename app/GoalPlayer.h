@@ -103,7 +103,6 @@ class GoalPlayer {
 
   // Walking state.
   std::vector<engine::Vec3> route_;
-  bool routeReachesGoal_ = false;
   int plannedAt_ = -1000;
   engine::Vec3 progressMark_{0.0f};
   int progressFrame_ = 0;

@@ -143,7 +143,6 @@ std::vector<GoalRoute::Cell> GoalRoute::Search(Cell start, Cell goal) {
         open.push({g + estimate(next), g, next});
       }
   }
-  reachesGoal_ = reachesGoal_ && nearest == goal;
   std::vector<Cell> cells;
   for (Cell cell = nearest; !(cell == start); cell = cameFrom.at(Key(cell))) cells.push_back(cell);
   std::reverse(cells.begin(), cells.end());
@@ -187,7 +186,6 @@ std::vector<engine::Vec3> GoalRoute::Plan(engine::Vec3 start, engine::Vec3 goal)
   free_.clear();
   free_[Key(from)] = true;  // the walker stands there, whatever it touches
   std::optional<Cell> end = FreeCellNear(to);
-  reachesGoal_ = end.has_value();
   std::vector<Cell> cells = Search(from, end.value_or(to));
   std::vector<engine::Vec3> corners = PullTight(start, cells);
   return corners;

@@ -40,8 +40,6 @@ class GoalRoute {
 
   // Corners from start (excluded) to the route's end; empty when start already is there.
   std::vector<engine::Vec3> Plan(engine::Vec3 start, engine::Vec3 goal);
-  // Whether the goal itself could be reached (false: the route ends at the nearest cell).
-  bool ReachesGoal() const { return reachesGoal_; }
 
   static constexpr float kCell = 0.2f;
   // How far the search reaches beyond the box of start and goal.
@@ -74,7 +72,6 @@ class GoalRoute {
   Cell lower_;
   Cell upper_;
   std::unordered_map<uint64_t, bool> free_;
-  bool reachesGoal_ = false;
 };
 
 }  // namespace app
