@@ -5,6 +5,9 @@
 #include <cstdio>
 
 #include "engine/core/Component.h"
+#if GAME_HAS_ADS
+#include "engine/ads/AdSystem.h"
+#endif
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/CapsuleMover.h"
@@ -77,6 +80,7 @@ GoalPlayer::GoalPlayer(engine::Engine& engine, ScriptedInput& input)
 
 void GoalPlayer::Start(const PlayCommand& command) {
   goal_ = &command;
+  scene_ = SceneNow();
   frame_ = 0;
   route_.clear();
   plannedAt_ = -1000;
@@ -133,8 +137,20 @@ engine::SceneNode* GoalPlayer::Hero() const {
   return first;
 }
 
+GoalPlayer::SceneMark GoalPlayer::SceneNow() const {
+  const auto& roots = engine_.SceneRoots();
+  return {engine_.Scenes().ActiveName(), roots.empty() ? nullptr : roots.front().get()};
+}
+
 bool GoalPlayer::Step() {
   if (!goal_) return false;
+  // A goal belongs to its scene: walking through a door or a dialogue that changes the scene
+  // ends it.
+  if (!(SceneNow() == scene_)) {
+    ReleaseAll();
+    goal_ = nullptr;
+    return false;
+  }
   if (frame_ >= limit_) {
     const std::string seconds = std::to_string(limit_ / 60) + " s";
     if (goal_->kind == PlayCommandKind::Walk || goal_->kind == PlayCommandKind::Run) {
@@ -215,7 +231,7 @@ engine::Vec3 GoalPlayer::NextPoint(const engine::SceneNode& hero, const engine::
 bool GoalPlayer::StepWalk() {
   engine::SceneNode* hero = Hero();
   engine::SceneNode& goal = Goal();
-  if (!goal_->name.empty()) {
+  if (!goal_->name.empty() && !goal_->flag) {
     engine::SceneNode* prompt = Node(goal_->name);
     if (!prompt) Fail("no prompt node '" + goal_->name + "' in the scene");
     if (prompt->ActiveInHierarchy()) return false;
@@ -473,6 +489,23 @@ void GoalPlayer::Turn(engine::SceneNode& view, float yawError,
   }
   QueuePointer(Kind::MouseMoveBy, motion);
   lastMotion_ = motion;
+}
+
+bool GoalPlayer::CloseAdvert() {
+#if GAME_HAS_ADS
+  auto* ads = engine_.FindSystem<engine::AdSystem>();
+  if (!ads) return false;
+  const std::optional<engine::AdvertPanel> panel = ads->Service().ShownPanel();
+  if (!panel) return false;
+  ReleaseAll();
+  if (panel->closeActive) {
+    QueueKey(Kind::KeyDown, engine::Key::Escape);
+    QueueKey(Kind::KeyUp, engine::Key::Escape, 1);
+  }
+  return true;
+#else
+  return false;
+#endif
 }
 
 // --- device input ----------------------------------------------------------------------------

@@ -46,6 +46,9 @@ class GoalPlayer {
   // Queues this frame's input for the goal under way; false (input released) once it is reached.
   // Throws GoalError when it cannot be reached in its time limit.
   bool Step();
+  // While an advert covers the game: lets go of what the goal held and presses Escape once the
+  // advert's close control works. False when no advert shows.
+  bool CloseAdvert();
   // Frames the last goal took, from its start to the frame it was reached.
   int FramesTaken() const { return frame_; }
 
@@ -95,8 +98,17 @@ class GoalPlayer {
   engine::Vec2 PointerPosition() const;
   bool ClickTakenBy(const engine::SceneNode& node, engine::Vec2& where) const;
 
+  // Which scene is loaded: its name and its first root node.
+  struct SceneMark {
+    std::string name;
+    const engine::SceneNode* root = nullptr;
+    bool operator==(const SceneMark&) const = default;
+  };
+  SceneMark SceneNow() const;
+
   engine::Engine& engine_;
   ScriptedInput& input_;
+  SceneMark scene_;
   const PlayCommand* goal_ = nullptr;
   int frame_ = 0;
   int limit_ = 0;

@@ -302,13 +302,14 @@ struct GoalSyntax {
   const char* usage;
 };
 constexpr GoalSyntax kGoalCommands[] = {
-    {"walk", PlayCommandKind::Walk, "to", "walk to PATH [until PROMPT]"},
-    {"run", PlayCommandKind::Run, "to", "run to PATH [until PROMPT]"},
+    {"walk", PlayCommandKind::Walk, "to", "walk to PATH [until PROMPT | until scene NAME]"},
+    {"run", PlayCommandKind::Run, "to", "run to PATH [until PROMPT | until scene NAME]"},
     {"use", PlayCommandKind::Use, "", "use"},
     {"talk", PlayCommandKind::Talk, "", "talk PATH [PATH...]"},
     {"look", PlayCommandKind::LookAt, "at", "look at PATH"},
     {"aim", PlayCommandKind::AimAt, "at", "aim at PATH"},
     {"shoot", PlayCommandKind::Shoot, "", "shoot PATH"},
+    {"dismiss", PlayCommandKind::DismissAdverts, "adverts", "dismiss adverts"},
 };
 
 const GoalSyntax* FindGoal(std::string_view verb) {
@@ -328,6 +329,7 @@ void ParseGoal(const LineParser& parser, const std::vector<Token>& tokens, const
   }
   switch (goal.kind) {
     case PlayCommandKind::Use:
+    case PlayCommandKind::DismissAdverts:
       if (tokens.size() != next) parser.Fail(usage);
       break;
     case PlayCommandKind::Talk:
@@ -336,9 +338,13 @@ void ParseGoal(const LineParser& parser, const std::vector<Token>& tokens, const
       break;
     case PlayCommandKind::Walk:
     case PlayCommandKind::Run:
-      if (tokens.size() == next + 3 && tokens[next + 1].text == "until")
+      if (tokens.size() == next + 3 && tokens[next + 1].text == "until") {
         command.name = tokens[next + 2].text;
-      else if (tokens.size() != next + 1)
+      } else if (tokens.size() == next + 4 && tokens[next + 1].text == "until" &&
+                 tokens[next + 2].text == "scene") {
+        command.name = tokens[next + 3].text;
+        command.flag = true;  // the walk ends when that scene has replaced this one
+      } else if (tokens.size() != next + 1)
         parser.Fail(usage);
       command.path = tokens[next].text;
       break;

@@ -15,8 +15,9 @@
 //   expect field PATH Class.field VALUE | expect log "text"
 //   dump MARK [node PATH...] [field PATH Class.field...] [static Class.field...]
 //   screenshot FILE                                PNG of the last frame drawn (needs a window)
-//   walk to PATH [until PROMPT] | run to PATH [until PROMPT]   goals, reached by input alone
+//   walk|run to PATH [until PROMPT | until scene NAME]   goals, reached by input alone
 //   use | talk PATH... | look at PATH | aim at PATH | shoot PATH
+//   dismiss adverts                                from now on, close each advert as it shows
 //
 // Parsing checks every line's shape and values and throws PlayScriptError naming file and line;
 // what a line refers to (nodes, classes, modules) is checked when it runs.
@@ -72,6 +73,7 @@ enum class PlayCommandKind {
   LookAt,
   AimAt,
   Shoot,
+  DismissAdverts,
 };
 
 // "Class.field" of a dump, a static or a field check.
@@ -99,7 +101,7 @@ struct PlayCommand {
   int touchId = 0;             // touch
   std::vector<float> numbers;  // positions, motion, time scale
   std::string path;            // node path, screenshot file, goal node
-  bool flag = false;           // active, exists
+  bool flag = false;           // active, exists; a walk's until names a scene
   MemberName member;           // static, field
   nlohmann::json value;        // static, expect static / field
   engine::MethodArg argument;  // call

@@ -64,6 +64,13 @@ bool PlayScriptRunner::Finished() const {
 }
 
 bool PlayScriptRunner::BeforeFrame() {
+#if GAME_HAS_GOALS
+  // Frames behind an advert move nothing on: they count toward no wait and no goal.
+  if (dismissAdverts_ && goals_.CloseAdvert()) {
+    DeliverInput();
+    return true;
+  }
+#endif
   for (;;) {
     if (framesLeft_ > 0) {
       --framesLeft_;
@@ -197,6 +204,13 @@ void PlayScriptRunner::Execute(const PlayCommand& command) {
     case Kind::AimAt:
     case Kind::Shoot:
       StartGoal(command);
+      break;
+    case Kind::DismissAdverts:
+#if GAME_HAS_GOALS
+      dismissAdverts_ = true;
+#else
+      Fail(command, "dismiss adverts needs the input module");
+#endif
       break;
     default:
       Check(command);

@@ -78,6 +78,7 @@ class PlayScriptRunner {
 #if GAME_HAS_GOALS
   GoalPlayer goals_{engine_, input_};
   const PlayCommand* goal_ = nullptr;
+  bool dismissAdverts_ = false;
 #endif
   size_t next_ = 0;
   int framesLeft_ = 0;
