@@ -27,12 +27,16 @@ constexpr float kDegrees = 57.2957795f;
 constexpr float kCornerReached = 0.3f;
 // The hero walks on while the way ahead is within this angle, and turns on the spot beyond it.
 constexpr float kWalkCone = 40.0f;
+// How far up or down a walking view may look.
+constexpr float kWalkTilt = 30.0f;
 // The most a player moves the mouse in a frame, in pixels.
 constexpr float kMaxMotion = 60.0f;
 // A route is planned again this often, and when the hero stalls for this long.
 constexpr int kReplanFrames = 90;
 constexpr int kStallFrames = 45;
 constexpr float kStallDistance = 0.2f;
+// A goal that walks away (a runaway hen) is planned for again once it has gone this far.
+constexpr float kGoalMoved = 1.0f;
 // A drag is lifted and started again when the pointer wanders this far from where it began.
 constexpr float kDragSpan = 200.0f;
 // Bubbles: one advance every so many frames; closed once none shows for so many frames.
@@ -69,6 +73,14 @@ std::string Metres(float distance) {
   return text;
 }
 
+// A new measure of degrees per pixel, blended in. Mouse motion to the right turns the view right
+// and upward motion tilts it up, so a measure of the other sign, or far from the estimate, is
+// something else turning the view (a cut-scene, a script facing the hero to someone): ignored.
+float Refined(float estimate, float measured) {
+  if (measured < estimate * 0.25f || measured > estimate * 4.0f) return estimate;
+  return 0.5f * (estimate + measured);
+}
+
 bool InSubtree(const engine::SceneNode& node, const engine::SceneNode& root) {
   return &node == &root || node.IsChildOf(root);
 }
@@ -80,6 +92,10 @@ GoalPlayer::GoalPlayer(engine::Engine& engine, ScriptedInput& input)
 
 void GoalPlayer::Start(const PlayCommand& command) {
   goal_ = &command;
+  if (!(SceneNow() == scene_)) {  // a new scene: its hero's forward is learnt afresh
+    forwardOffset_ = 0.0f;
+    longestStep_ = 0.0f;
+  }
   scene_ = SceneNow();
   frame_ = 0;
   route_.clear();
@@ -203,6 +219,7 @@ float GoalPlayer::Reach(const engine::SceneNode& hero, const engine::SceneNode& 
 void GoalPlayer::PlanRoute(engine::SceneNode& hero, engine::SceneNode& goal) {
   auto* physics = engine_.FindSystem<engine::PhysicsWorld>();
   plannedAt_ = frame_;
+  plannedGoal_ = goal.Position();
   if (!physics) {
     route_ = {goal.Position()};
     return;
@@ -247,16 +264,35 @@ bool GoalPlayer::StepWalk() {
     progressMark_ = hero->Position();
     progressFrame_ = frame_;
   }
-  if (frame_ - plannedAt_ >= kReplanFrames) PlanRoute(*hero, goal);
+  if (frame_ - plannedAt_ >= kReplanFrames || Flat(goal.Position(), plannedGoal_) > kGoalMoved)
+    PlanRoute(*hero, goal);
 
   engine::SceneNode* view = ViewNode(hero);
+  LearnWhereForwardGoes(*hero, *view);
   const engine::Vec3 next = NextPoint(*hero, goal);
   const engine::Vec3 way = next - hero->Position();
-  const float error = AngleBetween(Yaw(way), Yaw(view->Forward()));
-  Turn(*view, error, std::nullopt);
+  const float error = AngleBetween(Yaw(way), Yaw(view->Forward()) + forwardOffset_);
+  // A view tipped far up or down (a cut-scene left it so) is brought back level enough to walk.
+  const float elevation = Elevation(view->Forward());
+  Turn(*view, error, std::clamp(elevation, -kWalkTilt, kWalkTilt) - elevation);
   Hold(engine::Key::W, std::abs(error) < kWalkCone);
   Hold(engine::Key::LeftShift, goal_->kind == PlayCommandKind::Run);
   return true;
+}
+
+void GoalPlayer::LearnWhereForwardGoes(const engine::SceneNode& hero,
+                                       const engine::SceneNode& view) {
+  const bool walked = std::find(held_.begin(), held_.end(), engine::Key::W) != held_.end();
+  const engine::Vec3 moved = hero.Position() - lastHeroPosition_;
+  const float step = std::hypot(moved.x, moved.z);
+  if (walked && frame_ > 0) {
+    longestStep_ = std::max(longestStep_, step);
+    // Only full strides: a slide along a wall goes elsewhere, and slower.
+    if (step > 0.01f && step >= 0.7f * longestStep_)
+      forwardOffset_ += 0.3f * AngleBetween(AngleBetween(Yaw(moved), lastViewYaw_), forwardOffset_);
+  }
+  lastHeroPosition_ = hero.Position();
+  lastViewYaw_ = Yaw(view.Forward());
 }
 
 void GoalPlayer::Hold(engine::Key key, bool held) {
@@ -323,10 +359,11 @@ bool GoalPlayer::StepTalk() {
 // --- looking, aiming and shooting ------------------------------------------------------------
 
 engine::SceneNode* GoalPlayer::ViewNode(engine::SceneNode* hero) const {
-  if (hero)
-    if (auto* camera = hero->GetInChildren<engine::Camera>()) return &camera->Node();
-  if (engine::Camera* main = engine::Camera::Main(engine_)) return &main->Node();
-  if (hero) return hero;
+  // What the screen shows: the main camera. A hero seen by some other camera (a cut-scene's)
+  // is steered by its body.
+  engine::Camera* main = engine::Camera::Main(engine_);
+  if (hero && (!main || !InSubtree(main->Node(), *hero))) return hero;
+  if (main) return &main->Node();
   Fail("no camera to look through");
 }
 
@@ -418,13 +455,10 @@ void GoalPlayer::MeasureTurn(engine::SceneNode& view) {
     } else if (moved) {
       unturnedFrames_ = 0;
       if (std::abs(lastMotion_.x) >= 1.0f && std::abs(turned) >= 0.01f) {
-        const float gain = turned / lastMotion_.x;
-        if (std::abs(gain) > 0.01f && std::abs(gain) < 5.0f) yawGain_ = 0.5f * (yawGain_ + gain);
+        yawGain_ = Refined(yawGain_, turned / lastMotion_.x);
       }
       if (std::abs(lastMotion_.y) >= 1.0f && std::abs(tilted) >= 0.01f) {
-        const float gain = tilted / lastMotion_.y;
-        if (std::abs(gain) > 0.01f && std::abs(gain) < 5.0f)
-          elevationGain_ = 0.5f * (elevationGain_ + gain);
+        elevationGain_ = Refined(elevationGain_, tilted / lastMotion_.y);
       }
     }
   }
@@ -432,7 +466,12 @@ void GoalPlayer::MeasureTurn(engine::SceneNode& view) {
   lastElevation_ = elevation;
   lastMotion_ = {0.0f, 0.0f};
   measuring_ = true;
-  // Motion that turns nothing three frames running: the view wants a drag (or the other way).
+  // A locked cursor turns the view by its motion alone. Otherwise, motion that turns nothing
+  // three frames running means the view wants a drag (or the other way round).
+  if (CursorLocked()) {
+    mode_ = TurnMode::Motion;
+    unturnedFrames_ = 0;
+  }
   if (unturnedFrames_ >= 3) {
     unturnedFrames_ = 0;
     mode_ = mode_ == TurnMode::Motion ? TurnMode::Drag : TurnMode::Motion;
@@ -509,6 +548,11 @@ bool GoalPlayer::CloseAdvert() {
 }
 
 // --- device input ----------------------------------------------------------------------------
+
+bool GoalPlayer::CursorLocked() const {
+  auto* input = engine_.FindSystem<engine::InputSystem>();
+  return input && input->State().CursorLock() == engine::CursorLockMode::Locked;
+}
 
 engine::Vec2 GoalPlayer::PointerPosition() const {
   auto* input = engine_.FindSystem<engine::InputSystem>();
