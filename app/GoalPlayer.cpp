@@ -359,9 +359,11 @@ bool GoalPlayer::StepTalk() {
 // --- looking, aiming and shooting ------------------------------------------------------------
 
 engine::SceneNode* GoalPlayer::ViewNode(engine::SceneNode* hero) const {
-  // What the screen shows: the main camera. A hero seen by some other camera (a cut-scene's)
-  // is steered by its body.
+  // What the screen shows: the main camera (without one, the hero's own). A hero seen by some
+  // other camera (a cut-scene's) is steered by its body.
   engine::Camera* main = engine::Camera::Main(engine_);
+  if (!main && hero)
+    if (auto* own = hero->GetInChildren<engine::Camera>()) main = own;
   if (hero && (!main || !InSubtree(main->Node(), *hero))) return hero;
   if (main) return &main->Node();
   Fail("no camera to look through");
