@@ -32,8 +32,8 @@ constexpr float kWalkTilt = 30.0f;
 // The most a player moves the mouse in a frame, in pixels.
 constexpr float kMaxMotion = 60.0f;
 // A route is planned again this often, and when the hero stalls for this long.
-constexpr int kReplanFrames = 90;
-constexpr int kStallFrames = 45;
+constexpr int kReplanFrames = 180;
+constexpr int kStallFrames = 60;
 constexpr float kStallDistance = 0.2f;
 // A goal that walks away (a runaway hen) is planned for again once it has gone this far.
 constexpr float kGoalMoved = 1.0f;
@@ -92,10 +92,6 @@ GoalPlayer::GoalPlayer(engine::Engine& engine, ScriptedInput& input)
 
 void GoalPlayer::Start(const PlayCommand& command) {
   goal_ = &command;
-  if (!(SceneNow() == scene_)) {  // a new scene: its hero's forward is learnt afresh
-    forwardOffset_ = 0.0f;
-    longestStep_ = 0.0f;
-  }
   scene_ = SceneNow();
   frame_ = 0;
   route_.clear();
@@ -268,31 +264,15 @@ bool GoalPlayer::StepWalk() {
     PlanRoute(*hero, goal);
 
   engine::SceneNode* view = ViewNode(hero);
-  LearnWhereForwardGoes(*hero, *view);
   const engine::Vec3 next = NextPoint(*hero, goal);
   const engine::Vec3 way = next - hero->Position();
-  const float error = AngleBetween(Yaw(way), Yaw(view->Forward()) + forwardOffset_);
+  const float error = AngleBetween(Yaw(way), Yaw(view->Forward()));
   // A view tipped far up or down (a cut-scene left it so) is brought back level enough to walk.
   const float elevation = Elevation(view->Forward());
   Turn(*view, error, std::clamp(elevation, -kWalkTilt, kWalkTilt) - elevation);
   Hold(engine::Key::W, std::abs(error) < kWalkCone);
   Hold(engine::Key::LeftShift, goal_->kind == PlayCommandKind::Run);
   return true;
-}
-
-void GoalPlayer::LearnWhereForwardGoes(const engine::SceneNode& hero,
-                                       const engine::SceneNode& view) {
-  const bool walked = std::find(held_.begin(), held_.end(), engine::Key::W) != held_.end();
-  const engine::Vec3 moved = hero.Position() - lastHeroPosition_;
-  const float step = std::hypot(moved.x, moved.z);
-  if (walked && frame_ > 0) {
-    longestStep_ = std::max(longestStep_, step);
-    // Only full strides: a slide along a wall goes elsewhere, and slower.
-    if (step > 0.01f && step >= 0.7f * longestStep_)
-      forwardOffset_ += 0.3f * AngleBetween(AngleBetween(Yaw(moved), lastViewYaw_), forwardOffset_);
-  }
-  lastHeroPosition_ = hero.Position();
-  lastViewYaw_ = Yaw(view.Forward());
 }
 
 void GoalPlayer::Hold(engine::Key key, bool held) {

@@ -80,9 +80,6 @@ class GoalPlayer {
   void PlanRoute(engine::SceneNode& hero, engine::SceneNode& goal);
   engine::Vec3 NextPoint(const engine::SceneNode& hero, const engine::SceneNode& goal);
   void Hold(engine::Key key, bool held);
-  // The forward key moves the hero some way off where the view looks (a body-relative walk under
-  // a camera that looks elsewhere): learnt from the strides it made.
-  void LearnWhereForwardGoes(const engine::SceneNode& hero, const engine::SceneNode& view);
   // Viewing and turning.
   engine::SceneNode* ViewNode(engine::SceneNode* hero) const;
   static float Yaw(engine::Vec3 direction);
@@ -124,10 +121,6 @@ class GoalPlayer {
   engine::Vec3 progressMark_{0.0f};
   int progressFrame_ = 0;
   std::vector<engine::Key> held_;
-  float forwardOffset_ = 0.0f;  // degrees from the view's yaw to where W walks
-  float longestStep_ = 0.0f;
-  engine::Vec3 lastHeroPosition_{0.0f};
-  float lastViewYaw_ = 0.0f;
 
   // Turning state: degrees of turn per pixel of motion, as last measured.
   TurnMode mode_ = TurnMode::Motion;

@@ -11,16 +11,26 @@
 namespace app {
 namespace {
 
-// How far below the soles floor is looked for.
-constexpr float kFloorReach = 1.0f;
-// The search gives up after this many cells (about a 100 m square).
-constexpr size_t kMaxExpanded = 160000;
+// Floors are looked for from this far above the height a walker comes from...
+constexpr float kFloorAbove = 0.75f;
+// ...down to this far below it (a longer drop is a ledge, not a way).
+constexpr float kFloorBelow = 1.0f;
+// Floors this close in height are one level of a column.
+constexpr float kLevelHeight = 0.5f;
+// The search gives up after this many cells (about a 75 m square).
+constexpr size_t kMaxExpanded = 150000;
 
-float Flat(engine::Vec3 a, engine::Vec3 b) {
-  return std::hypot(a.x - b.x, a.z - b.z);
+engine::QueryOptions Solids() {
+  engine::QueryOptions solids;
+  solids.includeTriggers = false;
+  return solids;
 }
 
 }  // namespace
+
+int GoalRoute::Cell::Level() const {
+  return static_cast<int>(std::floor(floor / kLevelHeight + 0.5f));
+}
 
 GoalRoute::GoalRoute(engine::PhysicsWorld& physics, const engine::SceneNode& walker,
                      const engine::SceneNode* goal, WalkerShape shape)
@@ -28,20 +38,20 @@ GoalRoute::GoalRoute(engine::PhysicsWorld& physics, const engine::SceneNode& wal
 
 GoalRoute::Cell GoalRoute::CellOf(engine::Vec3 point) const {
   return {static_cast<int>(std::floor(point.x / kCell)),
-          static_cast<int>(std::floor(point.z / kCell))};
+          static_cast<int>(std::floor(point.z / kCell)), point.y};
 }
 
-engine::Vec3 GoalRoute::Centre(Cell cell) const {
-  return {(cell.x + 0.5f) * kCell, shape_.feet, (cell.z + 0.5f) * kCell};
+engine::Vec3 GoalRoute::Centre(const Cell& cell) const {
+  return {(cell.x + 0.5f) * kCell, cell.floor, (cell.z + 0.5f) * kCell};
 }
 
-uint64_t GoalRoute::Key(Cell cell) const {
-  return (static_cast<uint64_t>(static_cast<uint32_t>(cell.x)) << 32) |
-         static_cast<uint32_t>(cell.z);
+uint64_t GoalRoute::Key(const Cell& cell) const {
+  auto bits = [](int value) { return static_cast<uint64_t>(value & 0x1fffff); };
+  return (bits(cell.x) << 42) | (bits(cell.z) << 21) | bits(cell.Level());
 }
 
-bool GoalRoute::InBounds(Cell cell) const {
-  return cell.x >= lower_.x && cell.x <= upper_.x && cell.z >= lower_.z && cell.z <= upper_.z;
+bool GoalRoute::InBounds(const Cell& cell) const {
+  return cell.x >= lowerX_ && cell.x <= upperX_ && cell.z >= lowerZ_ && cell.z <= upperZ_;
 }
 
 bool GoalRoute::Blocking(const engine::SceneNode& node) const {
@@ -50,31 +60,52 @@ bool GoalRoute::Blocking(const engine::SceneNode& node) const {
   return true;
 }
 
+std::optional<float> GoalRoute::FloorAt(int x, int z, float near) {
+  const Cell column{x, z, near};
+  auto [entry, added] = floors_.try_emplace(Key(column), std::nullopt);
+  if (!added) return entry->second;
+  const engine::Vec3 from{(x + 0.5f) * kCell, column.Level() * kLevelHeight + kFloorAbove,
+                          (z + 0.5f) * kCell};
+  for (const engine::RaycastHit& hit :
+       physics_.RaycastAll(from, {0.0f, -1.0f, 0.0f}, kFloorAbove + kFloorBelow, Solids()))
+    if (hit.node && Blocking(*hit.node)) {
+      entry->second = hit.point.y;
+      break;
+    }
+  return entry->second;
+}
+
+std::optional<GoalRoute::Cell> GoalRoute::StepTo(const Cell& cell, int x, int z) {
+  std::optional<float> floor = FloorAt(x, z, cell.floor);
+  if (!floor || std::abs(*floor - cell.floor) > shape_.step + 0.05f) return std::nullopt;
+  return Cell{x, z, *floor};
+}
+
 bool GoalRoute::Probe(engine::Vec3 centre) const {
-  engine::QueryOptions solids;
-  solids.includeTriggers = false;
+  const engine::QueryOptions solids = Solids();
   // A ball of the walker's radius, dropped from head height to the soles: whatever it meets
   // above step height stands in the way; what it meets lower is floor or a step.
-  const float top = std::max(shape_.feet + shape_.step + shape_.radius,
-                             shape_.feet + shape_.height - shape_.radius);
+  const float feet = centre.y;
+  const float top =
+      std::max(feet + shape_.step + shape_.radius, feet + shape_.height - shape_.radius);
   const engine::Vec3 head{centre.x, top, centre.z};
   for (engine::Collider* collider : physics_.OverlapSphere(head, shape_.radius, solids))
     if (Blocking(collider->Node())) return false;
-  const float drop = top - shape_.feet - shape_.radius;
+  const float drop = top - feet - shape_.radius;
   for (const engine::RaycastHit& hit :
        physics_.SphereCastAll(head, shape_.radius, {0.0f, -1.0f, 0.0f}, drop, solids))
-    if (hit.node && Blocking(*hit.node) && hit.point.y > shape_.feet + shape_.step) return false;
-  const engine::Vec3 knee{centre.x, shape_.feet + shape_.step, centre.z};
-  return physics_.Raycast(knee, {0.0f, -1.0f, 0.0f}, shape_.step + kFloorReach, solids).has_value();
+    if (hit.node && Blocking(*hit.node) && hit.point.y > feet + shape_.step) return false;
+  return true;
 }
 
-bool GoalRoute::Free(Cell cell) {
+bool GoalRoute::Free(const Cell& cell) {
   auto [entry, added] = free_.try_emplace(Key(cell), false);
   if (added) entry->second = InBounds(cell) && Probe(Centre(cell));
   return entry->second;
 }
 
-std::optional<GoalRoute::Cell> GoalRoute::FreeCellNear(Cell goal) {
+std::optional<GoalRoute::Cell> GoalRoute::FreeCellNear(engine::Vec3 goal) {
+  const Cell centre = CellOf(goal);
   const int rings = static_cast<int>(kGoalSearch / kCell);
   std::optional<Cell> best;
   float bestDistance = 1e9f;
@@ -82,9 +113,12 @@ std::optional<GoalRoute::Cell> GoalRoute::FreeCellNear(Cell goal) {
     for (int dx = -ring; dx <= ring; ++dx)
       for (int dz = -ring; dz <= ring; ++dz) {
         if (std::max(std::abs(dx), std::abs(dz)) != ring) continue;
-        Cell cell{goal.x + dx, goal.z + dz};
         const float distance = std::hypot(static_cast<float>(dx), static_cast<float>(dz));
-        if (distance < bestDistance && Free(cell)) {
+        if (distance >= bestDistance) continue;
+        std::optional<float> floor = FloorAt(centre.x + dx, centre.z + dz, goal.y);
+        if (!floor) continue;
+        Cell cell{centre.x + dx, centre.z + dz, *floor};
+        if (Free(cell)) {
           best = cell;
           bestDistance = distance;
         }
@@ -92,17 +126,18 @@ std::optional<GoalRoute::Cell> GoalRoute::FreeCellNear(Cell goal) {
   return best;
 }
 
-std::vector<GoalRoute::Cell> GoalRoute::Search(Cell start, Cell goal) {
+std::vector<GoalRoute::Cell> GoalRoute::Search(const Cell& start, const Cell& goal) {
   struct Open {
     float f;
     float g;
     Cell cell;
     bool operator>(const Open& other) const { return f > other.f; }
   };
-  auto estimate = [&](Cell cell) {
+  auto estimate = [&](const Cell& cell) {
     const float dx = static_cast<float>(std::abs(cell.x - goal.x));
     const float dz = static_cast<float>(std::abs(cell.z - goal.z));
-    return std::max(dx, dz) + 0.41421356f * std::min(dx, dz);
+    return std::max(dx, dz) + 0.41421356f * std::min(dx, dz) +
+           std::abs(cell.floor - goal.floor) / kCell;
   };
   std::priority_queue<Open, std::vector<Open>, std::greater<Open>> open;
   std::unordered_map<uint64_t, float> cost;
@@ -118,7 +153,7 @@ std::vector<GoalRoute::Cell> GoalRoute::Search(Cell start, Cell goal) {
     if (current.g > cost[Key(current.cell)]) continue;
     ++expanded;
     if (current.cell == goal) {
-      nearest = goal;
+      nearest = current.cell;
       break;
     }
     if (estimate(current.cell) < nearestEstimate) {
@@ -128,19 +163,20 @@ std::vector<GoalRoute::Cell> GoalRoute::Search(Cell start, Cell goal) {
     for (int dx = -1; dx <= 1; ++dx)
       for (int dz = -1; dz <= 1; ++dz) {
         if (dx == 0 && dz == 0) continue;
-        Cell next{current.cell.x + dx, current.cell.z + dz};
-        if (!Free(next)) continue;
+        std::optional<Cell> next = StepTo(current.cell, current.cell.x + dx, current.cell.z + dz);
+        if (!next || !Free(*next)) continue;
         // A diagonal step must not cut the corner of a blocked cell.
-        if (dx != 0 && dz != 0 &&
-            (!Free({current.cell.x + dx, current.cell.z}) ||
-             !Free({current.cell.x, current.cell.z + dz})))
-          continue;
+        if (dx != 0 && dz != 0) {
+          std::optional<Cell> side1 = StepTo(current.cell, current.cell.x + dx, current.cell.z);
+          std::optional<Cell> side2 = StepTo(current.cell, current.cell.x, current.cell.z + dz);
+          if (!side1 || !Free(*side1) || !side2 || !Free(*side2)) continue;
+        }
         const float g = current.g + ((dx != 0 && dz != 0) ? 1.41421356f : 1.0f);
-        auto known = cost.find(Key(next));
+        auto known = cost.find(Key(*next));
         if (known != cost.end() && known->second <= g) continue;
-        cost[Key(next)] = g;
-        cameFrom[Key(next)] = current.cell;
-        open.push({g + estimate(next), g, next});
+        cost[Key(*next)] = g;
+        cameFrom[Key(*next)] = current.cell;
+        open.push({g + estimate(*next), g, *next});
       }
   }
   std::vector<Cell> cells;
@@ -149,46 +185,55 @@ std::vector<GoalRoute::Cell> GoalRoute::Search(Cell start, Cell goal) {
   return cells;
 }
 
-bool GoalRoute::ClearLine(engine::Vec3 from, engine::Vec3 to) {
-  const float length = Flat(from, to);
+bool GoalRoute::ClearLine(const Cell& from, const Cell& to) {
+  const engine::Vec3 a = Centre(from);
+  const engine::Vec3 b = Centre(to);
+  const float length = std::hypot(b.x - a.x, b.z - a.z);
   const int steps = std::max(1, static_cast<int>(std::ceil(length / (kCell / 2.0f))));
+  Cell at = from;
   for (int i = 1; i <= steps; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(steps);
-    if (!Free(CellOf(from + (to - from) * t))) return false;
+    const engine::Vec3 p = a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps));
+    const Cell column = CellOf(p);
+    if (column.x == at.x && column.z == at.z) continue;
+    std::optional<Cell> next = StepTo(at, column.x, column.z);
+    if (!next || !Free(*next)) return false;
+    at = *next;
   }
-  return true;
+  return at == to;
 }
 
-std::vector<engine::Vec3> GoalRoute::PullTight(engine::Vec3 start, const std::vector<Cell>& cells) {
+std::vector<engine::Vec3> GoalRoute::PullTight(const Cell& start, const std::vector<Cell>& cells) {
   std::vector<engine::Vec3> corners;
-  engine::Vec3 from = start;
+  Cell from = start;
   size_t i = 0;
   while (i < cells.size()) {
     size_t farthest = i;
     for (size_t j = cells.size(); j-- > i + 1;)
-      if (ClearLine(from, Centre(cells[j]))) {
+      if (ClearLine(from, cells[j])) {
         farthest = j;
         break;
       }
-    from = Centre(cells[farthest]);
-    corners.push_back(from);
+    from = cells[farthest];
+    corners.push_back(Centre(from));
     i = farthest + 1;
   }
   return corners;
 }
 
 std::vector<engine::Vec3> GoalRoute::Plan(engine::Vec3 start, engine::Vec3 goal) {
-  const Cell from = CellOf(start);
+  Cell from = CellOf(start);
+  from.floor = shape_.feet;
   const Cell to = CellOf(goal);
   const int margin = static_cast<int>(kMargin / kCell);
-  lower_ = {std::min(from.x, to.x) - margin, std::min(from.z, to.z) - margin};
-  upper_ = {std::max(from.x, to.x) + margin, std::max(from.z, to.z) + margin};
+  lowerX_ = std::min(from.x, to.x) - margin;
+  lowerZ_ = std::min(from.z, to.z) - margin;
+  upperX_ = std::max(from.x, to.x) + margin;
+  upperZ_ = std::max(from.z, to.z) + margin;
   free_.clear();
+  floors_.clear();
   free_[Key(from)] = true;  // the walker stands there, whatever it touches
-  std::optional<Cell> end = FreeCellNear(to);
-  std::vector<Cell> cells = Search(from, end.value_or(to));
-  std::vector<engine::Vec3> corners = PullTight(start, cells);
-  return corners;
+  std::optional<Cell> end = FreeCellNear(goal);
+  return PullTight(from, Search(from, end.value_or(Cell{to.x, to.z, goal.y})));
 }
 
 }  // namespace app
