@@ -126,9 +126,32 @@ engine::SceneNode* GoalPlayer::Node(const std::string& path) const {
 }
 
 engine::SceneNode& GoalPlayer::Goal() const {
-  engine::SceneNode* node = Node(goal_->path);
+  engine::SceneNode* node = NearestLive(goal_->path);
+  if (!node) node = Node(goal_->path);
   if (!node) Fail("no node '" + goal_->path + "' in the scene");
   return *node;
+}
+
+engine::SceneNode* GoalPlayer::NearestLive(const std::string& path) const {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos || slash == 0) return nullptr;
+  engine::SceneNode* parent = Node(path.substr(0, slash));
+  if (!parent) return nullptr;
+  const std::string name = path.substr(slash + 1);
+  engine::SceneNode* hero = Hero();
+  engine::SceneNode* nearest = nullptr;
+  float best = 1e30f;
+  for (size_t i = 0; i < parent->ChildCount(); ++i) {
+    engine::SceneNode* child = parent->Child(i);
+    if (child->Name() != name || !child->ActiveInHierarchy() || child->IsDestroyRequested())
+      continue;
+    const float distance = hero ? Flat(child->Position(), hero->Position()) : 0.0f;
+    if (distance < best) {
+      best = distance;
+      nearest = child;
+    }
+  }
+  return nearest;
 }
 
 void GoalPlayer::Fail(const std::string& why) const {
@@ -299,6 +322,9 @@ bool GoalPlayer::StepUse() {
 bool GoalPlayer::ClickTakenBy(const engine::SceneNode& node, engine::Vec2& where) const {
   auto* ui = engine_.FindSystem<engine::UiSystem>();
   if (!ui) return false;
+  // The hit test reads the draw list of the last layout, which may hold HUD parts destroyed
+  // since: lay the HUD out as it is now first.
+  ui->UpdateLayout();
   const engine::Rect rect = ui->PixelRectOf(node);
   where = {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
   auto* component = dynamic_cast<engine::Component*>(ui->HandlerAt(where));
@@ -469,6 +495,7 @@ engine::Vec2 GoalPlayer::FreeSpotOnTheRight() const {
   engine::Vec2 screen = ui ? ui->ScreenSize() : engine::Vec2{1280.0f, 720.0f};
   const engine::Vec2 centre{screen.x * 0.75f, screen.y * 0.5f};
   if (!ui) return centre;
+  ui->UpdateLayout();
   for (int ring = 0; ring < 8; ++ring)
     for (int i = -ring; i <= ring; ++i)
       for (int j = -ring; j <= ring; ++j) {

@@ -66,7 +66,10 @@ class GoalPlayer {
 
   engine::SceneNode* Hero() const;
   engine::SceneNode* Node(const std::string& path) const;
+  // The goal node: of the live nodes the path names (siblings may share a name), the nearest to
+  // the hero; else the node the path finds.
   engine::SceneNode& Goal() const;
+  engine::SceneNode* NearestLive(const std::string& path) const;
   [[noreturn]] void Fail(const std::string& why) const;
 
   bool StepWalk();
