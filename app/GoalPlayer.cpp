@@ -27,6 +27,8 @@ constexpr float kDegrees = 57.2957795f;
 constexpr float kCornerReached = 0.3f;
 // The hero walks on while the way ahead is within this angle, and turns on the spot beyond it.
 constexpr float kWalkCone = 40.0f;
+// A flying machine steers while its goal is more than this many degrees off its nose.
+constexpr float kFlyAim = 6.0f;
 // How far up or down a walking view may look.
 constexpr float kWalkTilt = 30.0f;
 // The most a player moves the mouse in a frame, in pixels.
@@ -107,6 +109,7 @@ void GoalPlayer::Start(const PlayCommand& command) {
   switch (command.kind) {
     case K::Walk:
     case K::Run:
+    case K::Fly:
       limit_ = kWalkLimit;
       break;
     case K::Talk:
@@ -212,6 +215,9 @@ bool GoalPlayer::Step() {
     case PlayCommandKind::Shoot:
       running = StepShoot();
       break;
+    case PlayCommandKind::Fly:
+      running = StepFly();
+      break;
     default:
       running = StepTurn();
       break;
@@ -307,6 +313,35 @@ void GoalPlayer::Hold(engine::Key key, bool held) {
     QueueKey(Kind::KeyUp, key);
     held_.erase(found);
   }
+}
+
+// --- flying ----------------------------------------------------------------------------------
+
+engine::SceneNode* GoalPlayer::Flyer() const {
+  engine::Camera* main = engine::Camera::Main(engine_);
+  if (!main) return nullptr;
+  engine::SceneNode* top = &main->Node();
+  while (top->Parent()) top = top->Parent();
+  return top;
+}
+
+bool GoalPlayer::StepFly() {
+  engine::SceneNode& goal = Goal();
+  if (!goal_->name.empty()) {
+    engine::SceneNode* prompt = Node(goal_->name);
+    if (!prompt) Fail("no prompt node '" + goal_->name + "' in the scene");
+    if (prompt->ActiveInHierarchy()) return false;
+  }
+  engine::SceneNode* flyer = Flyer();
+  if (!flyer) Fail("nothing flies: no main camera");
+  const engine::Vec3 way = goal.Position() - flyer->Position();
+  if (goal_->name.empty() && std::hypot(way.x, way.z) <= kReach) return false;
+  // A flying machine turns by its stick, left and right, and flies on while the goal is ahead.
+  const float error = AngleBetween(Yaw(way), Yaw(flyer->Forward()));
+  Hold(engine::Key::D, error > kFlyAim);
+  Hold(engine::Key::A, error < -kFlyAim);
+  Hold(engine::Key::W, std::abs(error) < kWalkCone);
+  return true;
 }
 
 // --- using and talking -----------------------------------------------------------------------

@@ -40,7 +40,7 @@ class GoalPlayer {
  public:
   GoalPlayer(engine::Engine& engine, ScriptedInput& input);
 
-  // Begins a goal command (Walk, Run, Use, Talk, LookAt, AimAt, Shoot).
+  // Begins a goal command (Walk, Run, Use, Talk, LookAt, AimAt, Shoot, Fly).
   void Start(const PlayCommand& command);
   bool Active() const { return goal_ != nullptr; }
   // Queues this frame's input for the goal under way; false (input released) once it is reached.
@@ -77,6 +77,9 @@ class GoalPlayer {
   bool StepTalk();
   bool StepTurn();
   bool StepShoot();
+  bool StepFly();
+  // What flies: the top node that carries the main camera.
+  engine::SceneNode* Flyer() const;
 
   // Walking.
   float Reach(const engine::SceneNode& hero, const engine::SceneNode& goal) const;

@@ -309,6 +309,7 @@ constexpr GoalSyntax kGoalCommands[] = {
     {"look", PlayCommandKind::LookAt, "at", "look at PATH"},
     {"aim", PlayCommandKind::AimAt, "at", "aim at PATH"},
     {"shoot", PlayCommandKind::Shoot, "", "shoot PATH"},
+    {"fly", PlayCommandKind::Fly, "to", "fly to PATH [until PROMPT]"},
     {"dismiss", PlayCommandKind::DismissAdverts, "adverts", "dismiss adverts"},
 };
 
@@ -338,10 +339,11 @@ void ParseGoal(const LineParser& parser, const std::vector<Token>& tokens, const
       break;
     case PlayCommandKind::Walk:
     case PlayCommandKind::Run:
+    case PlayCommandKind::Fly:
       if (tokens.size() == next + 3 && tokens[next + 1].text == "until") {
         command.name = tokens[next + 2].text;
-      } else if (tokens.size() == next + 4 && tokens[next + 1].text == "until" &&
-                 tokens[next + 2].text == "scene") {
+      } else if (goal.kind != PlayCommandKind::Fly && tokens.size() == next + 4 &&
+                 tokens[next + 1].text == "until" && tokens[next + 2].text == "scene") {
         command.name = tokens[next + 3].text;
         command.flag = true;  // the walk ends when that scene has replaced this one
       } else if (tokens.size() != next + 1)

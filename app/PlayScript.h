@@ -16,7 +16,7 @@
 //   dump MARK [node PATH...] [field PATH Class.field...] [static Class.field...]
 //   screenshot FILE                                PNG of the last frame drawn (needs a window)
 //   walk|run to PATH [until PROMPT | until scene NAME]   goals, reached by input alone
-//   use | talk PATH... | look at PATH | aim at PATH | shoot PATH
+//   use | talk PATH... | look at PATH | aim at PATH | shoot PATH | fly to PATH [until PROMPT]
 //   dismiss adverts                                from now on, close each advert as it shows
 //
 // Parsing checks every line's shape and values and throws PlayScriptError naming file and line;
@@ -73,6 +73,7 @@ enum class PlayCommandKind {
   LookAt,
   AimAt,
   Shoot,
+  Fly,
   DismissAdverts,
 };
 

@@ -203,6 +203,7 @@ void PlayScriptRunner::Execute(const PlayCommand& command) {
     case Kind::LookAt:
     case Kind::AimAt:
     case Kind::Shoot:
+    case Kind::Fly:
       StartGoal(command);
       break;
     case Kind::DismissAdverts:
