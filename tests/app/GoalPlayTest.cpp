@@ -101,5 +101,12 @@ expect active /Hud/Panel false
             std::string::npos);
 }
 
+TEST_F(GoalPlay, FliesByTurningKeysToTheGoalBehind) {
+  ASSERT_TRUE(engine_.LoadSceneNow("Flight"));
+  EXPECT_EQ(Play("fly to /Baliza until /Hud/Encima\nexpect active /Hud/Encima true"), "");
+  EXPECT_LT(FlatDistance("/Planeador", "/Baliza"), 1.0f);
+  EXPECT_FLOAT_EQ(engine_.FindNode("/Planeador")->Position().y, 3.0f);
+}
+
 }  // namespace
 }  // namespace app
