@@ -293,6 +293,70 @@ void ParseDump(const LineParser& parser, const std::vector<Token>& tokens, PlayC
   }
 }
 
+// Goal commands, one row each: the verb, its kind, the word after the verb ("" for none) and
+// its usage. What follows is a node path, with "until PROMPT" for the walks.
+struct GoalSyntax {
+  std::string_view verb;
+  PlayCommandKind kind;
+  std::string_view preposition;
+  const char* usage;
+};
+constexpr GoalSyntax kGoalCommands[] = {
+    {"walk", PlayCommandKind::Walk, "to", "walk to PATH [until PROMPT | until scene NAME]"},
+    {"run", PlayCommandKind::Run, "to", "run to PATH [until PROMPT | until scene NAME]"},
+    {"use", PlayCommandKind::Use, "", "use"},
+    {"talk", PlayCommandKind::Talk, "", "talk PATH [PATH...]"},
+    {"look", PlayCommandKind::LookAt, "at", "look at PATH"},
+    {"aim", PlayCommandKind::AimAt, "at", "aim at PATH"},
+    {"shoot", PlayCommandKind::Shoot, "", "shoot PATH"},
+    {"fly", PlayCommandKind::Fly, "to", "fly to PATH [until PROMPT]"},
+    {"dismiss", PlayCommandKind::DismissAdverts, "adverts", "dismiss adverts"},
+};
+
+const GoalSyntax* FindGoal(std::string_view verb) {
+  for (const GoalSyntax& goal : kGoalCommands)
+    if (goal.verb == verb) return &goal;
+  return nullptr;
+}
+
+void ParseGoal(const LineParser& parser, const std::vector<Token>& tokens, const GoalSyntax& goal,
+               PlayCommand& command) {
+  command.kind = goal.kind;
+  const std::string usage = std::string("usage: ") + goal.usage;
+  size_t next = 1;
+  if (!goal.preposition.empty()) {
+    if (tokens.size() <= next || tokens[next].text != goal.preposition) parser.Fail(usage);
+    ++next;
+  }
+  switch (goal.kind) {
+    case PlayCommandKind::Use:
+    case PlayCommandKind::DismissAdverts:
+      if (tokens.size() != next) parser.Fail(usage);
+      break;
+    case PlayCommandKind::Talk:
+      if (tokens.size() <= next) parser.Fail(usage);
+      for (; next < tokens.size(); ++next) command.paths.push_back(tokens[next].text);
+      break;
+    case PlayCommandKind::Walk:
+    case PlayCommandKind::Run:
+    case PlayCommandKind::Fly:
+      if (tokens.size() == next + 3 && tokens[next + 1].text == "until") {
+        command.name = tokens[next + 2].text;
+      } else if (goal.kind != PlayCommandKind::Fly && tokens.size() == next + 4 &&
+                 tokens[next + 1].text == "until" && tokens[next + 2].text == "scene") {
+        command.name = tokens[next + 3].text;
+        command.flag = true;  // the walk ends when that scene has replaced this one
+      } else if (tokens.size() != next + 1)
+        parser.Fail(usage);
+      command.path = tokens[next].text;
+      break;
+    default:
+      if (tokens.size() != next + 1) parser.Fail(usage);
+      command.path = tokens[next].text;
+      break;
+  }
+}
+
 PlayCommand ParseLine(const LineParser& parser, const std::vector<Token>& tokens) {
   PlayCommand command;
   const std::string& verb = tokens[0].text;
@@ -355,6 +419,8 @@ PlayCommand ParseLine(const LineParser& parser, const std::vector<Token>& tokens
     if (tokens.size() < 2) parser.Fail("usage: say TEXT");
     command.kind = PlayCommandKind::Say;
     for (size_t i = 1; i < tokens.size(); ++i) command.name += (i > 1 ? " " : "") + tokens[i].text;
+  } else if (const GoalSyntax* goal = FindGoal(verb)) {
+    ParseGoal(parser, tokens, *goal, command);
   } else {
     parser.Fail("unknown command '" + verb + "'");
   }

@@ -17,6 +17,9 @@
 //   screenshot FILE                                PNG of the last frame drawn (needs a window)
 //   input device|direct                            later input through the window's own event
 //                                                  queue (needs a window), or straight in
+//   walk|run to PATH [until PROMPT | until scene NAME]   goals, reached by input alone
+//   use | talk PATH... | look at PATH | aim at PATH | shoot PATH | fly to PATH [until PROMPT]
+//   dismiss adverts                                from now on, close each advert as it shows
 //
 // Parsing checks every line's shape and values and throws PlayScriptError naming file and line;
 // what a line refers to (nodes, classes, modules) is checked when it runs.
@@ -65,6 +68,16 @@ enum class PlayCommandKind {
   Say,
   Screenshot,
   InputRoute,
+  // Goals (app/GoalPlayer.h): they run frames until reached.
+  Walk,
+  Run,
+  Use,
+  Talk,
+  LookAt,
+  AimAt,
+  Shoot,
+  Fly,
+  DismissAdverts,
 };
 
 // "Class.field" of a dump, a static or a field check.
@@ -87,16 +100,17 @@ struct PlayCommand {
   std::string text;  // the line as written, without its comment
 
   int frames = 0;              // wait, frames
-  std::string name;            // key, scene, method, mark, log text
+  std::string name;            // key, scene, method, mark, log text, goal prompt
   int button = 0;              // mouse: 0 left, 1 right, 2 middle
   int touchId = 0;             // touch
   std::vector<float> numbers;  // positions, motion, time scale
-  std::string path;            // node path, screenshot file
-  bool flag = false;           // active, exists; input: through the device
+  std::string path;            // node path, screenshot file, goal node
+  bool flag = false;           // active, exists; input: through the device; a walk's until names a scene
   MemberName member;           // static, field
   nlohmann::json value;        // static, expect static / field
   engine::MethodArg argument;  // call
   std::vector<DumpSelector> selectors;
+  std::vector<std::string> paths;  // talk: the bubbles and panels to talk through
 };
 
 class PlayScript {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Component.h"
@@ -42,6 +43,12 @@ std::string Describe(bool flag) {
   return flag ? "true" : "false";
 }
 
+[[maybe_unused]] std::string Seconds(int frames) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f s", frames * PlayScript::kFrameSeconds);
+  return text;
+}
+
 }  // namespace
 
 PlayScriptRunner::PlayScriptRunner(engine::Engine& engine, PlayScript script,
@@ -49,16 +56,57 @@ PlayScriptRunner::PlayScriptRunner(engine::Engine& engine, PlayScript script,
     : engine_(engine), script_(std::move(script)), options_(std::move(options)) {}
 
 bool PlayScriptRunner::Finished() const {
-  return framesLeft_ == 0 && next_ >= script_.Commands().size();
+  bool goalUnderWay = false;
+#if GAME_HAS_GOALS
+  goalUnderWay = goals_.Active();
+#endif
+  return framesLeft_ == 0 && !goalUnderWay && next_ >= script_.Commands().size();
 }
 
 bool PlayScriptRunner::BeforeFrame() {
-  while (framesLeft_ == 0 && next_ < script_.Commands().size())
+#if GAME_HAS_GOALS
+  // Frames behind an advert move nothing on: they count toward no wait and no goal.
+  if (dismissAdverts_ && goals_.CloseAdvert()) {
+    DeliverInput();
+    return true;
+  }
+#endif
+  for (;;) {
+    if (framesLeft_ > 0) {
+      --framesLeft_;
+      break;
+    }
+    if (StepGoal()) break;
+    if (next_ >= script_.Commands().size()) return false;
     Execute(script_.Commands()[next_++]);
-  if (framesLeft_ == 0) return false;
-  --framesLeft_;
+  }
   DeliverInput();
   return true;
+}
+
+void PlayScriptRunner::StartGoal(const PlayCommand& command) {
+#if GAME_HAS_GOALS
+  if (!engine_.FindSystem<engine::InputSystem>())
+    Fail(command, "no input system is installed in this engine");
+  goal_ = &command;
+  goals_.Start(command);
+#else
+  Fail(command, "goal commands need the input, physics, HUD and render modules");
+#endif
+}
+
+bool PlayScriptRunner::StepGoal() {
+#if GAME_HAS_GOALS
+  if (!goals_.Active()) return false;
+  try {
+    if (goals_.Step()) return true;
+  } catch (const GoalError& failure) {
+    Fail(*goal_, failure.what());
+  }
+  engine::log::Info("goal reached in " + std::to_string(goals_.FramesTaken()) + " frames (" +
+                    Seconds(goals_.FramesTaken()) + "): " + goal_->text);
+#endif
+  return false;
 }
 
 void PlayScriptRunner::DeliverInput() {
@@ -158,6 +206,23 @@ void PlayScriptRunner::Execute(const PlayCommand& command) {
       break;
     case Kind::Screenshot:
       Screenshot(command);
+      break;
+    case Kind::Walk:
+    case Kind::Run:
+    case Kind::Use:
+    case Kind::Talk:
+    case Kind::LookAt:
+    case Kind::AimAt:
+    case Kind::Shoot:
+    case Kind::Fly:
+      StartGoal(command);
+      break;
+    case Kind::DismissAdverts:
+#if GAME_HAS_GOALS
+      dismissAdverts_ = true;
+#else
+      Fail(command, "dismiss adverts needs the input module");
+#endif
       break;
     default:
       Check(command);

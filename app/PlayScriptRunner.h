@@ -1,7 +1,8 @@
 // PlayScriptRunner plays a PlayScript against a running Engine. The frame loop calls
 // BeforeFrame() before each frame: it carries out the commands that are due (set, call, load,
 // expect and dump act at once, between frames) until a wait or frames command asks for frames to
-// run, or the script ends. Then it delivers the input events due in that frame to the input
+// run, a goal command (walk to, talk...) runs frames until it is reached, or the script ends.
+// Then it delivers the input events due in that frame to the input
 // state and the HUD, as a platform delivers device events.
 //
 //   PlayScriptRunner runner(engine, PlayScript::ParseFile("demo.play"), {.dumpFile = "out.json"});
@@ -21,6 +22,9 @@
 
 #if GAME_HAS_INPUT
 #include "app/ScriptedInput.h"
+#endif
+#if GAME_HAS_GOALS
+#include "app/GoalPlayer.h"
 #endif
 
 namespace engine {
@@ -56,6 +60,9 @@ class PlayScriptRunner {
  private:
   void Execute(const PlayCommand& command);
   void QueueInput(const PlayCommand& command);
+  void StartGoal(const PlayCommand& command);
+  // Runs the goal under way for one frame; false when there is none (any more).
+  bool StepGoal();
   void DeliverInput();
   void Press(const PlayCommand& command);
   void Load(const PlayCommand& command);
@@ -73,6 +80,11 @@ class PlayScriptRunner {
   engine::log::LogCapture log_;
 #if GAME_HAS_INPUT
   ScriptedInput input_;
+#endif
+#if GAME_HAS_GOALS
+  GoalPlayer goals_{engine_, input_};
+  const PlayCommand* goal_ = nullptr;
+  bool dismissAdverts_ = false;
 #endif
   size_t next_ = 0;
   int framesLeft_ = 0;

@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
              "frame 2 t=0.033333 scene=Street activeNodes=9"},
         Case{"FailingCheck", kExample, 3, "FailingCheck.play:2: expected scene 'Park'",
              "wait 0.1\nexpect scene Park\n"},
-        Case{"MalformedScript", kExample, 3, "MalformedScript.play:2: unknown command 'fly'",
-             "# x\nfly away\n"}),
+        Case{"MalformedScript", kExample, 3, "MalformedScript.play:2: unknown command 'hover'",
+             "# x\nhover away\n"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // Asked for a window where none can open (no video driver), the game says so instead of playing

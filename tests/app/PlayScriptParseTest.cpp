@@ -109,7 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"timescale -2", 1, "time scale cannot be negative"},
                       BadLine{"input window", 1, "input takes device or direct"},
                       BadLine{"dump m /Player", 1, "expected node, field or static"},
-                      BadLine{"dump m field /Player", 1, "dump field needs PATH Class.field"}));
+                      BadLine{"dump m field /Player", 1, "dump field needs PATH Class.field"},
+                      BadLine{"walk /Cofre", 1, "usage: walk to PATH [until PROMPT | until scene NAME]"},
+                      BadLine{"run to /Cofre until", 1, "usage: run to PATH [until PROMPT | until scene NAME]"},
+                      BadLine{"use /Cofre", 1, "usage: use"},
+                      BadLine{"talk", 1, "usage: talk PATH [PATH...]"},
+                      BadLine{"look /Cofre", 1, "usage: look at PATH"}));
 
 TEST(PlayScriptParse, UnreadableFileIsAnError) {
   EXPECT_THROW(PlayScript::ParseFile("tests/data/app/no-such.play"), PlayScriptError);

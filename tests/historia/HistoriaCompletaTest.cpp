@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,19 +32,43 @@ std::vector<std::filesystem::path> EtapasEnOrden() {
   return etapas;
 }
 
-std::filesystem::path CarpetaDeLaPartida() {
+std::filesystem::path CarpetaNueva(const std::string& nombre) {
   const char* base = std::getenv("GAME_DATA_DIR");
-  const auto carpeta = std::filesystem::path(base ? base : "/tmp/historia-tests") / "partida";
+  const auto carpeta = std::filesystem::path(base ? base : "/tmp/historia-tests") / nombre;
   std::filesystem::remove_all(carpeta);
   std::filesystem::create_directories(carpeta);
   return carpeta;
 }
 
+// Moves the named nodes of a scene by a displacement, wherever they sit in its tree.
+void MoverNodos(const std::filesystem::path& escena, const std::vector<std::string>& nombres,
+                const nlohmann::json& desplazamiento) {
+  std::ifstream entrada(escena);
+  std::stringstream texto;
+  texto << entrada.rdbuf();
+  nlohmann::json documento = nlohmann::json::parse(texto.str(), nullptr, true, true);
+  int movidos = 0;
+  std::function<void(nlohmann::json&)> visitar = [&](nlohmann::json& nodo) {
+    if (std::find(nombres.begin(), nombres.end(), nodo.value("name", "")) != nombres.end()) {
+      for (int eje = 0; eje < 3; ++eje)
+        nodo["position"][eje] =
+            nodo["position"][eje].get<float>() + desplazamiento[eje].get<float>();
+      ++movidos;
+    }
+    if (nodo.contains("children"))
+      for (auto& hijo : nodo["children"]) visitar(hijo);
+  };
+  for (auto& nodo : documento["nodes"]) visitar(nodo);
+  ASSERT_EQ(movidos, static_cast<int>(nombres.size())) << escena;
+  std::ofstream(escena) << documento.dump(1);
+}
+
 // One run of the application: statics as at launch, the saves of datos, the title scene first.
 // Returns the error of the first line that failed, or an empty text.
-std::string JugarEtapa(const std::filesystem::path& guion, const std::filesystem::path& datos) {
+std::string JugarEtapa(const std::filesystem::path& guion, const std::filesystem::path& datos,
+                       const std::filesystem::path& contenido = "content") {
   try {
-    MundoDePrueba mundo("content", datos);
+    MundoDePrueba mundo(contenido, datos);
     engine::Engine& motor = mundo.Motor();
     if (!motor.LoadSceneNow(motor.Scenes().BuildList().front()))
       return "the title scene did not load";
@@ -56,12 +84,26 @@ std::string JugarEtapa(const std::filesystem::path& guion, const std::filesystem
 TEST(HistoriaCompleta, CadaEtapaSigueDeLoQueGuardoLaAnterior) {
   const auto etapas = EtapasEnOrden();
   ASSERT_FALSE(etapas.empty()) << "no stages in " << kEtapas;
-  const auto datos = CarpetaDeLaPartida();
+  const auto datos = CarpetaNueva("partida");
   for (const auto& etapa : etapas) {
     const std::string error = JugarEtapa(etapa, datos);
     // A later stage cannot start from a stage that failed: stop at the first one.
     ASSERT_EQ(error, "") << "stage " << etapa.filename().string();
   }
+}
+
+// The stages play by goals, not by recorded steps: with the dining set and mum a metre away from
+// where the scene has them, the first stage still finds the money and mum.
+TEST(HistoriaCompleta, LaPrimeraEtapaSigueALosMueblesMovidos) {
+  const auto contenido = CarpetaNueva("contenido-movido");
+  std::filesystem::copy("content", contenido, std::filesystem::copy_options::recursive);
+  MoverNodos(contenido / "scenes" / "Nivel1.scene.json",
+             {"MesaComedor", "Money", "DinerosSinColision", "SillaComedor1", "SillaComedor2",
+              "SillaComedor3"},
+             {1.0, 0.0, 0.0});
+  MoverNodos(contenido / "scenes" / "Nivel1.scene.json", {"Mama"}, {1.0, 0.0, 0.0});
+  const auto etapas = EtapasEnOrden();
+  EXPECT_EQ(JugarEtapa(etapas.front(), CarpetaNueva("partida-movida"), contenido), "");
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+// GoalPlayer carries out a play script's goal commands (walk to, run to, use, talk, look at,
+// aim at, shoot) the way a player would: every frame it looks at the world as the screen shows
+// it and queues only device input into the script's ScriptedInput (movement keys, mouse motion
+// and drags, clicks, the interact key, Space), never moving a node or calling a script.
+//
+//   GoalPlayer goals(engine, input);
+//   goals.Start(command);                     // a goal command of the script
+//   while (goals.Step()) engine.RunFrame(dt); // queues the frame's input; false once reached
+//
+// The hero is the live capsule mover that carries the main camera (or the first live one). It
+// turns by mouse motion, as a locked cursor turns a first-person view; when that turns nothing,
+// by dragging with the left button on a free spot of the screen's right half, as a finger turns
+// the third-person view. Each goal has a time limit; a goal that cannot be reached in it throws
+// GoalError naming the scene, the goal and where the hero got stuck.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/GoalRoute.h"
+#include "app/PlayScript.h"
+#include "app/ScriptedInput.h"
+#include "engine/math/Types.h"
+
+namespace engine {
+class Engine;
+class SceneNode;
+}  // namespace engine
+
+namespace app {
+
+class GoalError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class GoalPlayer {
+ public:
+  GoalPlayer(engine::Engine& engine, ScriptedInput& input);
+
+  // Begins a goal command (Walk, Run, Use, Talk, LookAt, AimAt, Shoot, Fly).
+  void Start(const PlayCommand& command);
+  bool Active() const { return goal_ != nullptr; }
+  // Queues this frame's input for the goal under way; false (input released) once it is reached.
+  // Throws GoalError when it cannot be reached in its time limit.
+  bool Step();
+  // While an advert covers the game: lets go of what the goal held and presses Escape once the
+  // advert's close control works. False when no advert shows.
+  bool CloseAdvert();
+  // Frames the last goal took, from its start to the frame it was reached.
+  int FramesTaken() const { return frame_; }
+
+  // Time limits, in frames of 1/60 s.
+  static constexpr int kWalkLimit = 60 * 40;
+  static constexpr int kTalkLimit = 60 * 120;
+  static constexpr int kTurnLimit = 60 * 10;
+  static constexpr int kShootLimit = 60 * 30;
+  // Within this distance (flat, to the goal's nearest collider) a goal without prompt is reached.
+  static constexpr float kReach = 1.0f;
+
+ private:
+  // The mouse's two ways of turning the view.
+  enum class TurnMode { Motion, Drag };
+
+  engine::SceneNode* Hero() const;
+  engine::SceneNode* Node(const std::string& path) const;
+  // The goal node: of the live nodes the path names (siblings may share a name), the nearest to
+  // the hero; else the node the path finds.
+  engine::SceneNode& Goal() const;
+  engine::SceneNode* NearestLive(const std::string& path) const;
+  [[noreturn]] void Fail(const std::string& why) const;
+
+  bool StepWalk();
+  bool StepUse();
+  bool StepTalk();
+  bool StepTurn();
+  bool StepShoot();
+  bool StepFly();
+  // What flies: the top node that carries the main camera.
+  engine::SceneNode* Flyer() const;
+
+  // Walking.
+  float Reach(const engine::SceneNode& hero, const engine::SceneNode& goal) const;
+  void PlanRoute(engine::SceneNode& hero, engine::SceneNode& goal);
+  engine::Vec3 NextPoint(const engine::SceneNode& hero, const engine::SceneNode& goal);
+  void Hold(engine::Key key, bool held);
+  // Viewing and turning.
+  engine::SceneNode* ViewNode(engine::SceneNode* hero) const;
+  static float Yaw(engine::Vec3 direction);
+  static float Elevation(engine::Vec3 direction);
+  engine::Vec3 AimPoint(const engine::SceneNode& goal) const;
+  // Queues mouse input that turns the view by the given degrees; pitch too when elevation set.
+  void Turn(engine::SceneNode& view, float yawError, std::optional<float> elevationError);
+  void MeasureTurn(engine::SceneNode& view);
+  engine::Vec2 FreeSpotOnTheRight() const;
+  bool OnTarget(engine::SceneNode& view, const engine::SceneNode& goal, float tolerance) const;
+  // Pointer and key input.
+  void Queue(ScriptedInput::Event::Kind kind, int framesFromNow = 0);
+  void QueueKey(ScriptedInput::Event::Kind kind, engine::Key key, int framesFromNow = 0);
+  void QueuePointer(ScriptedInput::Event::Kind kind, engine::Vec2 point, int framesFromNow = 0);
+  void ReleaseAll();
+  engine::Vec2 PointerPosition() const;
+  bool CursorLocked() const;
+  bool ClickTakenBy(const engine::SceneNode& node, engine::Vec2& where) const;
+
+  // Which scene is loaded: its name and its first root node.
+  struct SceneMark {
+    std::string name;
+    const engine::SceneNode* root = nullptr;
+    bool operator==(const SceneMark&) const = default;
+  };
+  SceneMark SceneNow() const;
+
+  engine::Engine& engine_;
+  ScriptedInput& input_;
+  SceneMark scene_;
+  const PlayCommand* goal_ = nullptr;
+  int frame_ = 0;
+  int limit_ = 0;
+
+  // Walking state.
+  std::vector<engine::Vec3> route_;
+  int plannedAt_ = -1000;
+  engine::Vec3 plannedGoal_{0.0f};
+  engine::Vec3 progressMark_{0.0f};
+  int progressFrame_ = 0;
+  std::vector<engine::Key> held_;
+
+  // Turning state: degrees of turn per pixel of motion, as last measured.
+  TurnMode mode_ = TurnMode::Motion;
+  float yawGain_ = 0.3f;
+  float elevationGain_ = 0.3f;
+  engine::Vec2 lastMotion_{0.0f};
+  float lastYaw_ = 0.0f;
+  float lastElevation_ = 0.0f;
+  bool measuring_ = false;
+  int unturnedFrames_ = 0;
+  bool dragging_ = false;
+  engine::Vec2 dragAnchor_{0.0f};
+
+  // Talking and shooting.
+  int quietFrames_ = 0;
+  int nextAction_ = 0;
+  bool seen_ = false;
+  int shots_ = 0;
+};
+
+}  // namespace app
