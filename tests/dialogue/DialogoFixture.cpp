@@ -1,8 +1,8 @@
 #include "tests/dialogue/DialogoFixture.h"
 
-#include <fstream>
-
 #include <unistd.h>
+
+#include <fstream>
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/locale/LocalizedStrings.h"
