@@ -1,7 +1,6 @@
 #include "Scripts/Dialogos/BurbujaTexto.h"
 
 #include "Scripts/Sonidos/SoundsManager.h"
-#include "engine/input/InputSystem.h"
 
 void BurbujaTexto::OnActivated() {
   // Every bubble freezes the hero: the on-screen controls, which would do nothing, step aside
@@ -15,9 +14,8 @@ void BurbujaTexto::OnActivated() {
 }
 
 void BurbujaTexto::OnTick() {
-  if (avance_ != Avance::TeclaEspacio) return;
-  auto* entrada = GetEngine().FindSystem<engine::InputSystem>();
-  if (entrada && entrada->State().GetKeyDown(engine::Key::Space)) Avanzar();
+  // Both forms also turn with the keyboard and the pad, as their tap does.
+  if (PidioAvanzar()) Avanzar();
 }
 
 void BurbujaTexto::Paginas(std::string_view clave1, std::string_view clave2) {

@@ -3,11 +3,12 @@
 //
 //   opening (OnActivated): bubble sound; ElegirDialogo fetches both pages; PasosAlAbrir; type
 //     page 1. When page 1 is typed, TextoLeido1 and the continue arrow.
-//   advance (Avanzar: the Tocar/Pulsar a subclass binds to a HUD control, or each Space key-down
-//     when the bubble is built with Avance::TeclaEspacio): with page 1 read and page 2 not, type
-//     page 2 (TypeText2); then, if page 2 is read, close. An advance while a page is typing does
-//     nothing: page 1 can't be skipped, and a second page 2 start stops at the Leyendo guard.
-//     An empty page 2 completes inside the advance that starts it, which then also closes.
+//   advance (Avanzar: the Tocar/Pulsar a subclass binds to a HUD control, the tap on the bubble,
+//     and in either form each Space or Enter key-down or pad south press): with page 1 read and
+//     page 2 not, type page 2 (TypeText2); then, if page 2 is read, close. An advance while a page
+//     is typing does nothing: page 1 can't be skipped, and a second page 2 start stops at the
+//     Leyendo guard. An empty page 2 completes inside the advance that starts it, which then also
+//     closes.
 //   closing (Cerrar): AntesDelReset, the reset, DespuesDelReset, the node deactivates itself.
 //   reset (LimpiarBurbujatexto): typed texts and read flags cleared, arrows hidden, and the
 //     on-screen controls, which every bubble takes at its opening, given back: always by a HUD

@@ -4,6 +4,7 @@
 #include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
 #include "Scripts/Player/PlayerBasicoScript.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/locale/LocalizedStrings.h"
 #include "engine/locale/Utf16Text.h"
 
@@ -19,6 +20,14 @@ engine::TimedSequence DialogoTipeado::TipearPagina(std::string texto, std::strin
     if (label) label->SetText(tipeado);
     co_await engine::WaitSeconds(pausa);
   }
+}
+
+bool DialogoTipeado::PidioAvanzar() const {
+  auto* entrada = GetEngine().FindSystem<engine::InputSystem>();
+  if (!entrada) return false;
+  const engine::InputState& estado = entrada->State();
+  return estado.GetKeyDown(engine::Key::Space) || estado.GetKeyDown(engine::Key::Enter) ||
+         estado.GetGamepadButtonDown(engine::GamepadButton::South);
 }
 
 std::string DialogoTipeado::TextoDeTabla(std::string_view clave) const {

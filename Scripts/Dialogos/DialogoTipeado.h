@@ -7,6 +7,7 @@
 //     starting call, so a page of n units is complete n x pausa seconds after it starts. Pausing
 //     the game (time scale 0) holds the typing where it is.
 //   - TextoDeTabla: the entry of the script's string table in the selected locale.
+//   - PidioAvanzar: the keyboard's or pad's press that turns a page, as a tap does.
 //   - the small steps dialogues repeat: show/hide a node, play a sound template of the scene's
 //     SoundsManager, take or give the on-screen controls, freeze or unfreeze the hero, leave the
 //     scene with a fade. Each does nothing when the scene lacks the object it acts on.
@@ -40,6 +41,10 @@ class DialogoTipeado : public engine::GameScript {
   // The text of `clave` in this script's table; the key itself when no string tables are
   // provided (LocalizedStrings' own fallback covers missing entries).
   std::string TextoDeTabla(std::string_view clave) const;
+
+  // The keyboard's Space or Enter, or the pad's south button, went down this frame: the keys that
+  // turn a page as a tap on the dialogue does, for a player without a touch screen.
+  bool PidioAvanzar() const;
 
   using SonidoDeManager = engine::TemplateRef SoundsManager::*;
   // Plays one of the scene's sound templates; nothing when the scene has no SoundsManager.

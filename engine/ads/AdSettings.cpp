@@ -16,7 +16,28 @@ std::string TextOf(const json& value, const char* key) {
   return value.get<std::string>();
 }
 
+HouseAdvert AdvertOf(const json& ad) {
+  if (!ad.is_object() || !ad.contains("title"))
+    throw FieldError("each of 'houseAds' needs a title");
+  HouseAdvert advert{"", TextOf(ad.value("picture", json("")), "picture"), {}};
+  const json& title = ad["title"];
+  if (!title.is_object()) {
+    advert.title = TextOf(title, "title");
+    return advert;
+  }
+  for (const auto& [locale, text] : title.items()) advert.titles[locale] = TextOf(text, "title");
+  if (!advert.titles.count("en") || advert.titles["en"].empty())
+    throw FieldError("each title of 'houseAds' needs its English text (\"en\")");
+  advert.title = advert.titles["en"];
+  return advert;
+}
+
 }  // namespace
+
+const std::string& HouseAdvert::TitleIn(std::string_view locale) const {
+  const auto found = titles.find(locale);
+  return found == titles.end() || found->second.empty() ? title : found->second;
+}
 
 AdSettings AdSettings::Read(const std::filesystem::path& file) {
   AdSettings settings;
@@ -41,12 +62,7 @@ AdSettings AdSettings::Read(const std::filesystem::path& file) {
     if (root.contains("houseAds")) {
       const json& ads = root["houseAds"];
       if (!ads.is_array()) throw FieldError("'houseAds' must be an array");
-      for (const json& ad : ads) {
-        if (!ad.is_object() || !ad.contains("title"))
-          throw FieldError("each of 'houseAds' needs a title");
-        settings.houseAds.push_back(
-            {TextOf(ad["title"], "title"), TextOf(ad.value("picture", json("")), "picture")});
-      }
+      for (const json& ad : ads) settings.houseAds.push_back(AdvertOf(ad));
     }
   } catch (const FieldError& error) {
     throw LoadError(file.string(), "", error.what());

@@ -3,19 +3,28 @@
 // as offline (house adverts then fail to load, as a network SDK would), the close delay of house
 // adverts and the house adverts themselves. Read from content/ads.json when the file exists:
 //   { "adUnitId": "...", "keyword": "...", "privacyPolicyUrl": "...", "offline": false,
-//     "closeDelaySeconds": 2, "houseAds": [ {"title": "...", "picture": "textures/..."} ] }
+//     "closeDelaySeconds": 2, "houseAds": [ {"title": {"en": "...", "es": "..."},
+//     "picture": "textures/..."} ] }
+// A house advert's title gives its text per locale code; English is required, since a language
+// without its own text shows the English one. A title given as plain text is the English text.
 // Keys left out keep their defaults; the game may override any value after reading.
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
 struct HouseAdvert {
-  std::string title;
+  std::string title;  // English
   std::string picture;
+  std::map<std::string, std::string, std::less<>> titles;  // by locale code
+
+  // The title in the locale of that code, the English one when it has none.
+  const std::string& TitleIn(std::string_view locale) const;
 };
 
 struct AdSettings {

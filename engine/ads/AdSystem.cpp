@@ -3,6 +3,7 @@
 #include "engine/ads/HouseAdService.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/locale/LocalizedStrings.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -25,6 +26,10 @@ void AdSystem::Installed(Engine& engine) {
 void AdSystem::BeginFrame() {
   if (!engine_) return;
   service_->Advance(engine_->Time().UnscaledDeltaTime());
+  // The panel speaks the language the HUD's texts are shown in.
+  if (auto* ui = engine_->FindSystem<UiSystem>())
+    if (const LocalizedStrings* strings = ui->Strings())
+      if (const Locale* locale = strings->SelectedLocale()) service_->SetLanguage(locale->code);
   if (BackPressed()) service_->PressClose();
   // A frame that began covered belongs to the advert, the press that closes it included.
   if (engine_->Time().Held())

@@ -1,7 +1,8 @@
 // AdSystem holds the game's advertising service and settings and delivers the service's
 // callbacks on the main thread: in its BeginFrame it advances the service by the frame's unscaled
-// time (adverts count their close delay while the game is paused) and then runs the callbacks
-// queued since the last frame. Scripts reach it with engine.System<AdSystem>().
+// time (adverts count their close delay while the game is paused), hands it the locale the HUD's
+// strings show (house adverts are written in it) and then runs the callbacks queued since the
+// last frame. Scripts reach it with engine.System<AdSystem>().
 //
 // The installed service is the house one (HouseAdService); a test or a platform build replaces
 // it with SetService. A service built on the queue must not outlive the system.

@@ -37,8 +37,8 @@ class HouseAdService::HouseAd final : public InterstitialAd,
   std::string ResponseInfo() const override { return "house advert \"" + advert_.title + "\""; }
 
   void Advance(float seconds) { remaining_ = std::max(0.0f, remaining_ - seconds); }
-  AdvertPanel Panel() const {
-    return {advert_.title, advert_.picture, remaining_ <= 0.0f, remaining_};
+  AdvertPanel Panel(std::string_view language) const {
+    return {advert_.TitleIn(language), advert_.picture, remaining_ <= 0.0f, remaining_};
   }
   bool Close() {
     if (stage_ != Stage::Showing || remaining_ > 0.0f) return false;
@@ -88,7 +88,7 @@ void HouseAdService::Advance(float unscaledSeconds) {
 
 std::optional<AdvertPanel> HouseAdService::ShownPanel() const {
   if (!shown_) return std::nullopt;
-  return shown_->Panel();
+  return shown_->Panel(language_);
 }
 
 bool HouseAdService::PressClose() {

@@ -9,7 +9,8 @@
 // has the answer at once.
 //
 // Services whose adverts the game draws itself (the house adverts) also expose the panel being
-// shown and its close control; an SDK that draws its own leaves those at their defaults.
+// shown and its close control, and write the panel in the language the game shows (SetLanguage,
+// a locale code); an SDK that draws its own leaves those at their defaults.
 #pragma once
 
 #include <functional>
@@ -44,6 +45,11 @@ struct AdvertPanel {
   // a square in the top-right corner, a tenth of the shorter side (32 pixels at least). Only a
   // press there closes the advert, so a stray tap on the picture does not.
   static Rect CloseControl(Vec2 screen);
+  // The box the title wraps in, centred, from the top-left corner (as tall as the screen): as
+  // wide as the screen less the close control and its margins on either side, so that no line
+  // runs under the control. TitleSize is its font size in pixels.
+  static Rect TitleBox(Vec2 screen);
+  static float TitleSize(Vec2 screen);
 };
 
 class InterstitialAd {
@@ -95,6 +101,8 @@ class InterstitialAdService {
   virtual std::optional<AdvertPanel> ShownPanel() const { return std::nullopt; }
   // The player pressed the close control; false while it is not active or nothing shows.
   virtual bool PressClose() { return false; }
+  // The locale code ("en", "es", ...) the panel's texts are shown in.
+  virtual void SetLanguage(const std::string& locale) {}
 };
 
 }  // namespace engine

@@ -114,14 +114,28 @@ void InputState::AdvanceTouches() {
 
 // --- Events -----------------------------------------------------------------------------------
 
+const char* DeviceName(ControlDevice device) {
+  switch (device) {
+    case ControlDevice::Gamepad:
+      return "Gamepad";
+    case ControlDevice::Touch:
+      return "Touch";
+    case ControlDevice::Keyboard:
+      break;
+  }
+  return "Keyboard";
+}
+
 void InputState::OnKeyDown(Key key) {
   keys_.Press(Index(key));
+  device_ = ControlDevice::Keyboard;
 }
 void InputState::OnKeyUp(Key key) {
   keys_.Release(Index(key));
 }
 void InputState::OnMouseButtonDown(MouseButton button) {
   mouse_.Press(Index(button));
+  device_ = ControlDevice::Keyboard;
 }
 void InputState::OnMouseButtonUp(MouseButton button) {
   mouse_.Release(Index(button));
@@ -130,6 +144,7 @@ void InputState::OnMouseButtonUp(MouseButton button) {
 void InputState::OnMouseMoved(glm::vec2 position, glm::vec2 motion) {
   mousePosition_ = position;
   mouseMotion_ += motion;
+  if (motion != glm::vec2(0.0f)) device_ = ControlDevice::Keyboard;
 }
 
 void InputState::OnMouseWheel(float amount) {
@@ -147,6 +162,7 @@ void InputState::OnTouchBegan(int id, glm::vec2 position) {
     mousePosition_ = position;
     OnMouseButtonDown(MouseButton::Left);
   }
+  device_ = ControlDevice::Touch;
 }
 
 void InputState::OnTouchMoved(int id, glm::vec2 position) {
@@ -192,10 +208,12 @@ Touch* InputState::FindLiveTouch(int id) {
 
 void InputState::OnGamepadAxis(GamepadAxis axis, float value) {
   padAxes_[Index(axis)] = std::clamp(value, -1.0f, 1.0f);
+  if (std::abs(padAxes_[Index(axis)]) > 0.5f) device_ = ControlDevice::Gamepad;
 }
 
 void InputState::OnGamepadButtonDown(GamepadButton button) {
   pad_.Press(Index(button));
+  device_ = ControlDevice::Gamepad;
 }
 void InputState::OnGamepadButtonUp(GamepadButton button) {
   pad_.Release(Index(button));

@@ -25,6 +25,11 @@
 //
 // Losing focus releases every key and button (they read "went up" this frame), zeroes the pad and
 // cancels touches, so nothing stays stuck down.
+//
+// Device in use: the device of the player's latest deliberate input, so texts can name its
+// controls. A key or mouse button going down, or the mouse moving, means keyboard; a pad button
+// going down or a stick pushed past half way means pad; a finger coming down means touch screen
+// (its stand-in mouse press does not count as the mouse). Keyboard until anything arrives.
 
 #include <array>
 #include <bitset>
@@ -44,6 +49,10 @@
 namespace engine {
 
 enum class CursorLockMode { None, Locked, Confined };
+
+enum class ControlDevice { Keyboard, Gamepad, Touch };
+// "Keyboard", "Gamepad" or "Touch": the names binding groups use.
+const char* DeviceName(ControlDevice device);
 
 class InputState {
  public:
@@ -95,6 +104,8 @@ class InputState {
   float MouseWheel() const { return wheel_; }             // this frame
   const std::vector<Touch>& Touches() const { return touches_; }
   float GamepadAxisValue(GamepadAxis axis) const { return padAxes_[Index(axis)]; }  // raw
+
+  ControlDevice DeviceInUse() const { return device_; }
 
   // --- Cursor (the platform applies these) ----------------------------------------------------
   bool CursorVisible() const { return cursorVisible_; }
@@ -160,6 +171,7 @@ class InputState {
   std::map<int, TouchPhase> deferredEnds_;  // touches that ended in the frame they began
   std::optional<int> primaryTouch_;
 
+  ControlDevice device_ = ControlDevice::Keyboard;
   bool cursorVisible_ = true;
   CursorLockMode cursorLock_ = CursorLockMode::None;
 

@@ -66,10 +66,21 @@ bool LocalizedStrings::SelectLocale(int index) {
   }
   if (index == selected_) return true;
   selected_ = index;
+  NotifyListeners();
+  return true;
+}
+
+void LocalizedStrings::SetControlDevice(std::string_view device) {
+  if (device == device_) return;
+  device_ = device;
+  NotifyListeners();
+}
+
+void LocalizedStrings::NotifyListeners() {
+  const Locale& locale = AvailableLocales()[selected_ < 0 ? kEnglish : selected_];
   // Copy so a listener may add or remove listeners while being told.
   const auto listeners = listeners_;
-  for (const auto& [id, listener] : listeners) listener(AvailableLocales()[index]);
-  return true;
+  for (const auto& [id, listener] : listeners) listener(locale);
 }
 
 const Locale* LocalizedStrings::SelectedLocale() const {
@@ -96,10 +107,38 @@ std::string LocalizedStrings::Get(std::string_view table, std::string_view key) 
     return std::string(key);
   }
   const int locale = selected_ < 0 ? kEnglish : selected_;
-  if (const std::string* text = found->second.Find(key, locale)) return *text;
-  WarnMissingOnce(table, key, locale);
-  if (const std::string* english = found->second.Find(key, kEnglish)) return *english;
-  return std::string(key);
+  if (!found->second.Find(key, locale)) WarnMissingOnce(table, key, locale);
+  const std::string* text = Find(found->second, key, locale);
+  return text ? NameControls(*text, locale) : std::string(key);
+}
+
+const std::string* LocalizedStrings::Find(const StringTable& table, std::string_view key,
+                                          int locale) const {
+  if (const std::string* text = table.Find(key, locale)) return text;
+  return table.Find(key, kEnglish);
+}
+
+std::string LocalizedStrings::NameControls(std::string text, int locale) const {
+  const auto controls = tables_.find(kControlsTable);
+  for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open)) {
+    const size_t close = text.find('}', open);
+    if (close == std::string::npos) break;
+    const std::string action = text.substr(open + 1, close - open - 1);
+    const std::string* name = nullptr;
+    if (controls != tables_.end()) {
+      name = Find(controls->second, action + "." + device_, locale);
+      if (!name) name = Find(controls->second, action + ".Keyboard", locale);
+    }
+    if (!name) {
+      if (warnedControls_.emplace(action).second)
+        spdlog::warn("no control named for \"{{{}}}\" in table \"{}\"", action, kControlsTable);
+      open = close + 1;
+      continue;
+    }
+    text.replace(open, close - open + 1, *name);
+    open += name->size();
+  }
+  return text;
 }
 
 void LocalizedStrings::WarnMissingOnce(std::string_view table, std::string_view key,

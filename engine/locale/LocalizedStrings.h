@@ -18,6 +18,14 @@
 // none is selected). When that cell is empty or the key is missing it returns the English text,
 // and when that is missing too, the key itself. Each missing (table, key, locale) is logged once
 // as a warning; an unknown table is logged once per table name.
+//
+// Controls named in texts: "{Action}" in a text stands for the control of the input action
+// Action on the device in use, so a prompt can say "Press E" on a keyboard and "Tap Use" on a
+// touch screen. Get replaces it with the entry "Action.<device>" of the table "Controls" in the
+// selected locale (the device's "Keyboard" entry when that device has none). A placeholder with
+// no entry at all stays as written and is logged once. SetControlDevice names the device in use
+// ("Keyboard", "Gamepad", "Touch": the input's device names); changing it tells the same
+// listeners as a locale change, since the texts now read differently.
 
 #include <cstdint>
 #include <filesystem>
@@ -57,24 +65,36 @@ class LocalizedStrings {
   // nullptr while no locale has been selected.
   const Locale* SelectedLocale() const;
 
+  // Listeners are told after a change of locale or of the control device.
   ListenerId AddLocaleChangedListener(LocaleChangedListener listener);
   void RemoveLocaleChangedListener(ListenerId id);
+
+  // --- Controls named in texts -----------------------------------------------------------------
+  static constexpr std::string_view kControlsTable = "Controls";
+  void SetControlDevice(std::string_view device);
+  const std::string& ControlDevice() const { return device_; }
 
   // --- Lookup ---------------------------------------------------------------------------------
   std::string Get(std::string_view table, std::string_view key) const;
 
  private:
   void LoadTable(const std::filesystem::path& file);
+  void NotifyListeners();
+  // The text of the key in the locale, English when that cell is empty; null when neither is.
+  const std::string* Find(const StringTable& table, std::string_view key, int locale) const;
+  std::string NameControls(std::string text, int locale) const;
   void WarnMissingOnce(std::string_view table, std::string_view key, int locale) const;
 
   bool initialized_ = false;
   int selected_ = -1;
+  std::string device_ = "Keyboard";
   std::map<std::string, StringTable, std::less<>> tables_;
   std::vector<std::string> loadErrors_;
   std::vector<std::pair<ListenerId, LocaleChangedListener>> listeners_;
   ListenerId nextListenerId_ = 1;
   mutable std::set<std::tuple<std::string, std::string, int>> warnedMissing_;
   mutable std::set<std::string, std::less<>> warnedTables_;
+  mutable std::set<std::string, std::less<>> warnedControls_;
 };
 
 }  // namespace engine

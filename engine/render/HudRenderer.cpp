@@ -47,10 +47,10 @@ void HudRenderer::Draw(const UiSystem& ui, ImGuiPainter& painter) {
 void HudRenderer::DrawAdvert(const AdvertPanel& panel, ImGuiPainter& painter) {
   const Vec2 screen = painter.ScreenSize();
   painter.FillRect({0, 0, screen.x, screen.y}, kAdvertBackdrop);
-  const float titleSize = std::max(16.0f, screen.y * 0.07f);
-  const float titleTop = screen.y * 0.06f;
-  // The title wraps, centred, inside the screen's width less a margin on each side.
-  const Rect titleBox{screen.x * 0.05f, titleTop, screen.x * 0.9f, screen.y};
+  const float titleSize = AdvertPanel::TitleSize(screen);
+  // The title wraps, centred, clear of the close control.
+  const Rect titleBox = AdvertPanel::TitleBox(screen);
+  const float titleTop = titleBox.y;
   const TextRun title{panel.title, TextStyle{true, false, Color::White(), titleSize}};
   const float titleBottom = std::max(
       titleTop + titleSize, DrawText({title}, titleBox, TextAlignment::UpperCenter, painter));

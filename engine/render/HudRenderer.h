@@ -6,8 +6,9 @@
 // logged once and the image drawn as its colour.
 //
 // It also paints an advert panel (the ads module's house adverts) over the whole screen: an opaque
-// backdrop, the title at the top, the picture (same path rules as sprites) fitted below it, and,
-// once it is active, the close control where AdvertPanel::CloseControl puts it.
+// backdrop, the title at the top (wrapped in AdvertPanel::TitleBox, clear of the close control),
+// the picture (same path rules as sprites) fitted below it, and, once it is active, the close
+// control where AdvertPanel::CloseControl puts it.
 #pragma once
 
 #include <filesystem>

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/locale/LocalizedStrings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -20,6 +21,10 @@ UiSystem::~UiSystem() {
 }
 
 void UiSystem::BeginFrame() {
+  // Texts that name a control follow the device the player last used (the labels refresh).
+  if (strings_ && engine_)
+    if (auto* input = engine_->FindSystem<InputSystem>())
+      strings_->SetControlDevice(DeviceName(input->State().DeviceInUse()));
   UpdateLayout();
   DeliverPointerEvents();
 }
@@ -247,7 +252,7 @@ void UiSystem::CloseDropdown(Dropdown& dropdown) {
 void UiSystem::SetLocalizedStrings(LocalizedStrings* strings) {
   if (strings_) strings_->RemoveLocaleChangedListener(localeListener_);
   strings_ = strings;
-  if (strings_)
+  if (strings_ && engine_)
     localeListener_ =
         strings_->AddLocaleChangedListener([this](const Locale&) { RefreshLocalizedLabels(); });
   RefreshLocalizedLabels();

@@ -12,6 +12,9 @@
 // (PointerHandler.h) gets the pointer until it lifts. An open dropdown list takes the next press
 // wherever it lands. Routing filters nothing: scripts still see every touch, click and key.
 //
+// Localised labels follow the string tables' locale and, for texts that name a control, the
+// input's device in use, which BeginFrame hands to the strings before the frame's pointer events.
+//
 // Screen: the size in pixels the canvases scale to (default 1280 x 720); the platform sets it.
 #pragma once
 

@@ -10,6 +10,7 @@
 #include "engine/ads/ScriptedAdService.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/locale/LocalizedStrings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -132,7 +133,8 @@ AdSettings WithHouseAds(bool offline) {
   AdSettings settings;
   settings.offline = offline;
   settings.closeDelaySeconds = 1.0f;
-  settings.houseAds = {{"Juega el nivel 2", "textures/anuncio1"}, {"Otro", "textures/anuncio2"}};
+  settings.houseAds = {{"Juega el nivel 2", "textures/anuncio1", {{"fr", "Joue au niveau 2"}}},
+                       {"Otro", "textures/anuncio2"}};
   return settings;
 }
 
@@ -237,6 +239,27 @@ class AdvertOverHud : public ::testing::Test {
   int clicks = 0;
   bool closed = false;
 };
+
+// The title is written in the language the HUD shows, English where the advert has none.
+TEST_F(AdvertOverHud, ItsTitleFollowsTheLanguageOfTheHud) {
+  LocalizedStrings strings;
+  auto& ui = engine.System<UiSystem>();
+  ui.SetLocalizedStrings(&strings);
+  ad->Show();
+  Frame();
+  struct Case {
+    int locale;
+    const char* title;
+  } cases[] = {{-1, "Juega el nivel 2"}, {2, "Joue au niveau 2"}, {5, "Juega el nivel 2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    if (c.locale >= 0) strings.SelectLocale(c.locale);
+    Frame();
+    ASSERT_TRUE(ads->Service().ShownPanel());
+    EXPECT_EQ(ads->Service().ShownPanel()->title, c.title);
+  }
+  ui.SetLocalizedStrings(nullptr);
+}
 
 TEST_F(AdvertOverHud, TakesTheHudsPointersAndOnlyItsCloseControlClosesIt) {
   Tap({50, 50});

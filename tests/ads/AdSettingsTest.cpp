@@ -39,6 +39,25 @@ TEST_F(AdSettingsFile, FileValuesOverDefaults) {
   EXPECT_EQ(read.houseAds[0].picture, "textures/n2");
 }
 
+// A title gives its text per locale; a title of plain text, as older files have, is English.
+TEST_F(AdSettingsFile, TitlesAreReadPerLocale) {
+  Write(R"({"houseAds": [
+    {"title": {"en": "The farm", "es": "La granja", "tr": ""}, "picture": "textures/granja"},
+    {"title": "The race"}]})");
+  AdSettings read = AdSettings::Read(root / "ads.json");
+  ASSERT_EQ(read.houseAds.size(), 2u);
+  struct Case {
+    int advert;
+    const char* locale;
+    const char* title;
+  } cases[] = {{0, "en", "The farm"}, {0, "es", "La granja"}, {0, "fr", "The farm"},
+               {0, "tr", "The farm"}, {1, "en", "The race"},  {1, "es", "The race"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.advert) + c.locale);
+    EXPECT_EQ(read.houseAds[c.advert].TitleIn(c.locale), c.title);
+  }
+}
+
 TEST_F(AdSettingsFile, DamagedFileNamesItselfAndInstallKeepsDefaults) {
   struct Case {
     const char* text;
@@ -46,6 +65,8 @@ TEST_F(AdSettingsFile, DamagedFileNamesItselfAndInstallKeepsDefaults) {
   };
   for (Case c : {Case{R"({"offline": "yes"})", "'offline' must be true or false"},
                  Case{R"({"houseAds": [{"picture": "x"}]})", "needs a title"},
+                 Case{R"({"houseAds": [{"title": {"es": "Hola"}}]})", "English text"},
+                 Case{R"({"houseAds": [{"title": {"en": 3}}]})", "'title' must be text"},
                  Case{R"({"closeDelaySeconds": -1})", "closeDelaySeconds"},
                  Case{R"({"closeDelaySeconds": 1e999})", "number overflow parsing '1e999'"}}) {
     SCOPED_TRACE(c.text);

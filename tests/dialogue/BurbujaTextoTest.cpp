@@ -1,6 +1,9 @@
 // The two-page typing mechanism, driven through two real bubbles: the soldiers of Nivel1 (advanced
-// by the HUD control, Tocar) and the military chief of Nivel12 (advanced by the Space key).
+// by the HUD control, Tocar) and the military chief of Nivel12 (built for the Space key); both also
+// turn with Space, Enter and the pad's south button.
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "Scripts/GameManager.h"
 #include "Scripts/Niveles/Nivel1/BurbujaTextoSoldadosNivel1.h"
@@ -144,30 +147,73 @@ TEST_F(Burbuja, DeactivatingTheNodeEndsTheTyping) {
   EXPECT_FALSE(burbuja.TextoLeido1);
 }
 
-// A tap bubble ignores Space; a Space bubble has no Tocar/Pulsar control but answers the tap on
-// the bubble itself (Avanzar), so that it can be read on a phone.
-TEST_F(Burbuja, SpaceBubbleTakesTheKeyOrATapOnItselfAndTapBubbleIgnoresSpace) {
+// The keys and pad button that turn a page as a tap does, each pressed for one frame.
+struct Tecla {
+  const char* nombre;
+  std::function<void(engine::InputState&)> bajar, subir;
+};
+const Tecla kTeclasQueAvanzan[] = {
+    {"Space", [](auto& e) { e.OnKeyDown(engine::Key::Space); },
+     [](auto& e) { e.OnKeyUp(engine::Key::Space); }},
+    {"Enter", [](auto& e) { e.OnKeyDown(engine::Key::Enter); },
+     [](auto& e) { e.OnKeyUp(engine::Key::Enter); }},
+    {"pad south", [](auto& e) { e.OnGamepadButtonDown(engine::GamepadButton::South); },
+     [](auto& e) { e.OnGamepadButtonUp(engine::GamepadButton::South); }},
+};
+
+class Teclado : public DialogoFixture, public ::testing::WithParamInterface<Tecla> {
+ protected:
+  void Pulsa(const Tecla& tecla) {
+    input_->PrepareFrame(1.0f / 60);
+    tecla.bajar(input_->State());
+    engine_.RunFrame(1.0 / 60);
+    input_->PrepareFrame(1.0f / 60);
+    tecla.subir(input_->State());
+  }
+};
+
+// Both forms of bubble, the HUD-control one and the Space one, turn and close with the keyboard
+// and the pad; a Space bubble has no Tocar/Pulsar control of its own.
+TEST_P(Teclado, EveryBubbleTurnsAndClosesWithTheKeyboardAndThePad) {
   Textos("TablaNivel12", {{"N010", "a"}, {"N011", "b"}});
   Textos("TablaNivel1", {{"K024", "a"}, {"K025", "b"}});
   auto& espacio = Crear<BurbujaTextoJefeMilitarNivel12>();
   auto& toque = Crear<BurbujaTextoSoldadosNivel1>();
-  espacio.Node().SetActive(true);
-  toque.Node().SetActive(true);
+  EXPECT_FALSE(espacio.Node().SendMessage("Tocar") || espacio.Node().SendMessage("Pulsar"));
+  for (BurbujaTexto* burbuja : std::initializer_list<BurbujaTexto*>{&espacio, &toque}) {
+    burbuja->Node().SetActive(true);
+    for (int i = 0; i < 3; ++i) Frame();
+    ASSERT_TRUE(burbuja->TextoLeido1);
+    Pulsa(GetParam());
+    EXPECT_TRUE(burbuja->Leyendo || burbuja->TextoLeido2);
+    for (int i = 0; i < 3; ++i) Frame();
+    ASSERT_TRUE(burbuja->TextoLeido2);
+    Pulsa(GetParam());
+    EXPECT_FALSE(burbuja->Node().ActiveSelf());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, Teclado, ::testing::ValuesIn(kTeclasQueAvanzan),
+                         [](const auto& info) {
+                           std::string nombre = info.param.nombre;
+                           std::erase(nombre, ' ');
+                           return nombre;
+                         });
+
+// Other keys leave a bubble as it is.
+TEST_F(Burbuja, OtherKeysDoNotTurnThePage) {
+  Textos("TablaNivel1", {{"K024", "a"}, {"K025", "b"}});
+  auto& burbuja = Crear<BurbujaTextoSoldadosNivel1>();
+  burbuja.Node().SetActive(true);
   for (int i = 0; i < 3; ++i) Frame();
-  ASSERT_TRUE(espacio.TextoLeido1);
-  ASSERT_TRUE(toque.TextoLeido1);
-
-  espacio.Node().SendMessage("Tocar");
-  espacio.Node().SendMessage("Pulsar");
-  Frame();
-  EXPECT_FALSE(espacio.Leyendo || espacio.TextoLeido2) << "no HUD control of its own";
-
-  Frame(/*espacio=*/true);
-  EXPECT_TRUE(espacio.Leyendo);
-  EXPECT_FALSE(toque.Leyendo || toque.TextoLeido2);
-
-  EXPECT_TRUE(toque.Node().SendMessage("Tocar"));
-  EXPECT_TRUE(toque.Leyendo);
+  for (engine::Key tecla : {engine::Key::E, engine::Key::W, engine::Key::Escape}) {
+    input_->PrepareFrame(1.0f / 60);
+    input_->State().OnKeyDown(tecla);
+    engine_.RunFrame(1.0 / 60);
+    input_->PrepareFrame(1.0f / 60);
+    input_->State().OnKeyUp(tecla);
+  }
+  EXPECT_FALSE(burbuja.Leyendo || burbuja.TextoLeido2);
 }
 
 TEST_F(Burbuja, EveryBubbleTurnsItsPageWithATapOnItself) {

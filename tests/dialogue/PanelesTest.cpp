@@ -1,5 +1,6 @@
 // How the narration panels differ from the bubbles' mechanism they share.
 #include <cmath>
+#include <functional>
 
 #include "Scripts/GameManager.h"
 #include "Scripts/Niveles/Nivel1/TextoNivel1Script.h"
@@ -92,6 +93,57 @@ TEST_F(Panel, SortingGameMessageStartsAfterItsBeginAndReloadsOnceTyped) {
   EXPECT_TRUE(engine_.Scenes().LoadPending());
   engine_.RunFrame(1.0 / 60);
   EXPECT_EQ(engine_.Scenes().ActiveIndex(), 1);
+}
+
+// The one-page panels answer the keyboard's Space and Enter and the pad's south button as they
+// answer their control: nothing while the page types, closing once it is typed.
+TEST_F(Panel, OnePagePanelsCloseWithTheKeyboardAndThePadOnceTyped) {
+  struct Pulsacion {
+    const char* nombre;
+    std::function<void(engine::InputState&, bool abajo)> pulsar;
+  } pulsaciones[] = {
+      {"Space",
+       [](auto& e, bool d) {
+         d ? e.OnKeyDown(engine::Key::Space) : e.OnKeyUp(engine::Key::Space);
+       }},
+      {"Enter",
+       [](auto& e, bool d) {
+         d ? e.OnKeyDown(engine::Key::Enter) : e.OnKeyUp(engine::Key::Enter);
+       }},
+      {"pad south",
+       [](auto& e, bool d) {
+         d ? e.OnGamepadButtonDown(engine::GamepadButton::South)
+           : e.OnGamepadButtonUp(engine::GamepadButton::South);
+       }},
+  };
+  Textos("TablaNivel1", {{"K016", "Hola"}});
+  Textos("TablaNivel4", {{"E013", "otra vez"}});
+  engine_.Scenes().SetBuildList({"Nivel3", "Nivel4"});
+  ASSERT_TRUE(engine_.LoadSceneFileNow("tests/data/dialogue/Vacia.scene.json", "Nivel4", 1));
+  for (const Pulsacion& p : pulsaciones) {
+    SCOPED_TRACE(p.nombre);
+    auto pulsa = [&] {
+      input_->PrepareFrame(1.0f / 60);
+      p.pulsar(input_->State(), true);
+      engine_.RunFrame(1.0 / 60);
+      input_->PrepareFrame(1.0f / 60);
+      p.pulsar(input_->State(), false);
+    };
+    auto& madre = Crear<TextoNivel1Script>();
+    madre.Node().SetActive(true);
+    pulsa();
+    EXPECT_TRUE(madre.Node().ActiveSelf()) << "closed while typing";
+    ASSERT_GE(FramesHasta([&] { return madre.TextoLeido; }), 0);
+    pulsa();
+    EXPECT_FALSE(madre.Node().ActiveSelf());
+
+    // The sorting game's message closes (and asks for the next run).
+    auto& mensaje = Crear<TextoNivel4Script>();
+    mensaje.Node().SetActive(true);
+    ASSERT_GE(FramesHasta([&] { return mensaje.TextoLeido; }), 0);
+    pulsa();
+    EXPECT_FALSE(mensaje.Node().ActiveSelf());
+  }
 }
 
 }  // namespace

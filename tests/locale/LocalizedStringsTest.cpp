@@ -117,6 +117,55 @@ TEST_F(LocalizedStringsTest, ListenersHearRealChangesOnly) {
   EXPECT_EQ(strings_.SelectedLocale()->code, "fr");
 }
 
+// "{Action}" names the control of the device in use, in the selected locale; a device without
+// its own name uses the keyboard's; a placeholder with no name at all stays and is logged once.
+TEST_F(LocalizedStringsTest, PlaceholdersNameTheControlOfTheDeviceInUse) {
+  Write("Controls.csv",
+        "key,en,es,fr,de,pt,ru,tr\n"
+        "Usar.Keyboard,Press E,Pulsa E,,,,,\n"
+        "Usar.Touch,Tap Use,Toca Usar,,,,,\n");
+  Write("TablaNivel3.csv",
+        "key,en,es,fr,de,pt,ru,tr\n"
+        "Hablar,{Usar} to talk,{Usar} para hablar,,,,,\n"
+        "Dos,{Usar} or {Usar},,,,,,\n"
+        "Otro,{Saltar} to jump,,,,,,\n");
+  strings_.Initialize(folder_);
+  struct Case {
+    const char* device;
+    int locale;
+    const char* key;
+    const char* text;
+  } cases[] = {
+      {"Keyboard", 0, "Hablar", "Press E to talk"},
+      {"Touch", 0, "Hablar", "Tap Use to talk"},
+      {"Touch", kEs, "Hablar", "Toca Usar para hablar"},
+      {"Gamepad", kEs, "Hablar", "Pulsa E para hablar"},  // no pad name: the keyboard's
+      {"Touch", kFr, "Hablar", "Tap Use to talk"},        // no French text: the English
+      {"Touch", 0, "Dos", "Tap Use or Tap Use"},
+      {"Touch", 0, "Otro", "{Saltar} to jump"},
+  };
+  LogCapture log;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.device) + " " + c.key);
+    strings_.SetControlDevice(c.device);
+    strings_.SelectLocale(c.locale);
+    EXPECT_EQ(strings_.Get("TablaNivel3", c.key), c.text);
+  }
+  strings_.Get("TablaNivel3", "Otro");
+  EXPECT_EQ(log.Count("{Saltar}"), 1u);
+}
+
+TEST_F(LocalizedStringsTest, ChangingTheControlDeviceTellsTheListeners) {
+  strings_.Initialize(folder_);
+  int heard = 0;
+  strings_.AddLocaleChangedListener([&](const Locale&) { ++heard; });
+  strings_.SetControlDevice("Keyboard");  // already the device: nothing changes
+  strings_.SetControlDevice("Touch");
+  strings_.SetControlDevice("Touch");
+  strings_.SetControlDevice("Gamepad");
+  EXPECT_EQ(heard, 2);
+}
+
 TEST_F(LocalizedStringsTest, AMalformedTableIsReportedAndTheOthersStillLoad) {
   Write("Rota.csv", "key,en,es\nA,\"never closed,x\n");
   strings_.Initialize(folder_);

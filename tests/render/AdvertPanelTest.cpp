@@ -96,23 +96,39 @@ TEST_F(AdvertPanelTest, CoversTheGameAndClosesFromItsControlOnceActive) {
   EXPECT_TRUE(Near(Pixel(2, 2), Color::Red()));
 }
 
-// A title wider than the screen wraps onto more lines inside the margins, and the picture moves
-// down below it.
+// A title wider than the screen wraps onto more lines, clear of the close control and inside the
+// margins beside it, and the picture moves down below it.
 class LongTitleAdvertTest : public AdvertPanelTest {
  protected:
   std::string Title() const override { return "A day on the farm: can you bring the hen back?"; }
+  // The highest row (from the bottom) with a pixel of that kind; -1 when there is none.
+  template <class Test>
+  int TopRow(Test is) {
+    for (int y = kHeight - 1; y >= 0; --y)
+      for (int x = 0; x < kWidth; ++x)
+        if (is(Pixel(x, y))) return y;
+    return -1;
+  }
 };
 
-TEST_F(LongTitleAdvertTest, WrapsInsideTheScreenAndPushesThePictureDown) {
+TEST_F(LongTitleAdvertTest, WrapsClearOfTheCloseControlAndPushesThePictureDown) {
   Frame();
   ASSERT_TRUE(advert);
   Frame();
   EXPECT_GT(WhiteIn(0, kWidth, 96, 114), 10);  // the first line
   EXPECT_GT(WhiteIn(0, kWidth, 80, 96), 10);   // the second
-  const int margin = kWidth / 20;
+  const Rect close = AdvertPanel::CloseControl({kWidth, kHeight});
+  const int closeBottom = kHeight - static_cast<int>(close.y + close.height);
+  EXPECT_EQ(WhiteIn(static_cast<int>(close.x), kWidth, closeBottom, kHeight), 0);
+  const int margin = static_cast<int>(AdvertPanel::TitleBox({kWidth, kHeight}).x);
   EXPECT_EQ(WhiteIn(0, margin, 0, kHeight) + WhiteIn(kWidth - margin, kWidth, 0, kHeight), 0);
-  EXPECT_TRUE(Near(Pixel(kWidth / 2, 30), Color::Blue()));
-  EXPECT_FALSE(Near(Pixel(kWidth / 2, 70), Color::Blue()));
+  // The lowest title row is above the picture's top row.
+  int lowestTitle = kHeight;
+  for (int y = 0; y < kHeight && lowestTitle == kHeight; ++y)
+    if (WhiteIn(0, kWidth, y, y + 1) > 0) lowestTitle = y;
+  const int pictureTop = TopRow([](Color c) { return Near(c, Color::Blue()); });
+  ASSERT_GE(pictureTop, 0);
+  EXPECT_LT(pictureTop, lowestTitle);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "engine/input/InputSystem.h"
 #include "engine/locale/LocalizedStrings.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLabel.h"
@@ -114,6 +116,61 @@ TEST_F(LocalizedLabel, KeepsTheTextAfterTheEntryThroughLocaleChanges) {
   EXPECT_EQ(contador->Text(), "Pausa 1/5");
   contador->SetLocalization("TablaHud", "Pausa", " 2/5");
   EXPECT_EQ(contador->Text(), "Pausa 2/5");
+}
+
+// A prompt names the control of the device the player is using, and switches as input arrives
+// from another device, fed through the input state as the platform feeds it.
+TEST_F(LocalizedLabel, APromptNamesTheControlOfTheDeviceInUse) {
+  std::ofstream(folder / "Controls.csv") << "key,en,es\n"
+                                            "Usar.Keyboard,Press E,Pulsa E\n"
+                                            "Usar.Gamepad,Press X,Pulsa X\n"
+                                            "Usar.Touch,Tap Use,Toca Usar\n";
+  std::ofstream(folder / "TablaHud.csv") << "key,en,es\nHablar,{Usar} to talk,{Usar} para hablar\n";
+  strings.Initialize(folder);
+  InputState& input = InstallInput(engine, {}).State();
+  ui->SetLocalizedStrings(&strings);
+  SceneNode& hud = MakeCanvas("Hud");
+  auto* prompt = MakeRect("ComoHablar", hud, {0, 0, 200, 40}).Add<TextLabel>();
+  prompt->SetLocalization("TablaHud", "Hablar");
+  EXPECT_EQ(prompt->Text(), "Press E to talk");
+
+  struct Case {
+    const char* input;
+    std::function<void()> feed;
+    const char* shown;
+  } cases[] = {
+      {"pad button", [&] { input.OnGamepadButtonDown(GamepadButton::South); }, "Press X to talk"},
+      {"finger",
+       [&] {
+         input.OnTouchBegan(1, {300, 300});
+       },
+       "Tap Use to talk"},
+      {"finger lifts",
+       [&] {
+         input.OnTouchEnded(1, {300, 300});
+       },
+       "Tap Use to talk"},
+      {"key", [&] { input.OnKeyDown(Key::W); }, "Press E to talk"},
+      {"stick", [&] { input.OnGamepadAxis(GamepadAxis::LeftStickX, 0.9f); }, "Press X to talk"},
+      {"mouse",
+       [&] {
+         input.OnMouseMoved({10, 10}, {4, 0});
+       },
+       "Press E to talk"},
+      {"second finger",
+       [&] {
+         input.OnTouchBegan(2, {300, 300});
+       },
+       "Tap Use to talk"},
+      {"Spanish", [&] { strings.SelectLocale(1); }, "Toca Usar para hablar"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    engine.System<InputSystem>().PrepareFrame(1.0f / 60.0f);
+    c.feed();
+    Frame();
+    EXPECT_EQ(prompt->Text(), c.shown);
+  }
 }
 
 }  // namespace

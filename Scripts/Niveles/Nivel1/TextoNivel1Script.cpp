@@ -67,6 +67,10 @@ void TextoNivel1Script::AlTerminarPagina() {
   }
 }
 
+void TextoNivel1Script::OnTick() {
+  if (PidioAvanzar()) Tocar();
+}
+
 void TextoNivel1Script::Tocar() {
   if (!TextoLeido) return;
   if (!CerrarSegunLaHistoria()) return;

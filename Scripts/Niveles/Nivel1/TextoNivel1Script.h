@@ -20,6 +20,8 @@ class TextoNivel1Script : public DialogoTipeado {
   TextoNivel1Script() : DialogoTipeado("TablaNivel1") {}
 
   void OnActivated() override;
+  // The keyboard's Space or Enter and the pad's south button press the panel's control too.
+  void OnTick() override;
   engine::TimedSequence TypeText();
   void Tocar();
   void LimpiarBurbujatexto();

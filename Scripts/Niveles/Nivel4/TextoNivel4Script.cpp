@@ -32,6 +32,10 @@ engine::TimedSequence TextoNivel4Script::TypeText() {
   Mostrar(FlechaCerrar);
 }
 
+void TextoNivel4Script::OnTick() {
+  if (PidioAvanzar()) Pulsar();
+}
+
 void TextoNivel4Script::Pulsar() {
   if (!TextoLeido) return;
   Node().SetActive(false);

@@ -17,6 +17,8 @@ class TextoNivel4Script : public DialogoTipeado {
   TextoNivel4Script() : DialogoTipeado("TablaNivel4") {}
 
   void OnBegin() override;
+  // The keyboard's Space or Enter and the pad's south button press the panel's control too.
+  void OnTick() override;
   engine::TimedSequence TypeText();
   void Pulsar();
 
