@@ -10,6 +10,9 @@
 namespace {
 // The high fallback spot: behind and this fraction of Distancia above the view's line.
 constexpr float kAlturaRespaldo = 0.6f;
+// The hero's chest, this fraction of the pivot's height below it.
+constexpr float kBajadaAlPecho = 0.35f;
+constexpr float kMiraDelanteDesdeArriba = 0.5f;
 // The last resort, straight above the head (the hero's back to a wall): this fraction of
 // Distancia up, looking down just ahead of him.
 constexpr float kAlturaEncima = 0.5f;
@@ -20,11 +23,18 @@ void CamaraTerceraPersonaScript::OnCreate() {
   if (!Objetivo) Objetivo = Node().Parent();
 }
 
+// Shown again (the hero comes back from a cut-scene) it takes its place at once, so the frame
+// that shows it does not show it where it was authored.
 void CamaraTerceraPersonaScript::OnActivated() {
   colocada_ = false;
+  Colocar();
 }
 
 void CamaraTerceraPersonaScript::OnLateTick() {
+  Colocar();
+}
+
+void CamaraTerceraPersonaScript::Colocar() {
   if (!Objetivo) return;
   const engine::Vec3 pivote = Objetivo->Position() + engine::Vec3{0.0f, AlturaPivote, 0.0f};
   const Lugar lugar = ElegirLugar(pivote);
@@ -36,15 +46,18 @@ void CamaraTerceraPersonaScript::OnLateTick() {
     distanciaActual_ += (lugar.libre - distanciaActual_) * paso;
   }
   Node().SetPosition(pivote + lugar.direccion * distanciaActual_);
-  if (lugar.desdeEncima) {
+  // From a fallback spot above the view's line the hero would drop out of the bottom of the
+  // view: look down on a point just ahead of his head instead.
+  if (lugar.mirarDelante > 0.0f) {
     engine::Vec3 delante = Node().Forward();
     delante.y = 0.0f;
-    Node().LookAt(pivote + engine::NormalizedOrZero(delante) * kMiraDelanteDesdeEncima);
+    Node().LookAt(pivote + engine::NormalizedOrZero(delante) * lugar.mirarDelante);
   }
 }
 
 CamaraTerceraPersonaScript::Lugar CamaraTerceraPersonaScript::ElegirLugar(
     engine::Vec3 pivote) const {
+  const engine::Vec3 pecho = pivote - engine::Vec3{0.0f, AlturaPivote * kBajadaAlPecho, 0.0f};
   const engine::Vec3 atras = -Node().Forward() * Distancia;
   const engine::Vec3 lado = Node().Right() * DesplazamientoLateral;
   const engine::Vec3 arriba = Node().Up() * (Distancia * kAlturaRespaldo);
@@ -54,8 +67,13 @@ CamaraTerceraPersonaScript::Lugar CamaraTerceraPersonaScript::ElegirLugar(
   for (const engine::Vec3& hacia : candidatos) {
     const float largo = std::sqrt(hacia.x * hacia.x + hacia.y * hacia.y + hacia.z * hacia.z);
     const engine::Vec3 direccion = hacia / largo;
-    const Lugar lugar{direccion, DistanciaLibre(pivote, direccion, largo),
-                      &hacia == &candidatos[3]};
+    // The hero's chest must show too, not only his head: the spot is as far as both casts go.
+    const float libre =
+        std::min(DistanciaLibre(pivote, direccion, largo), DistanciaLibre(pecho, direccion, largo));
+    const Lugar lugar{direccion, libre,
+                      &hacia == &candidatos[2]   ? kMiraDelanteDesdeArriba
+                      : &hacia == &candidatos[3] ? kMiraDelanteDesdeEncima
+                                                 : 0.0f};
     if (lugar.libre >= std::min(DistanciaMinima, largo)) return lugar;
     if (lugar.libre > mejor.libre) mejor = lugar;
   }

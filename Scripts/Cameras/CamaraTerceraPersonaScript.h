@@ -5,16 +5,17 @@
 // and InclinacionMaxima), shifted DesplazamientoLateral to the right, so that whoever the hero
 // faces is seen beside him, not behind him.
 //
-// The camera never looks through or sits inside walls: a sphere cast of RadioColision from the
-// pivot to that spot pulls it in front of whatever is in the way. When the shoulder spot is
-// blocked closer than DistanciaMinima (a doorway, a lever against a wall), it tries straight
-// behind the head, then from higher up, then straight above the head looking down just ahead of
-// the hero (his back to a wall), and takes the first that leaves room (the roomiest if none
-// does), so it does not end up in the hero's head. Pulling in is at
-// once; giving back distance eases in SuavizadoRetorno seconds (about two thirds of the way), so
-// the view does not jump when an obstacle slides by. The first frame it is placed at once, and
-// so after the hero is hidden and shown again. It runs after every OnTick, when the hero has
-// moved and turned.
+// The camera never looks through or sits inside walls: sphere casts of RadioColision from the
+// pivot and from the hero's chest towards that spot pull it in front of whatever is in the way.
+// When the shoulder spot is blocked closer than DistanciaMinima (a doorway, a lever against a
+// wall), it tries straight behind the head, then from higher up, then straight above the head
+// looking down just ahead of the hero (his back to a wall), and takes the first that leaves room
+// (the roomiest if none does), so it does not end up in the hero's head. Pulling in is at once;
+// giving back distance eases in SuavizadoRetorno seconds (about two thirds of the way), so the view
+// does not jump when an obstacle slides by. It takes its place at once whenever it goes live (the
+// scene starts, or the hero is shown again after a cut-scene), and then after every OnTick, when
+// the hero has moved and turned. From the high and the above-the-head spots it looks down on a
+// point just ahead of the hero's head, so that he stays in view.
 #pragma once
 
 #include "engine/core/GameScript.h"
@@ -54,8 +55,10 @@ class CamaraTerceraPersonaScript : public engine::GameScript {
   struct Lugar {
     engine::Vec3 direccion{0.0f};
     float libre = 0.0f;
-    bool desdeEncima = false;
+    float mirarDelante = 0.0f;  // > 0: look at this far ahead of the pivot
   };
+  // Puts the camera where it belongs this frame.
+  void Colocar();
   // Where the camera may go this frame, seen from the pivot.
   Lugar ElegirLugar(engine::Vec3 pivote) const;
 
