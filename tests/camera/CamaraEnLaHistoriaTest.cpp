@@ -19,6 +19,17 @@ namespace {
 
 constexpr int kCadaFotogramas = 10;
 
+// The people who talk to the hero in speech bubbles he sees in third person.
+const std::vector<Hablante> kHablantes = {
+    {"Nivel2", "BurbujaGranjeroTexto", {"Granjero", "GranjeroEnMision", "GranjeroMisionCompleta"}},
+    {"Nivel6", "BurbujaTextoFurro", {"Furro"}},
+    {"Nivel6", "BurbujaTextoWeyDurmiendo", {"EstudianteDormido"}, "WeyDurmiendo"},
+    {"Nivel7", "BurbujaTextoAlumnos", {"AlumnoLlave1"}, "Alumnos"},
+    {"Nivel7", "BurbujaTextoProfesora", {"ProfesoraModel"}, "Profesora"},
+    {"Nivel8", "BurbujaTextoTrader", {"Trader"}},
+    {"Nivel17", "BurbujaCarrito", {"Vendedor"}},
+};
+
 std::vector<std::filesystem::path> GuionesEn(const std::filesystem::path& carpeta) {
   std::vector<std::filesystem::path> guiones;
   for (const auto& entrada : std::filesystem::directory_iterator(carpeta))
@@ -68,7 +79,7 @@ TEST(CamaraEnLaHistoria, CadaEtapaMuestraAlHeroeSinMeterseEnNada) {
     MundoDePrueba mundo("content", datos);
     engine::Engine& motor = mundo.Motor();
     ASSERT_TRUE(motor.LoadSceneNow(motor.Scenes().BuildList().front()));
-    RevisionDeCamara revision(motor);
+    RevisionDeCamara revision(motor, kHablantes);
     const std::string error = JugarYRevisar(etapa, revision, mundo);
     ASSERT_EQ(error, "") << "stage " << etapa.filename().string();
     for (const std::string& h : revision.Hallazgos()) hallazgos.push_back(h);
@@ -83,7 +94,7 @@ TEST(CamaraEnLaHistoria, LosGuionesDeCadaNivelMuestranAlHeroeSinMeterseEnNada) {
     if (!std::filesystem::exists(carpeta)) continue;
     for (const auto& guion : GuionesEn(carpeta)) {
       MundoDePrueba mundo;
-      RevisionDeCamara revision(mundo.Motor());
+      RevisionDeCamara revision(mundo.Motor(), kHablantes);
       const std::string error = JugarYRevisar(guion, revision, mundo);
       EXPECT_EQ(error, "") << guion.string();
       for (const std::string& h : revision.Hallazgos()) hallazgos.push_back(h);

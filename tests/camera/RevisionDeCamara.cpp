@@ -18,6 +18,8 @@ namespace {
 constexpr engine::Vec2 kPantalla{1280.0f, 720.0f};
 // A camera closer than this to a solid surface shows its inside through the near plane.
 constexpr float kRadioCamara = 0.1f;
+// A standing person's head above the feet.
+constexpr float kAlturaCabeza = 1.55f;
 
 engine::Camera* CamaraVista(const engine::Engine& engine) {
   const auto orden = engine::Camera::DrawOrder(engine);
@@ -40,6 +42,20 @@ bool Invisible(const engine::SceneNode& nodo) {
   for (const engine::MeshRenderer* malla : mallas)
     if (malla->Enabled()) return false;
   return true;
+}
+
+// A node of the scene by name, active or not, depth first.
+const engine::SceneNode* Buscar(const engine::SceneNode& nodo, const std::string& nombre) {
+  if (nodo.Name() == nombre) return &nodo;
+  for (size_t i = 0; i < nodo.ChildCount(); ++i)
+    if (const engine::SceneNode* hallado = Buscar(*nodo.Child(i), nombre)) return hallado;
+  return nullptr;
+}
+
+const engine::SceneNode* Buscar(const engine::Engine& engine, const std::string& nombre) {
+  for (const auto& raiz : engine.SceneRoots())
+    if (const engine::SceneNode* hallado = Buscar(*raiz, nombre)) return hallado;
+  return nullptr;
 }
 
 float Largo(engine::Vec3 v) {
@@ -116,13 +132,56 @@ void RevisionDeCamara::Revisar(const std::string& etiqueta, uint64_t fotograma) 
           Donde(enPantalla));
       continue;
     }
-    const engine::Vec3 hacia = parte.punto - ojo;
-    const auto choque =
-        fisica->Raycast(ojo, engine::NormalizedOrZero(hacia), Largo(hacia), Solidos());
-    if (choque && choque->node && !EsDe(*choque->node, heroe->Node()))
+    if (const engine::SceneNode* tapa = Tapa(ojo, parte.punto, heroe->Node()))
       Anotar(etiqueta, fotograma,
-             escena + ": the hero's " + parte.nombre + " hidden by " + choque->node->Path(),
+             escena + ": the hero's " + parte.nombre + " hidden by " + tapa->Path(),
              " (camera at " + Punto(ojo) + ", hero at " + Punto(pies) + ")");
+  }
+  RevisarHablantes(etiqueta, fotograma, *camara, heroe->Node());
+}
+
+const engine::SceneNode* RevisionDeCamara::Tapa(engine::Vec3 desde, engine::Vec3 hasta,
+                                                const engine::SceneNode& visto) const {
+  auto* fisica = engine_.FindSystem<engine::PhysicsWorld>();
+  const engine::Vec3 hacia = hasta - desde;
+  const auto choque =
+      fisica->Raycast(desde, engine::NormalizedOrZero(hacia), Largo(hacia), Solidos());
+  if (!choque || !choque->node || EsDe(*choque->node, visto)) return nullptr;
+  return choque->node.Get();
+}
+
+void RevisionDeCamara::RevisarHablantes(const std::string& etiqueta, uint64_t fotograma,
+                                        const engine::Camera& camara,
+                                        const engine::SceneNode& heroe) {
+  const std::string& escena = engine_.Scenes().ActiveName();
+  for (const Hablante& h : hablantes_) {
+    if (h.escena != escena) continue;
+    const engine::SceneNode* burbuja = Buscar(engine_, h.burbuja);
+    if (!burbuja || !burbuja->ActiveInHierarchy()) continue;
+    const engine::SceneNode* persona = nullptr;
+    for (const std::string& nombre : h.persona)
+      if ((persona = Buscar(engine_, nombre))) break;
+    const std::string quien = h.burbuja + "'s speaker ";
+    if (!persona) {
+      Anotar(etiqueta, fotograma, escena + ": " + quien + "not found");
+      continue;
+    }
+    const engine::Vec3 cabeza = persona->Position() + engine::Vec3{0.0f, kAlturaCabeza, 0.0f};
+    const engine::Vec3 enPantalla = camara.WorldToScreenPoint(cabeza, kPantalla);
+    if (enPantalla.z < camara.nearClip || enPantalla.x < 0.0f || enPantalla.x > kPantalla.x ||
+        enPantalla.y < 0.0f || enPantalla.y > kPantalla.y) {
+      Anotar(etiqueta, fotograma, escena + ": " + quien + persona->Path() + " out of the view",
+             Donde(enPantalla));
+      continue;
+    }
+    const engine::SceneNode* tapa = Tapa(camara.Node().Position(), cabeza, *persona);
+    // The box the hero talks to stands in front of the speaker and is his.
+    if (!tapa || tapa->Name() == h.caja) continue;
+    Anotar(etiqueta, fotograma,
+           escena + ": " + quien + persona->Path() + " hidden by " +
+               (EsDe(*tapa, heroe) ? std::string("the hero") : tapa->Path()),
+           " (camera at " + Punto(camara.Node().Position()) + ", speaker at " +
+               Punto(persona->Position()) + ")");
   }
 }
 
