@@ -263,7 +263,8 @@ void GameManager::AjustarBrillo(float valor) {
 
 void GameManager::ActualizarSensibilidad(float Sensibilidad) {
   if (PlayerBasicoScript::playerBasicoScript)
-    PlayerBasicoScript::playerBasicoScript->lookSpeed = Sensibilidad * kFactorSensibilidad;
+    PlayerBasicoScript::playerBasicoScript->AplicarVelocidadDeMirada(Sensibilidad *
+                                                                     kFactorSensibilidad);
 }
 
 // --- language

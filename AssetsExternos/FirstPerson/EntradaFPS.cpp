@@ -37,9 +37,11 @@ engine::Vec2 EntradaFPS::Mirada(const engine::Engine& engine) {
   engine::Vec2 mirada{estado->GetAxis("Mouse X"), estado->GetAxis("Mouse Y")};
   if (const auto* ui = engine.FindSystem<engine::UiSystem>()) {
     const float mitad = ui->ScreenSize().x / 2.0f;
+    // A finger's landing is not a drag: it turns the view from the frame after.
     for (const engine::Touch& toque : estado->Touches())
       if (toque.position.x > mitad) {
-        mirada += toque.deltaPosition * kEscalaArrastre;
+        if (toque.phase != engine::TouchPhase::Began)
+          mirada += toque.deltaPosition * kEscalaArrastre;
         break;
       }
   }

@@ -3,7 +3,8 @@
 //   movement  the "Horizontal" / "Vertical" axes (keys, left stick), or the HUD joystick while
 //             a finger tilts it further than the axes go
 //   look      the "Mouse X" / "Mouse Y" axes (mouse, right stick) plus a finger dragged on the
-//             right half of the screen, at the same 0.1 per pixel as the mouse
+//             right half of the screen from the frame after it lands, at the same 0.1 per
+//             pixel as the mouse
 //   running   Left Shift held, or the HUD run button switched on
 //   firing    "Fire1" (mouse left, pad right trigger); while a finger is on the screen the left
 //             mouse button is that finger (on the joystick, dragging the view), so then only the

@@ -1,31 +1,95 @@
 #include "Scripts/Cameras/CamaraTerceraPersonaScript.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/ClassBuilder.h"
+#include "engine/math/VectorMath.h"
 #include "engine/physics/PhysicsWorld.h"
+
+namespace {
+// The high fallback spot: behind and this fraction of Distancia above the view's line.
+constexpr float kAlturaRespaldo = 0.6f;
+// The hero's chest, this fraction of the pivot's height below it.
+constexpr float kBajadaAlPecho = 0.35f;
+constexpr float kMiraDelanteDesdeArriba = 0.5f;
+// The last resort, straight above the head (the hero's back to a wall): this fraction of
+// Distancia up, looking down just ahead of him.
+constexpr float kAlturaEncima = 0.5f;
+constexpr float kMiraDelanteDesdeEncima = 0.5f;
+}  // namespace
 
 void CamaraTerceraPersonaScript::OnCreate() {
   if (!Objetivo) Objetivo = Node().Parent();
 }
 
-void CamaraTerceraPersonaScript::OnLateTick() {
-  if (!Objetivo) return;
-  const engine::Vec3 pivote = Objetivo->Position() + engine::Vec3{0.0f, AlturaPivote, 0.0f};
-  const engine::Vec3 haciaAtras = -Node().Forward();
-  Node().SetPosition(pivote + haciaAtras * DistanciaLibre(pivote, haciaAtras));
+// Shown again (the hero comes back from a cut-scene) it takes its place at once, so the frame
+// that shows it does not show it where it was authored.
+void CamaraTerceraPersonaScript::OnActivated() {
+  colocada_ = false;
+  Colocar();
 }
 
-float CamaraTerceraPersonaScript::DistanciaLibre(engine::Vec3 pivote,
-                                                 engine::Vec3 haciaAtras) const {
+void CamaraTerceraPersonaScript::OnLateTick() {
+  Colocar();
+}
+
+void CamaraTerceraPersonaScript::Colocar() {
+  if (!Objetivo) return;
+  const engine::Vec3 pivote = Objetivo->Position() + engine::Vec3{0.0f, AlturaPivote, 0.0f};
+  const Lugar lugar = ElegirLugar(pivote);
+  if (!colocada_ || lugar.libre < distanciaActual_ || SuavizadoRetorno <= 0.0f) {
+    distanciaActual_ = lugar.libre;
+    colocada_ = true;
+  } else {
+    const float paso = 1.0f - std::exp(-Time().DeltaTime() / SuavizadoRetorno);
+    distanciaActual_ += (lugar.libre - distanciaActual_) * paso;
+  }
+  Node().SetPosition(pivote + lugar.direccion * distanciaActual_);
+  // From a fallback spot above the view's line the hero would drop out of the bottom of the
+  // view: look down on a point just ahead of his head instead.
+  if (lugar.mirarDelante > 0.0f) {
+    engine::Vec3 delante = Node().Forward();
+    delante.y = 0.0f;
+    Node().LookAt(pivote + engine::NormalizedOrZero(delante) * lugar.mirarDelante);
+  }
+}
+
+CamaraTerceraPersonaScript::Lugar CamaraTerceraPersonaScript::ElegirLugar(
+    engine::Vec3 pivote) const {
+  const engine::Vec3 pecho = pivote - engine::Vec3{0.0f, AlturaPivote * kBajadaAlPecho, 0.0f};
+  const engine::Vec3 atras = -Node().Forward() * Distancia;
+  const engine::Vec3 lado = Node().Right() * DesplazamientoLateral;
+  const engine::Vec3 arriba = Node().Up() * (Distancia * kAlturaRespaldo);
+  const engine::Vec3 encima{0.0f, Distancia * kAlturaEncima, 0.0f};
+  const engine::Vec3 candidatos[] = {atras + lado, atras, atras + arriba, encima};
+  Lugar mejor;
+  for (const engine::Vec3& hacia : candidatos) {
+    const float largo = std::sqrt(hacia.x * hacia.x + hacia.y * hacia.y + hacia.z * hacia.z);
+    const engine::Vec3 direccion = hacia / largo;
+    // The hero's chest must show too, not only his head: the spot is as far as both casts go.
+    const float libre =
+        std::min(DistanciaLibre(pivote, direccion, largo), DistanciaLibre(pecho, direccion, largo));
+    const Lugar lugar{direccion, libre,
+                      &hacia == &candidatos[2]   ? kMiraDelanteDesdeArriba
+                      : &hacia == &candidatos[3] ? kMiraDelanteDesdeEncima
+                                                 : 0.0f};
+    if (lugar.libre >= std::min(DistanciaMinima, largo)) return lugar;
+    if (lugar.libre > mejor.libre) mejor = lugar;
+  }
+  return mejor;
+}
+
+float CamaraTerceraPersonaScript::DistanciaLibre(engine::Vec3 pivote, engine::Vec3 direccion,
+                                                 float distancia) const {
   auto* fisica = GetEngine().FindSystem<engine::PhysicsWorld>();
-  if (!fisica) return Distancia;
+  if (!fisica) return distancia;
   engine::QueryOptions opciones;
   opciones.layers = CapasColision;
   opciones.includeTriggers = false;
   // The hero's own capsule contains the pivot, so the cast does not report it.
-  const auto choque = fisica->SphereCast(pivote, RadioColision, haciaAtras, Distancia, opciones);
-  if (!choque) return Distancia;
+  const auto choque = fisica->SphereCast(pivote, RadioColision, direccion, distancia, opciones);
+  if (!choque) return distancia;
   return std::max(0.0f, choque->distance);
 }
 
@@ -33,7 +97,13 @@ void CamaraTerceraPersonaScript::Describe(engine::ClassBuilder<CamaraTerceraPers
   c.Field("Objetivo", &CamaraTerceraPersonaScript::Objetivo)
       .Field("AlturaPivote", &CamaraTerceraPersonaScript::AlturaPivote)
       .Field("Distancia", &CamaraTerceraPersonaScript::Distancia)
+      .Field("DesplazamientoLateral", &CamaraTerceraPersonaScript::DesplazamientoLateral)
       .Field("RadioColision", &CamaraTerceraPersonaScript::RadioColision)
+      .Field("DistanciaMinima", &CamaraTerceraPersonaScript::DistanciaMinima)
+      .Field("InclinacionBase", &CamaraTerceraPersonaScript::InclinacionBase)
+      .Field("InclinacionMinima", &CamaraTerceraPersonaScript::InclinacionMinima)
+      .Field("InclinacionMaxima", &CamaraTerceraPersonaScript::InclinacionMaxima)
+      .Field("SuavizadoRetorno", &CamaraTerceraPersonaScript::SuavizadoRetorno)
       .Field("CapasColision", &CamaraTerceraPersonaScript::CapasColision);
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Scripts/Cameras/CamaraTerceraPersonaScript.h"
 #include "Scripts/Canvas/CanvasScript.h"
+#include "Scripts/Player/ArrastreMirada.h"
 #include "engine/audio/AudioEmitter.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/input/InputSystem.h"
@@ -58,23 +60,37 @@ void PlayerBasicoScript::OnTick() {
 
   isGrounded = _controller && _controller->IsGrounded();
   const engine::InputSystem* input = GetEngine().FindSystem<engine::InputSystem>();
+  // In the air the vertical step is taken at the mean of the frame's speeds, and a jump feels
+  // gravity from its first frame, so a jump peaks at jumpHeight at any frame rate and whichever
+  // control started it.
+  const float velocidadAntes = verticalVelocity;
+  bool despega = false;
   if (!isGrounded) {
     verticalVelocity -= gravity * dt;
   } else if (jumpRequested) {
     Jump();
     jumpRequested = false;
+    despega = true;
   } else if (input && input->State().GetButtonDown("Jump") &&
              GetEngine().FrameNumber() != fotogramaDescongelado) {
     Jump();
+    despega = true;
   } else {
     verticalVelocity = -gravity * dt;
     isJumping = false;
   }
 
   moveDirection.y = verticalVelocity;
-  if (_controller) _controller->Move(moveDirection * dt);
+  engine::Vec3 paso = moveDirection * dt;
+  if (despega) {
+    paso.y = (verticalVelocity - gravity * dt / 2.0f) * dt;
+    verticalVelocity -= gravity * dt;
+  } else if (!isGrounded) {
+    paso.y = (velocidadAntes + verticalVelocity) / 2.0f * dt;
+  }
+  if (_controller) _controller->Move(paso);
 
-  const engine::Vec2 arrastre = LeerArrastreDeMirada();
+  const engine::Vec2 arrastre = arrastreMirada_.DelFotograma(GetEngine());
   Mirar(arrastre);
   Mirar(arrastre);
 
@@ -99,27 +115,30 @@ engine::Vec3 PlayerBasicoScript::LeerDireccionDeMovimiento() const {
   return entrada / largo;
 }
 
-engine::Vec2 PlayerBasicoScript::LeerArrastreDeMirada() const {
-  const auto* input = GetEngine().FindSystem<engine::InputSystem>();
-  const auto* ui = GetEngine().FindSystem<engine::UiSystem>();
-  if (!input || !ui) return engine::Vec2{0.0f};
-  const float mitad = ui->ScreenSize().x / 2.0f;
-  const engine::InputState& estado = input->State();
-  for (const engine::Touch& toque : estado.Touches())
-    if (toque.position.x > mitad) return toque.deltaPosition;
-  if (!estado.Touches().empty()) return engine::Vec2{0.0f};
-  // A locked cursor is pinned and hidden: the mouse's motion alone turns the view.
-  if (estado.CursorLock() == engine::CursorLockMode::Locked) return estado.MouseMotion();
-  // Otherwise the mouse stands in for a finger: a drag with the left button on the right half.
-  if (estado.GetMouseButton(engine::MouseButton::Left) && estado.MousePosition().x > mitad)
-    return estado.MouseMotion();
-  return engine::Vec2{0.0f};
-}
-
 void PlayerBasicoScript::Mirar(engine::Vec2 arrastre) {
   Node().Rotate(engine::Vec3{0.0f, arrastre.x * lookSpeed, 0.0f});
-  cameraRotationX = std::clamp(cameraRotationX - arrastre.y * lookSpeed, -90.0f, 90.0f);
-  if (playerCamera) playerCamera->Node().SetLocalEulerAngles(engine::Vec3{cameraRotationX, 0, 0});
+  // A third-person camera looks down on the hero by its base tilt and keeps the pitch within
+  // the range in which it stays behind him, off the ground and out of his head.
+  float base = 0.0f;
+  float arriba = -90.0f;
+  float abajo = 90.0f;
+  if (const CamaraTerceraPersonaScript* camara = CamaraDeSeguimiento()) {
+    base = camara->InclinacionBase;
+    arriba = std::max(arriba, camara->InclinacionMinima - base);
+    abajo = std::min(abajo, camara->InclinacionMaxima - base);
+  }
+  cameraRotationX = std::clamp(cameraRotationX - arrastre.y * lookSpeed, arriba, abajo);
+  if (playerCamera)
+    playerCamera->Node().SetLocalEulerAngles(engine::Vec3{cameraRotationX + base, 0, 0});
+}
+
+const CamaraTerceraPersonaScript* PlayerBasicoScript::CamaraDeSeguimiento() const {
+  return playerCamera ? playerCamera->Node().Get<CamaraTerceraPersonaScript>() : nullptr;
+}
+
+void PlayerBasicoScript::AplicarVelocidadDeMirada(float velocidad) {
+  lookSpeedBackUp = velocidad;
+  if (!PlayerCongelado) lookSpeed = velocidad;
 }
 
 void PlayerBasicoScript::ActualizarCarrera() {

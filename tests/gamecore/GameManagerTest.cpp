@@ -242,8 +242,15 @@ TEST_F(Gestor, LaSensibilidadGuardadaLlegaAlJugadorEnTerceraPersona) {
   Iniciar("Nivel2");
   PlayerBasicoScript& jugador = *PlayerBasicoScript::playerBasicoScript;
   EXPECT_FLOAT_EQ(jugador.lookSpeed, 1.5f * 0.16f);
-  EXPECT_FLOAT_EQ(jugador.lookSpeedBackUp, 0.2f);  // the unfreeze copy keeps its scene value
+  // A talk freezes and unfreezes the hero: the view turns as fast after it as before.
+  jugador.CongelarPlayer();
+  jugador.DescongelarPlayer();
+  EXPECT_FLOAT_EQ(jugador.lookSpeed, 1.5f * 0.16f);
+  // A slider moved while frozen takes effect at the unfreezing, not during the talk.
+  jugador.CongelarPlayer();
   Gm().ActualizarSensibilidad(0.5f);
+  EXPECT_FLOAT_EQ(jugador.lookSpeed, 0.0f);
+  jugador.DescongelarPlayer();
   EXPECT_FLOAT_EQ(jugador.lookSpeed, 0.08f);
   // A scene without a third-person player is left alone.
   Iniciar("Nivel1");

@@ -1,6 +1,9 @@
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/math/Rotation.h"
+#include "engine/math/VectorMath.h"
 #include "engine/render/Camera.h"
 #include "tests/hero/DescongelaConEspacio.h"
 #include "tests/hero/HeroFixture.h"
@@ -118,20 +121,93 @@ TEST_F(PlayerTest, ALockedCursorTurnsTheViewByItsMotionAlone) {
   EXPECT_NEAR(hero->cameraRotationX, -4.0f, 1e-4f);
 }
 
-TEST_F(PlayerTest, PitchNeverPassesNinetyDegrees) {
+// The third-person camera's range (35° up to 60° down, with its 12° base tilt) holds the pitch,
+// well within ±90°.
+TEST_F(PlayerTest, PitchStaysInTheCamerasRange) {
   struct Case {
     const char* name;
     float dy;
-    float expectedPitch;
+    float expectedPitch;  // the look input's
+    float expectedView;   // the camera's own, base tilt included
   };
-  const Case cases[] = {{"dragging up", 500.0f, -90.0f}, {"dragging down", -500.0f, 90.0f}};
+  const Case cases[] = {{"dragging up", 200.0f, -47.0f, -35.0f},
+                        {"dragging down", -200.0f, 48.0f, 60.0f}};
   int finger = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Drag(finger++, {900.0f, 300.0f}, {0.0f, c.dy});
+    for (int i = 0; i < 2; ++i) Drag(finger++, {900.0f, 300.0f}, {0.0f, c.dy});
     EXPECT_FLOAT_EQ(hero->cameraRotationX, c.expectedPitch);
     EXPECT_NEAR(engine::ToEuler(hero->playerCamera->Node().LocalRotation()).x,
-                std::fmod(c.expectedPitch + 360.0f, 360.0f), 1e-2f);
+                std::fmod(c.expectedView + 360.0f, 360.0f), 1e-2f);
+  }
+}
+
+// The look input as each device feeds it: the frame a press lands brings the pointer's jump to
+// where it landed, which is not a drag; a flick larger than a frame's drag turns the view by that
+// largest drag (240 px, twice × 0.5°) rather than a whole turn, which would look like none.
+TEST_F(PlayerTest, EveryDeviceTurnsTheViewAlike) {
+  using Eventos = std::function<void(engine::InputState&)>;
+  struct Case {
+    const char* name;
+    std::vector<Eventos> frames;
+    float expectedTurn;
+  };
+  const auto mouseHeldAt = [](Vec2 at) {
+    return [at](engine::InputState& in) {
+      in.OnMouseMoved(at, {0, 0});
+      in.OnMouseButtonDown(engine::MouseButton::Left);
+    };
+  };
+  const auto mouseMove = [](Vec2 to, Vec2 motion) {
+    return [to, motion](engine::InputState& in) { in.OnMouseMoved(to, motion); };
+  };
+  const auto release = [](engine::InputState& in) {
+    in.OnMouseButtonUp(engine::MouseButton::Left);
+  };
+  const Case cases[] = {
+      {"a click landing where the pointer just arrived",
+       {[](engine::InputState& in) {
+          in.OnMouseMoved({900.0f, 700.0f}, {600.0f, 400.0f});
+          in.OnMouseButtonDown(engine::MouseButton::Left);
+        },
+        release},
+       0.0f},
+      {"a finger landing and sliding in its first frame",
+       {[](engine::InputState& in) {
+          in.OnTouchBegan(4, {900.0f, 300.0f});
+          in.OnTouchMoved(4, {960.0f, 300.0f});
+        },
+        [](engine::InputState& in) {
+          in.OnTouchEnded(4, {960.0f, 300.0f});
+        }},
+       0.0f},
+      {"a mouse drag", {mouseHeldAt({900, 300}), mouseMove({910, 300}, {10, 0}), release}, 10.0f},
+      {"one very large mouse move",
+       {mouseHeldAt({1200, 300}), mouseMove({75, 300}, {-1125, 0}), release},
+       -240.0f},
+      {"one very large finger flick",
+       {[](engine::InputState& in) {
+          in.OnTouchBegan(5, {1200.0f, 300.0f});
+        },
+        [](engine::InputState& in) {
+          in.OnTouchMoved(5, {75.0f, 300.0f});
+        },
+        [](engine::InputState& in) {
+          in.OnTouchEnded(5, {75.0f, 300.0f});
+        }},
+       -240.0f},
+      {"the right stick for a frame",
+       {[](engine::InputState& in) { in.OnGamepadAxis(engine::GamepadAxis::RightStickX, 1.0f); },
+        [](engine::InputState& in) { in.OnGamepadAxis(engine::GamepadAxis::RightStickX, 0.0f); }},
+       15.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const float yaw = Yaw();
+    const float pitch = hero->cameraRotationX;
+    for (const Eventos& frame : c.frames) Frame(frame);
+    EXPECT_NEAR(engine::DeltaAngle(yaw, Yaw()), engine::DeltaAngle(0.0f, c.expectedTurn), 1e-2f);
+    EXPECT_FLOAT_EQ(hero->cameraRotationX, pitch);
   }
 }
 
@@ -164,6 +240,30 @@ TEST_F(PlayerTest, KeyboardJumpOnlyFromTheGround) {
   Frame([](engine::InputState& in) { in.OnKeyDown(engine::Key::Space); });  // in the air
   EXPECT_FALSE(hero->jumpRequested);
   EXPECT_EQ(CountClones(*hero->actionAudioSource, "Salto"), 1);
+}
+
+// One jump, whatever the control: the HUD button and Space rise the scene's jump height.
+TEST_F(PlayerTest, TheHudButtonAndSpaceJumpAlike) {
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+  };
+  const Case cases[] = {
+      {"HUD button", [&] { hero->Saltar(); }},
+      {"Space", [&] { Frame([](engine::InputState& in) { in.OnKeyDown(engine::Key::Space); }); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const float ground = hero->Node().Position().y;
+    c.press();
+    Frame([](engine::InputState& in) { in.OnKeyUp(engine::Key::Space); });
+    float highest = ground;
+    for (int i = 0; i < 90; ++i) {
+      Frame();
+      highest = std::max(highest, hero->Node().Position().y);
+    }
+    EXPECT_NEAR(highest - ground, 1.0f, 0.01f);
+  }
 }
 
 // The Space press that reads a dialogue's last page unfreezes the hero; it is not also a jump.
@@ -204,8 +304,9 @@ TEST_F(PlayerTest, FrozenHeroFallsButDoesNotWalkLookOrJump) {
   EXPECT_FALSE(JumpSoundPlayed());
 }
 
-TEST_F(PlayerTest, UnfreezingRestoresTheSceneValuesNotTheSensitivity) {
-  hero->lookSpeed = 0.9f;  // as the sensitivity setting writes it
+// The look speed comes back as the sensitivity setting gave it, so a talk does not change it.
+TEST_F(PlayerTest, UnfreezingRestoresTheSceneValuesAndTheSensitivity) {
+  hero->AplicarVelocidadDeMirada(0.3f);
   hero->Node().SendMessage("CongelarPlayer");
   hero->Node().SendMessage("CongelarPlayer");  // twice is once
   EXPECT_TRUE(hero->PlayerCongelado);
@@ -214,7 +315,7 @@ TEST_F(PlayerTest, UnfreezingRestoresTheSceneValuesNotTheSensitivity) {
   EXPECT_FALSE(hero->PlayerCongelado);
   EXPECT_FLOAT_EQ(hero->Speed, 4.0f);
   EXPECT_FLOAT_EQ(hero->RunSpeed, 8.0f);
-  EXPECT_FLOAT_EQ(hero->lookSpeed, 0.5f);
+  EXPECT_FLOAT_EQ(hero->lookSpeed, 0.3f);
   EXPECT_FLOAT_EQ(hero->jumpHeight, 1.0f);
   EXPECT_FLOAT_EQ(hero->gravity, 20.0f);
   PushJoystick({0.0f, 1.0f});

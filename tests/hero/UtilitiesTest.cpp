@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Scripts/AnimatorCuller.h"
 #include "Scripts/Cameras/ParallaxScript.h"
 #include "Scripts/Canvas/FadeScript.h"
@@ -201,7 +203,8 @@ TEST_F(UtilitiesTest, FrameRateOverlayShowsTheSmoothedRateInABlackBox) {
 TEST_F(UtilitiesTest, FollowCameraStopsInFrontOfWalls) {
   engine::SceneNode& camera = Node("/Player/Camara");
   PlaceHero({0.0f, 0.1f, 3.0f});  // the wall is 7 units behind: free
-  EXPECT_NEAR(camera.Position().z, 0.0f, 1e-3f);
+  // 3 units back along a view tilted 12° down.
+  EXPECT_NEAR(camera.Position().z, 3.0f - 3.0f * std::cos(12.0f * 3.14159265f / 180.0f), 1e-3f);
   PlaceHero({0.0f, 0.1f, -2.0f});  // the wall's face is 1.75 behind the hero
   EXPECT_GT(camera.Position().z, -3.75f);
   EXPECT_LT(camera.Position().z, -2.0f);

@@ -102,12 +102,13 @@ void BurbujaTextoJefeMilitarNivel11::DescongelarPlayerManual() {
       if (auto* oido = jugador.Child(0)->Get<engine::AudioListener>()) oido->SetEnabled(true);
   }
   if (!PlayerActivo()) return;
-  // The level's own walking values, not the scene's backups.
+  // The level's own walking values, not the scene's backups; the look speed stays the one the
+  // sensitivity setting gives.
   PlayerBasicoScript& player = *PlayerBasicoScript::playerBasicoScript;
   player.jumpHeight = 1.0f;
   player.PlayerCongelado = false;
   player.Speed = 3.0f;
   player.RunSpeed = 6.0f;
-  player.lookSpeed = 0.08f;
+  player.lookSpeed = player.lookSpeedBackUp;
   player.gravity = 30.0f;
 }
