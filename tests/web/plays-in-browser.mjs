@@ -130,11 +130,21 @@ function bubbleShown(picture) {
 }
 
 // The current mission's dark banner at the top of the screen, which appears as the panel closes.
+// The objective banner at the top centre darkens what is behind it (which depends on the camera)
+// and carries a line of light text: most of its text band dark, with some light text pixels.
 function missionBannerShown(picture) {
-  const dark = ([r, g, b]) => r < 110 && g < 110 && b < 110 && Math.abs(r - b) < 30;
-  return [[560, 30], [1000, 30], [700, 60]].every(([x, y]) =>
-    dark(picture.at(Math.round((x * picture.width) / width), Math.round((y * picture.height) / height))),
-  );
+  let dark = 0, light = 0, total = 0;
+  for (let y = 30; y <= 56; y += 2)
+    for (let x = 600; x <= 980; x += 2) {
+      const [r, g, b] = picture.at(
+        Math.round((x * picture.width) / width),
+        Math.round((y * picture.height) / height),
+      );
+      ++total;
+      if (Math.max(r, g, b) < 150) ++dark;
+      if (Math.min(r, g, b) >= 195) ++light;
+    }
+  return dark >= 0.7 * total && light >= 20;
 }
 
 function distinctColours(picture) {
