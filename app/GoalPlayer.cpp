@@ -29,8 +29,10 @@ constexpr float kCornerReached = 0.3f;
 constexpr float kWalkCone = 40.0f;
 // A flying machine steers while its goal is more than this many degrees off its nose.
 constexpr float kFlyAim = 6.0f;
-// How far up or down a walking view may look.
-constexpr float kWalkTilt = 30.0f;
+// How far down or up a walking view may look: a walking player looks ahead and a little down,
+// which keeps the hero and the way in view; a view tipped higher is brought down to this.
+constexpr float kWalkTiltDown = 30.0f;
+constexpr float kWalkTiltUp = 5.0f;
 // The most a player moves the mouse in a frame, in pixels.
 constexpr float kMaxMotion = 60.0f;
 // A route is planned again this often, and when the hero stalls for this long.
@@ -298,7 +300,7 @@ bool GoalPlayer::StepWalk() {
   const float error = AngleBetween(Yaw(way), Yaw(view->Forward()));
   // A view tipped far up or down (a cut-scene left it so) is brought back level enough to walk.
   const float elevation = Elevation(view->Forward());
-  Turn(*view, error, std::clamp(elevation, -kWalkTilt, kWalkTilt) - elevation);
+  Turn(*view, error, std::clamp(elevation, -kWalkTiltDown, kWalkTiltUp) - elevation);
   Hold(engine::Key::W, std::abs(error) < kWalkCone);
   Hold(engine::Key::LeftShift, goal_->kind == PlayCommandKind::Run);
   return true;

@@ -117,15 +117,18 @@ void RevisionDeCamara::Revisar(const std::string& etiqueta, uint64_t fotograma) 
   const engine::CapsuleMover* capsula = heroe->_controller.Get();
   const float alto = capsula ? capsula->Height() : 1.8f;
   const engine::Vec3 pies = heroe->Node().Position();
+  // The chest may sit a little under the bottom edge when the camera has pulled in close: the
+  // head and shoulders above it still show the hero.
   const struct {
     const char* nombre;
     engine::Vec3 punto;
-  } partes[] = {{"head", pies + engine::Vec3{0.0f, alto * 0.9f, 0.0f}},
-                {"chest", pies + engine::Vec3{0.0f, alto * 0.65f, 0.0f}}};
+    float margenAbajo;
+  } partes[] = {{"head", pies + engine::Vec3{0.0f, alto * 0.9f, 0.0f}, 0.0f},
+                {"chest", pies + engine::Vec3{0.0f, alto * 0.65f, 0.0f}, kPantalla.y * 0.05f}};
   for (const auto& parte : partes) {
     const engine::Vec3 enPantalla = camara->WorldToScreenPoint(parte.punto, kPantalla);
     if (enPantalla.z < camara->nearClip || enPantalla.x < 0.0f || enPantalla.x > kPantalla.x ||
-        enPantalla.y < 0.0f || enPantalla.y > kPantalla.y) {
+        enPantalla.y < -parte.margenAbajo || enPantalla.y > kPantalla.y) {
       Anotar(
           etiqueta, fotograma,
           escena + ": the hero's " + parte.nombre + " out of the view of " + camara->Node().Path(),
