@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -19,6 +20,9 @@ struct AppOptions {
   uint64_t seed = 0x5eed;
   bool diagnostics = false;
   uint64_t frames = 0;  // headless: stop after this many frames (0: no limit)
+  // The screen's safe area as insets in pixels (left, top, right, bottom), as a phone with a
+  // notch or rounded corners reports it; empty: the whole screen is safe.
+  std::vector<float> safeArea;
 };
 
 }  // namespace app

@@ -9,6 +9,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
+#if GAME_HAS_UI
+#include "engine/ui/UiSystem.h"
+#endif
+
 #if GAME_HAS_PLATFORM
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -58,6 +62,15 @@ void GameApp::ConfigureLog() const {
       (options_.logFile.empty() ? options_.dataDir / "game.log" : options_.logFile).string();
   log.diagnostics = options_.diagnostics;
   engine::log::Configure(log);
+}
+
+void GameApp::ApplySafeArea() {
+#if GAME_HAS_UI
+  if (options_.safeArea.size() != 4) return;
+  if (auto* ui = engine_->FindSystem<engine::UiSystem>())
+    ui->SetSafeAreaInsets(
+        {options_.safeArea[0], options_.safeArea[1], options_.safeArea[2], options_.safeArea[3]});
+#endif
 }
 
 bool GameApp::LoadFirstScene() {
@@ -204,6 +217,7 @@ int GameApp::Run() {
     bool silent = options_.headless || !options_.playScript.empty() || !DisplayAvailable();
     for (const std::string& module : InstallEngineModules(*engine_, options_.dataDir, silent))
       modules += " " + module;
+    ApplySafeArea();
     engine::log::Info("content " + options_.contentRoot.string() + ", data " +
                       options_.dataDir.string() + ", modules:" + modules);
     bool isDemo = false;

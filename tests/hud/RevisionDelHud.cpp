@@ -239,6 +239,21 @@ void ControlesSinUso(const Vista& vista, std::vector<std::string>& faltas) {
   }
 }
 
+// What a graphic shows must stay inside the safe area: a text's lines, an image's rectangle
+// unless it covers the whole screen.
+void FueraDelAreaSegura(const Vista& vista, std::vector<std::string>& faltas) {
+  const Rect seguro = vista.ui.SafeArea();
+  if (seguro == Rect{0, 0, vista.pantalla.x, vista.pantalla.y}) return;
+  const float holgura = 0.5f;
+  for (const Pieza& pieza : vista.piezas) {
+    const bool fondo = pieza.item->image &&
+                       Dentro({0, 0, vista.pantalla.x, vista.pantalla.y}, pieza.ocupa, holgura);
+    if (fondo || Dentro(pieza.ocupa, seguro, holgura)) continue;
+    faltas.push_back("outside the safe area " + Rectangulo(seguro) + ": " + Ruta(*pieza.item) +
+                     " " + Rectangulo(pieza.ocupa));
+  }
+}
+
 }  // namespace
 
 RevisionDelHud::RevisionDelHud(engine::Engine& motor)
@@ -249,14 +264,17 @@ RevisionDelHud::~RevisionDelHud() = default;
 std::vector<std::string> RevisionDelHud::EnCadaForma() const {
   auto& ui = motor_.System<engine::UiSystem>();
   const Vec2 antes = ui.ScreenSize();
+  const engine::ScreenInsets seguroAntes = ui.SafeAreaInsets();
   std::vector<std::string> faltas;
   for (const FormaDePantalla& forma : FormasDePantalla()) {
     ui.SetScreenSize(forma.pixeles);
+    ui.SetSafeAreaInsets(forma.seguro);
     ui.UpdateLayout();
     for (const std::string& falta : Revisar())
       faltas.push_back(std::string(forma.nombre) + ": " + falta);
   }
   ui.SetScreenSize(antes);
+  ui.SetSafeAreaInsets(seguroAntes);
   ui.UpdateLayout();
   return faltas;
 }
@@ -269,5 +287,6 @@ std::vector<std::string> RevisionDelHud::Revisar() const {
   ControlesTapados(vista, faltas);
   ListasFueraDePantalla(vista, faltas);
   ControlesSinUso(vista, faltas);
+  FueraDelAreaSegura(vista, faltas);
   return faltas;
 }

@@ -12,7 +12,9 @@
 // - a dropdown whose open list would leave the screen;
 // - texts of different panels drawn over each other;
 // - the on-screen controls (joystick, jump, run, use) shown while the hero cannot move (a
-//   cut-scene hides him, a talk or panel freezes him) or under a full-screen panel.
+//   cut-scene hides him, a talk or panel freezes him) or under a full-screen panel;
+// - on a screen with a safe area (a phone's notch, its rounded corners), a graphic outside it,
+//   unless it covers the whole screen (a backdrop or a dimmer).
 #pragma once
 
 #include <memory>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "engine/math/Types.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 class Engine;
@@ -29,13 +32,19 @@ class HudTextMeter;
 struct FormaDePantalla {
   const char* nombre;
   engine::Vec2 pixeles;
+  engine::ScreenInsets seguro{};  // what a notch and rounded corners take from each edge
 };
 
-// A laptop's window, a phone held sideways and a tablet.
+// A laptop's window, a phone held sideways (without and with a notch on its left, rounded
+// corners and a home bar) and a tablet.
 inline const std::vector<FormaDePantalla>& FormasDePantalla() {
-  static const std::vector<FormaDePantalla> formas = {{"1280x720", {1280, 720}},
-                                                      {"phone 2400x1080", {2400, 1080}},
-                                                      {"tablet 2048x1536", {2048, 1536}}};
+  static const std::vector<FormaDePantalla> formas = {
+      {"1280x720", {1280, 720}},
+      {"phone 2400x1080", {2400, 1080}},
+      {"phone 2400x1080 with a notch",
+       {2400, 1080},
+       {.left = 130, .top = 0, .right = 60, .bottom = 40}},
+      {"tablet 2048x1536", {2048, 1536}}};
   return formas;
 }
 
