@@ -117,7 +117,27 @@ void CanvasScript::CambiarSensibilidad(float valor) {
     GameManager::gameManager->ActualizarSensibilidad(SliderSensibilidad->Value());
 }
 
+bool CanvasScript::ControlesEstorban() const {
+  if (GameManager::gameManager && GameManager::gameManager->JuegoPausado) return true;
+  if (PlayerBasicoScript* tercera = PlayerBasicoScript::playerBasicoScript.Get())
+    return tercera->IsLive() && tercera->PlayerCongelado;
+  if (FPSController* primera = FPSController::fPSController.Get())
+    return primera->IsLive() && primera->PlayerCongelado;
+  return false;
+}
+
+void CanvasScript::OnLateTick() {
+  const bool estorban = ControlesEstorban();
+  if (estorban && ControlesActivos()) {
+    DesactivarControles();
+    ocultosPorEstorbar_ = true;
+  } else if (!estorban && ocultosPorEstorbar_) {
+    ActivarControles();
+  }
+}
+
 void CanvasScript::DesactivarControles() {
+  ocultosPorEstorbar_ = false;
   if (PanelControles) PanelControles->SetActive(false);
   if (BackgroundJosytick) BackgroundJosytick->SetEnabled(false);
   if (HandleJosytick) HandleJosytick->SetEnabled(false);
@@ -128,6 +148,7 @@ bool CanvasScript::ControlesActivos() const {
 }
 
 void CanvasScript::ActivarControles() {
+  ocultosPorEstorbar_ = false;
   if (PanelControles) PanelControles->SetActive(true);
   if (BackgroundJosytick) BackgroundJosytick->SetEnabled(true);
   if (HandleJosytick) HandleJosytick->SetEnabled(true);

@@ -46,6 +46,10 @@ class CanvasScript : public engine::GameScript {
 
   void OnCreate() override;
   void OnBegin() override;
+  // The on-screen controls step aside while they would do nothing: the game paused (its menu
+  // and settings cover the screen) or the hero frozen by a talk or a panel. They come back when
+  // that ends, unless a script hid them meanwhile.
+  void OnLateTick() override;
 
   void Saltar();
   void Correr();
@@ -77,6 +81,9 @@ class CanvasScript : public engine::GameScript {
   static void Describe(engine::ClassBuilder<CanvasScript>& c);
 
  private:
+  bool ControlesEstorban() const;
+
   static bool IntroVista;
   bool Corriendo = false;
+  bool ocultosPorEstorbar_ = false;  // the controls were hidden by OnLateTick, not by a script
 };

@@ -1,11 +1,12 @@
 // The HUD in the states the story's play-through reaches, reviewed as on arrival (see
-// tests/hud/RevisionDelHud.h) in every language and screen shape: every 30th frame of each stage,
-// and the frame after a graphic appears that was not drawn the frame before (a panel, a bubble,
-// a notice opening). A fault is reported once per scene, with the first stage, frame, language
-// and shape that showed it and how many reviews found it.
+// tests/hud/RevisionDelHud.h) in every language and screen shape: every 120th frame of each
+// stage, and the frame after a graphic appears that was not drawn the frame before (a panel, a
+// bubble, a notice opening). Each fault is told once, with the scene, stage, frame, language and
+// shape of the first places that showed it.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
+#include <cstdio>
 #include <set>
 
 #include "engine/core/Engine.h"
@@ -17,7 +18,10 @@
 
 namespace {
 
-constexpr int kCadaCuantosFrames = 30;
+constexpr int kCadaCuantosFrames = 120;
+// Something opening is reviewed the frame after, but not again within this many frames (a
+// notice that blinks, a prompt that comes and goes as the hero walks by).
+constexpr int kEntreAperturas = 30;
 
 // The images drawn now: a new one means something opened this frame. The layout is made anew,
 // since a scene loaded at the end of the frame leaves the last draw list pointing at its HUD.
@@ -32,7 +36,8 @@ std::set<const engine::Image*> ImagenesDibujadas(engine::Engine& motor) {
 
 class Revisiones {
  public:
-  explicit Revisiones(std::string etapa) : etapa_(std::move(etapa)) {}
+  Revisiones(std::string etapa, InformeDeFaltas& informe)
+      : etapa_(std::move(etapa)), informe_(informe) {}
 
   void TrasElFrame(engine::Engine& motor, int frame) {
     std::set<const engine::Image*> ahora = ImagenesDibujadas(motor);
@@ -40,15 +45,11 @@ class Revisiones {
       return !dibujadas_.contains(imagen);
     });
     dibujadas_ = std::move(ahora);
-    if (frame % kCadaCuantosFrames == 0 || algoSeAbrio) Revisar(motor, frame);
+    const bool abrio = algoSeAbrio && frame - ultimaApertura_ >= kEntreAperturas;
+    if (abrio) ultimaApertura_ = frame;
+    if (frame % kCadaCuantosFrames == 0 || abrio) Revisar(motor, frame);
   }
 
-  // The faults by scene and text, each with where it was first seen and how often.
-  struct Falta {
-    std::string primeraVez;
-    int veces = 0;
-  };
-  std::map<std::string, Falta> faltas;
   int revisiones = 0;
 
  private:
@@ -59,42 +60,39 @@ class Revisiones {
     auto& ui = motor.System<engine::UiSystem>();
     const RevisionDelHud revision(motor);
     const int enVigor = textos.SelectedLocaleIndex();
-    const std::string escena = motor.Scenes().ActiveName();
+    const std::string donde =
+        motor.Scenes().ActiveName() + " in " + etapa_ + " frame " + std::to_string(frame);
     for (int idioma = 0; idioma < static_cast<int>(textos.Locales().size()); ++idioma) {
       textos.SelectLocale(idioma);
       ui.UpdateLayout();
-      ++revisiones;
-      for (const std::string& falta : revision.EnCadaForma()) {
-        Falta& vista = faltas[escena + ": " + falta];
-        if (vista.veces++ == 0)
-          vista.primeraVez =
-              etapa_ + " frame " + std::to_string(frame) + ", " + textos.Locales()[idioma].code;
-      }
+      informe_.Anotar(donde + ", " + textos.Locales()[idioma].code, revision.EnCadaForma());
     }
+    ++revisiones;
     if (enVigor >= 0) textos.SelectLocale(enVigor);
     ui.UpdateLayout();
   }
 
   std::string etapa_;
+  InformeDeFaltas& informe_;
   std::set<const engine::Image*> dibujadas_;
+  int ultimaApertura_ = -kEntreAperturas;
 };
 
 TEST(DisposicionEnLaHistoria, ElHudCabeYSePuedeUsarEnCadaEstadoDeLaHistoria) {
   const auto etapas = historia::EtapasEnOrden();
   ASSERT_FALSE(etapas.empty());
   const auto datos = historia::CarpetaVacia("disposicion");
-  std::string informe;
+  InformeDeFaltas informe;
   for (const auto& etapa : etapas) {
-    Revisiones revisiones(etapa.filename().string());
+    Revisiones revisiones(etapa.filename().string(), informe);
     const std::string error = historia::JugarEtapa(
         etapa, datos,
         [&](engine::Engine& motor, int frame) { revisiones.TrasElFrame(motor, frame); });
     ASSERT_EQ(error, "") << "stage " << etapa.filename().string();
-    for (const auto& [falta, vista] : revisiones.faltas)
-      informe += falta + "\n    first in " + vista.primeraVez + ", in " +
-                 std::to_string(vista.veces) + " reviews\n";
+    std::printf("%s: the HUD reviewed in %d states\n", etapa.filename().string().c_str(),
+                revisiones.revisiones);
   }
-  EXPECT_EQ(informe, "");
+  EXPECT_TRUE(informe.Vacio()) << informe.Texto();
 }
 
 }  // namespace

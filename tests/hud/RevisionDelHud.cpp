@@ -28,6 +28,8 @@ constexpr float kHolgura = 3.0f;
 // A graphic this much of the screen or more, drawn this opaque or more, is a full-screen panel.
 constexpr float kPantallaCompleta = 0.9f;
 constexpr float kOpacidadDePanel = 0.3f;
+// A control under a modal panel shows through what is drawn over it unless that is this opaque.
+constexpr float kOpacidadQueTapa = 0.8f;
 
 float Area(const Rect& r) {
   return std::max(r.width, 0.0f) * std::max(r.height, 0.0f);
@@ -92,6 +94,7 @@ struct Vista {
   float escala;  // pixels per unit of a 1280 x 720 screen, for tolerances
   std::vector<Pieza> piezas;
   const Pieza* panelSuperior = nullptr;
+  std::vector<Pieza> debajo;  // what the top-most full-screen panel covers
 };
 
 // The lines of a label laid out in its box as the renderer lays them (best fit included), in
@@ -132,6 +135,7 @@ Vista Mirar(engine::Engine& motor, const engine::HudTextMeter& medidor) {
   }
   for (size_t i = vista.piezas.size(); i-- > 0;)
     if (vista.piezas[i].esPanel) {
+      vista.debajo.assign(vista.piezas.begin(), vista.piezas.begin() + static_cast<long>(i));
       vista.piezas.erase(vista.piezas.begin(), vista.piezas.begin() + static_cast<long>(i));
       vista.panelSuperior = &vista.piezas.front();
       break;
@@ -204,6 +208,24 @@ void ListasFueraDePantalla(const Vista& vista, std::vector<std::string>& faltas)
     if (!Dentro(lista->ListPixelRect(), pantalla, 0.5f))
       faltas.push_back("dropdown list leaves the screen: " + Ruta(*pieza.item) + " " +
                        Rectangulo(lista->ListPixelRect()));
+  }
+}
+
+// A modal panel blocks the controls under it; they must not show through it either, or a player
+// takes them for live ones: what is drawn over each of them must add up to nearly opaque.
+void ControlesQueSeTransparentan(const Vista& vista, std::vector<std::string>& faltas) {
+  if (!vista.panelSuperior) return;
+  for (const Pieza& control : vista.debajo) {
+    if (!ControlDe(*control.item)) continue;
+    float transparencia = 1.0f;
+    for (const Pieza& encima : vista.piezas)
+      if (encima.item->image && Dentro(control.ocupa, encima.ocupa, 0.5f))
+        transparencia *= 1.0f - std::clamp(encima.item->image->color.a, 0.0f, 1.0f);
+    if (1.0f - transparencia < kOpacidadQueTapa)
+      faltas.push_back("control shows through the modal panel " + Ruta(*vista.panelSuperior->item) +
+                       ": " + Ruta(*control.item) + " (" +
+                       std::to_string(static_cast<int>(std::lround(100 * transparencia))) +
+                       "% shows)");
   }
 }
 
@@ -287,6 +309,33 @@ std::vector<std::string> RevisionDelHud::Revisar() const {
   ControlesTapados(vista, faltas);
   ListasFueraDePantalla(vista, faltas);
   ControlesSinUso(vista, faltas);
+  ControlesQueSeTransparentan(vista, faltas);
   FueraDelAreaSegura(vista, faltas);
   return faltas;
+}
+
+void InformeDeFaltas::Anotar(const std::string& donde, const std::vector<std::string>& faltas) {
+  for (const std::string& falta : faltas) {
+    const size_t dosPuntos = falta.find(": ");
+    const std::string forma = falta.substr(0, dosPuntos);
+    const std::string texto = falta.substr(dosPuntos + 2);
+    auto vista = std::find_if(faltas_.begin(), faltas_.end(),
+                              [&](const auto& f) { return f.first == texto; });
+    if (vista == faltas_.end()) vista = faltas_.insert(faltas_.end(), {texto, {}});
+    vista->second.push_back(donde + ", " + forma);
+  }
+}
+
+std::string InformeDeFaltas::Texto() const {
+  constexpr size_t kLugares = 3;
+  std::string texto;
+  for (const auto& [falta, lugares] : faltas_) {
+    texto += falta + "\n    in ";
+    for (size_t i = 0; i < std::min(lugares.size(), kLugares); ++i)
+      texto += (i ? "; " : "") + lugares[i];
+    if (lugares.size() > kLugares)
+      texto += " and " + std::to_string(lugares.size() - kLugares) + " more";
+    texto += "\n";
+  }
+  return texto;
 }

@@ -9,6 +9,8 @@
 // - a visible control that takes input (button, slider, dropdown, toggle, joystick) covered by
 //   another visible graphic drawn over it, unless that graphic is a modal meant to block it (a
 //   panel over the whole screen), or that does not get a press at its own centre;
+// - a control under a modal panel that shows through what is drawn over it (a dimmer or window
+//   too transparent), as a player would take it for a live one;
 // - a dropdown whose open list would leave the screen;
 // - texts of different panels drawn over each other;
 // - the on-screen controls (joystick, jump, run, use) shown while the hero cannot move (a
@@ -47,6 +49,19 @@ inline const std::vector<FormaDePantalla>& FormasDePantalla() {
       {"tablet 2048x1536", {2048, 1536}}};
   return formas;
 }
+
+// Faults found in many states, languages and shapes, each told once with where it was seen (the
+// first few places and how many in all), so that one fault does not fill pages.
+class InformeDeFaltas {
+ public:
+  // faltas as EnCadaForma gives them ("shape: fault"); donde names the state and language.
+  void Anotar(const std::string& donde, const std::vector<std::string>& faltas);
+  bool Vacio() const { return faltas_.empty(); }
+  std::string Texto() const;
+
+ private:
+  std::vector<std::pair<std::string, std::vector<std::string>>> faltas_;  // in order found
+};
 
 class RevisionDelHud {
  public:
