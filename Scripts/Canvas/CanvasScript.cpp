@@ -117,6 +117,12 @@ void CanvasScript::CambiarSensibilidad(float valor) {
     GameManager::gameManager->ActualizarSensibilidad(SliderSensibilidad->Value());
 }
 
+bool CanvasScript::VistaEnTerceraPersona() const {
+  const PlayerBasicoScript* tercera = PlayerBasicoScript::playerBasicoScript.Get();
+  const FPSController* primera = FPSController::fPSController.Get();
+  return tercera && tercera->IsLive() && !(primera && primera->IsLive());
+}
+
 bool CanvasScript::ControlesEstorban() const {
   if (GameManager::gameManager && GameManager::gameManager->JuegoPausado) return true;
   if (PlayerBasicoScript* tercera = PlayerBasicoScript::playerBasicoScript.Get())
@@ -128,6 +134,14 @@ bool CanvasScript::ControlesEstorban() const {
 
 void CanvasScript::OnLateTick() {
   const bool estorban = ControlesEstorban();
+  // A talk or a panel takes the screen: the expanded side-mission list folds away.
+  if (estorban && ExpandidoMisionesSecundarias && ExpandidoMisionesSecundarias->ActiveSelf())
+    GMMostrarMisionesSecundariaUp();
+  MostrarUnaListaDeMisionesSecundarias();
+  // The aiming dot marks where a first-person view aims; over a hero seen from behind it would
+  // sit on his head and mean nothing.
+  if (PuntoCentral && PuntoCentral->ActiveSelf() && VistaEnTerceraPersona())
+    PuntoCentral->SetActive(false);
   if (estorban && ControlesActivos()) {
     DesactivarControles();
     ocultosPorEstorbar_ = true;
@@ -136,11 +150,31 @@ void CanvasScript::OnLateTick() {
   }
 }
 
+// The expanded side-mission list carries its own header where the short bar's is: while it shows
+// the bar steps aside, and comes back when it closes.
+void CanvasScript::MostrarUnaListaDeMisionesSecundarias() {
+  if (!MiniMisionesSecundarias || !ExpandidoMisionesSecundarias) return;
+  const bool expandido = ExpandidoMisionesSecundarias->ActiveSelf();
+  if (expandido && MiniMisionesSecundarias->ActiveSelf()) {
+    MiniMisionesSecundarias->SetActive(false);
+    barraOcultaPorLaLista_ = true;
+  } else if (!expandido && barraOcultaPorLaLista_) {
+    MiniMisionesSecundarias->SetActive(true);
+    barraOcultaPorLaLista_ = false;
+  }
+}
+
 void CanvasScript::DesactivarControles() {
   ocultosPorEstorbar_ = false;
   if (PanelControles) PanelControles->SetActive(false);
   if (BackgroundJosytick) BackgroundJosytick->SetEnabled(false);
   if (HandleJosytick) HandleJosytick->SetEnabled(false);
+}
+
+void CanvasScript::MostrarBotonesDelHeroe(bool visibles) {
+  if (!PanelControles) return;
+  for (const char* boton : {"BotonSaltar", "BotonCorrer"})
+    if (engine::SceneNode* nodo = PanelControles->FindChild(boton)) nodo->SetActive(visibles);
 }
 
 bool CanvasScript::ControlesActivos() const {

@@ -5,6 +5,7 @@
 
 #include "AssetsExternos/FirstPerson/FPSController.h"
 #include "Scripts/Canvas/CanvasScript.h"
+#include "Scripts/Niveles/Nivel19/PlayerDronNivel19.h"
 #include "Scripts/Player/PlayerBasicoScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneNode.h"
@@ -84,6 +85,9 @@ struct Pieza {
   const UiDrawItem* item;
   Rect ocupa;  // what it covers: an image's rectangle, a text's laid-out lines
   bool esPanel = false;
+  // A screen-wide veil that takes no input (a fade, the brightness overlay): it tints what is
+  // under it for a moment or for good, and covers nothing.
+  bool esVelo = false;
 };
 
 // The draw list of this layout, with what each graphic covers; graphics under the top-most
@@ -131,6 +135,8 @@ Vista Mirar(engine::Engine& motor, const engine::HudTextMeter& medidor) {
                     item.image->color.a >= kOpacidadDePanel &&
                     Area(Interseccion(item.pixels, {0, 0, vista.pantalla.x, vista.pantalla.y})) >=
                         kPantallaCompleta * pantalla;
+    pieza.esVelo = item.image && !item.image->raycastTarget &&
+                   Dentro({0, 0, vista.pantalla.x, vista.pantalla.y}, item.pixels, 0.5f);
     vista.piezas.push_back(pieza);
   }
   for (size_t i = vista.piezas.size(); i-- > 0;)
@@ -187,7 +193,8 @@ void ControlesTapados(const Vista& vista, std::vector<std::string>& faltas) {
     const engine::SceneNode& nodo = control.item->image->Node();
     for (size_t j = i + 1; j < vista.piezas.size(); ++j) {
       const Pieza& encima = vista.piezas[j];
-      if (encima.esPanel || EsAncestro(nodo, GraficoDe(*encima.item)->Node())) continue;
+      if (encima.esPanel || encima.esVelo || EsAncestro(nodo, GraficoDe(*encima.item)->Node()))
+        continue;
       const Rect comun = Interseccion(control.ocupa, encima.ocupa);
       if (Area(comun) <= 0.02f * Area(control.ocupa)) continue;
       faltas.push_back("control covered: " + Ruta(*encima.item) + " over " + Ruta(*control.item));
@@ -239,12 +246,27 @@ bool ElHeroePuedeMoverse() {
   return true;
 }
 
+// The aiming dot means something only where a first-person view aims.
+void PuntoDeMiraSinSentido(const Vista& vista, std::vector<std::string>& faltas) {
+  CanvasScript* canvas = CanvasScript::canvasScript.Get();
+  const PlayerBasicoScript* tercera = PlayerBasicoScript::playerBasicoScript.Get();
+  const FPSController* primera = FPSController::fPSController.Get();
+  if (!canvas || !canvas->PuntoCentral || !tercera || !tercera->IsLive() ||
+      (primera && primera->IsLive()))
+    return;
+  for (const Pieza& pieza : vista.piezas)
+    if (pieza.item->image && &pieza.item->image->Node() == canvas->PuntoCentral.Get())
+      faltas.push_back("the aiming dot shows over a third-person view: " + Ruta(*pieza.item));
+}
+
 void ControlesSinUso(const Vista& vista, std::vector<std::string>& faltas) {
   CanvasScript* canvas = CanvasScript::canvasScript.Get();
   if (!canvas) return;
   const engine::SceneNode* panel = canvas->PanelControles.Get();
   const engine::OnScreenJoystick* joystick = canvas->JoystickPlayer.Get();
-  const bool puedeMoverse = ElHeroePuedeMoverse();
+  const PlayerDronNivel19* dron = PlayerDronNivel19::playerDronNivel19.Get();
+  const bool enVuelo = dron && dron->IsLive();
+  const bool puedeMoverse = enVuelo || ElHeroePuedeMoverse();
   for (const engine::UiDrawItem& item : vista.ui.DrawList()) {
     if (!item.image || !Visible(item)) continue;
     const engine::SceneNode& nodo = item.image->Node();
@@ -258,6 +280,8 @@ void ControlesSinUso(const Vista& vista, std::vector<std::string>& faltas) {
                        " under " + Ruta(*vista.panelSuperior->item));
     else if (!puedeMoverse)
       faltas.push_back("on-screen control shown while the hero cannot move: " + Ruta(item));
+    else if (enVuelo && (nodo.Name() == "BotonSaltar" || nodo.Name() == "BotonCorrer"))
+      faltas.push_back("jump or run shown while the joystick flies a drone: " + Ruta(item));
   }
 }
 
@@ -310,6 +334,7 @@ std::vector<std::string> RevisionDelHud::Revisar() const {
   ListasFueraDePantalla(vista, faltas);
   ControlesSinUso(vista, faltas);
   ControlesQueSeTransparentan(vista, faltas);
+  PuntoDeMiraSinSentido(vista, faltas);
   FueraDelAreaSegura(vista, faltas);
   return faltas;
 }

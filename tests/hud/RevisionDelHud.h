@@ -15,6 +15,7 @@
 // - texts of different panels drawn over each other;
 // - the on-screen controls (joystick, jump, run, use) shown while the hero cannot move (a
 //   cut-scene hides him, a talk or panel freezes him) or under a full-screen panel;
+// - the aiming dot shown over a third-person view (it sits on the hero's head there);
 // - on a screen with a safe area (a phone's notch, its rounded corners), a graphic outside it,
 //   unless it covers the whole screen (a backdrop or a dimmer).
 #pragma once
