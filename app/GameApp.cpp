@@ -67,9 +67,15 @@ void GameApp::ConfigureLog() const {
 void GameApp::ApplySafeArea() {
 #if GAME_HAS_UI
   if (options_.safeArea.size() != 4) return;
-  if (auto* ui = engine_->FindSystem<engine::UiSystem>())
-    ui->SetSafeAreaInsets(
-        {options_.safeArea[0], options_.safeArea[1], options_.safeArea[2], options_.safeArea[3]});
+  auto* ui = engine_->FindSystem<engine::UiSystem>();
+  if (!ui) return;
+  const engine::ScreenInsets insets{options_.safeArea[0], options_.safeArea[1],
+                                    options_.safeArea[2], options_.safeArea[3]};
+  ui->SetSafeAreaInsets(insets);
+  auto pixels = [](float v) { return std::to_string(static_cast<int>(v)); };
+  engine::log::Info("safe area: insets left " + pixels(insets.left) + ", top " +
+                    pixels(insets.top) + ", right " + pixels(insets.right) + ", bottom " +
+                    pixels(insets.bottom) + " pixels");
 #endif
 }
 
