@@ -164,8 +164,15 @@ void CanvasScript::MostrarUnaListaDeMisionesSecundarias() {
   }
 }
 
+// A first-person hero's fire and aim buttons are on-screen controls too.
+void CanvasScript::MostrarBotonesDeArma(bool visibles) {
+  for (const char* boton : {"BotonDisparar", "BotonApuntar"})
+    if (engine::SceneNode* nodo = GetEngine().FindNode(boton, true)) nodo->SetActive(visibles);
+}
+
 void CanvasScript::DesactivarControles() {
   ocultosPorEstorbar_ = false;
+  MostrarBotonesDeArma(false);
   if (PanelControles) PanelControles->SetActive(false);
   if (BackgroundJosytick) BackgroundJosytick->SetEnabled(false);
   if (HandleJosytick) HandleJosytick->SetEnabled(false);
@@ -183,6 +190,7 @@ bool CanvasScript::ControlesActivos() const {
 
 void CanvasScript::ActivarControles() {
   ocultosPorEstorbar_ = false;
+  MostrarBotonesDeArma(true);
   if (PanelControles) PanelControles->SetActive(true);
   if (BackgroundJosytick) BackgroundJosytick->SetEnabled(true);
   if (HandleJosytick) HandleJosytick->SetEnabled(true);
