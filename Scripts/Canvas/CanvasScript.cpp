@@ -124,7 +124,10 @@ bool CanvasScript::VistaEnTerceraPersona() const {
 }
 
 bool CanvasScript::ControlesEstorban() const {
-  if (GameManager::gameManager && GameManager::gameManager->JuegoPausado) return true;
+  return (GameManager::gameManager && GameManager::gameManager->JuegoPausado) || HeroeCongelado();
+}
+
+bool CanvasScript::HeroeCongelado() const {
   if (PlayerBasicoScript* tercera = PlayerBasicoScript::playerBasicoScript.Get())
     return tercera->IsLive() && tercera->PlayerCongelado;
   if (FPSController* primera = FPSController::fPSController.Get())
@@ -135,7 +138,8 @@ bool CanvasScript::ControlesEstorban() const {
 void CanvasScript::OnLateTick() {
   const bool estorban = ControlesEstorban();
   // A talk or a panel takes the screen: the expanded side-mission list folds away.
-  if (estorban && ExpandidoMisionesSecundarias && ExpandidoMisionesSecundarias->ActiveSelf())
+  if (HeroeCongelado() && ExpandidoMisionesSecundarias &&
+      ExpandidoMisionesSecundarias->ActiveSelf())
     GMMostrarMisionesSecundariaUp();
   MostrarUnaListaDeMisionesSecundarias();
   // The aiming dot marks where a first-person view aims; over a hero seen from behind it would

@@ -86,6 +86,7 @@ class CanvasScript : public engine::GameScript {
 
  private:
   bool ControlesEstorban() const;
+  bool HeroeCongelado() const;
   bool VistaEnTerceraPersona() const;
   void MostrarBotonesDeArma(bool visibles);
   void MostrarUnaListaDeMisionesSecundarias();
