@@ -40,6 +40,13 @@ class Revisiones {
       : etapa_(std::move(etapa)), informe_(informe) {}
 
   void TrasElFrame(engine::Engine& motor, int frame) {
+    // A scene loaded at the end of this frame is first drawn after its first frame has run.
+    const std::string escena = motor.Scenes().ActiveName();
+    if (escena != escena_) {
+      escena_ = escena;
+      dibujadas_.clear();
+      return;
+    }
     std::set<const engine::Image*> ahora = ImagenesDibujadas(motor);
     const bool algoSeAbrio = std::any_of(ahora.begin(), ahora.end(), [&](const auto* imagen) {
       return !dibujadas_.contains(imagen);
@@ -74,6 +81,7 @@ class Revisiones {
 
   std::string etapa_;
   InformeDeFaltas& informe_;
+  std::string escena_;
   std::set<const engine::Image*> dibujadas_;
   int ultimaApertura_ = -kEntreAperturas;
 };
