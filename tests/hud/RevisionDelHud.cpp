@@ -185,12 +185,27 @@ void TextosEncimados(const Vista& vista, std::vector<std::string>& faltas) {
   }
 }
 
+// A bare raycast image laid over the whole of a control, with no widget or content of its own,
+// is there to block it for a while (a level locks a row of buttons so): the control is
+// deliberately out of reach, not covered by mistake.
+bool LoBloquea(const Pieza& encima, const Pieza& control) {
+  const engine::Image* imagen = encima.item->image;
+  if (!imagen || !imagen->raycastTarget || imagen->Node().ChildCount() > 0) return false;
+  for (const auto& component : imagen->Node().Components())
+    if (dynamic_cast<engine::PointerHandler*>(component.get())) return false;
+  return Dentro(control.ocupa, encima.ocupa, 0.5f);
+}
+
 void ControlesTapados(const Vista& vista, std::vector<std::string>& faltas) {
   for (size_t i = 0; i < vista.piezas.size(); ++i) {
     const Pieza& control = vista.piezas[i];
     engine::PointerHandler* manejador = ControlDe(*control.item);
     if (!manejador || control.esPanel) continue;
     const engine::SceneNode& nodo = control.item->image->Node();
+    const bool bloqueado =
+        std::any_of(vista.piezas.begin() + static_cast<long>(i) + 1, vista.piezas.end(),
+                    [&](const Pieza& encima) { return LoBloquea(encima, control); });
+    if (bloqueado) continue;
     for (size_t j = i + 1; j < vista.piezas.size(); ++j) {
       const Pieza& encima = vista.piezas[j];
       if (encima.esPanel || encima.esVelo || EsAncestro(nodo, GraficoDe(*encima.item)->Node()))

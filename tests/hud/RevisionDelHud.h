@@ -8,7 +8,8 @@
 //   pixels) or the screen;
 // - a visible control that takes input (button, slider, dropdown, toggle, joystick) covered by
 //   another visible graphic drawn over it, unless that graphic is a modal meant to block it (a
-//   panel over the whole screen), or that does not get a press at its own centre;
+//   panel over the whole screen, or a bare blocker laid over the whole control), or that does
+//   not get a press at its own centre;
 // - a control under a modal panel that shows through what is drawn over it (a dimmer or window
 //   too transparent), as a player would take it for a live one;
 // - a dropdown whose open list would leave the screen;
