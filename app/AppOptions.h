@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -21,6 +22,9 @@ struct AppOptions {
   uint64_t frames = 0;                // headless: stop after this many frames (0: no limit)
   bool audio = false;                 // a replay's sound goes to the output device
   std::filesystem::path recordAudio;  // empty: none; else the WAV a replay's mix is recorded to
+  // The screen's safe area as insets in pixels (left, top, right, bottom), as a phone with a
+  // notch or rounded corners reports it; empty: the whole screen is safe.
+  std::vector<float> safeArea;
 };
 
 }  // namespace app

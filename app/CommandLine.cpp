@@ -37,6 +37,12 @@ CommandLine::CommandLine() : app_("Story game: plays the game's scenes, in a win
   app_.add_flag("--diagnostics", options_.diagnostics, "Write a diagnostic line every frame");
   app_.add_option("--frames", options_.frames, "Headless: stop after this many frames")
       ->check(CLI::PositiveNumber);
+  app_.add_option("--safe-area", options_.safeArea,
+                  "Safe-area insets in pixels, L,T,R,B: the HUD keeps what is anchored inside, "
+                  "as on a phone with a notch or rounded corners")
+      ->delimiter(',')
+      ->expected(4)
+      ->check(CLI::NonNegativeNumber);
 }
 
 void CommandLine::OnCommand(CLI::App* command, std::function<int()> action) {

@@ -11,6 +11,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
+#if GAME_HAS_UI
+#include "engine/ui/UiSystem.h"
+#endif
+
 #if GAME_HAS_PLATFORM
 #include "app/DesktopInputFeed.h"
 #include "engine/platform/DesktopPlatform.h"
@@ -63,6 +67,21 @@ void GameApp::ConfigureLog() const {
   log.crashReportPath = (file.parent_path() / "crash-report.txt").string();
   log.diagnostics = options_.diagnostics;
   engine::log::Configure(log);
+}
+
+void GameApp::ApplySafeArea() {
+#if GAME_HAS_UI
+  if (options_.safeArea.size() != 4) return;
+  auto* ui = engine_->FindSystem<engine::UiSystem>();
+  if (!ui) return;
+  const engine::ScreenInsets insets{options_.safeArea[0], options_.safeArea[1],
+                                    options_.safeArea[2], options_.safeArea[3]};
+  ui->SetSafeAreaInsets(insets);
+  auto pixels = [](float v) { return std::to_string(static_cast<int>(v)); };
+  engine::log::Info("safe area: insets left " + pixels(insets.left) + ", top " +
+                    pixels(insets.top) + ", right " + pixels(insets.right) + ", bottom " +
+                    pixels(insets.bottom) + " pixels");
+#endif
 }
 
 bool GameApp::LoadFirstScene() {
@@ -228,6 +247,7 @@ int GameApp::Run() {
       engine::log::Info(
           "the replay runs silent (--audio plays its sound, --record-audio FILE.wav "
           "records it)");
+    ApplySafeArea();
     engine::log::Info("content " + options_.contentRoot.string() + ", data " +
                       options_.dataDir.string() + ", modules:" + modules);
     bool isDemo = false;

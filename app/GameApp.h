@@ -47,6 +47,8 @@ class GameApp {
 
  private:
   void ConfigureLog() const;
+  // Hands the --safe-area insets to the HUD.
+  void ApplySafeArea();
   bool LoadFirstScene();
   // fixedFrameSeconds > 0: every frame is that long (a replay); otherwise real time.
   bool OpenWindow(double fixedFrameSeconds = 0.0);

@@ -117,10 +117,75 @@ void CanvasScript::CambiarSensibilidad(float valor) {
     GameManager::gameManager->ActualizarSensibilidad(SliderSensibilidad->Value());
 }
 
+bool CanvasScript::VistaEnTerceraPersona() const {
+  const PlayerBasicoScript* tercera = PlayerBasicoScript::playerBasicoScript.Get();
+  const FPSController* primera = FPSController::fPSController.Get();
+  return tercera && tercera->IsLive() && !(primera && primera->IsLive());
+}
+
+bool CanvasScript::ControlesEstorban() const {
+  return (GameManager::gameManager && GameManager::gameManager->JuegoPausado) || HeroeCongelado();
+}
+
+bool CanvasScript::HeroeCongelado() const {
+  if (PlayerBasicoScript* tercera = PlayerBasicoScript::playerBasicoScript.Get())
+    return tercera->IsLive() && tercera->PlayerCongelado;
+  if (FPSController* primera = FPSController::fPSController.Get())
+    return primera->IsLive() && primera->PlayerCongelado;
+  return false;
+}
+
+void CanvasScript::OnLateTick() {
+  const bool estorban = ControlesEstorban();
+  // A talk or a panel takes the screen: the expanded side-mission list folds away.
+  if (HeroeCongelado() && ExpandidoMisionesSecundarias &&
+      ExpandidoMisionesSecundarias->ActiveSelf())
+    GMMostrarMisionesSecundariaUp();
+  MostrarUnaListaDeMisionesSecundarias();
+  // The aiming dot marks where a first-person view aims; over a hero seen from behind it would
+  // sit on his head and mean nothing.
+  if (PuntoCentral && PuntoCentral->ActiveSelf() && VistaEnTerceraPersona())
+    PuntoCentral->SetActive(false);
+  if (estorban && ControlesActivos()) {
+    DesactivarControles();
+    ocultosPorEstorbar_ = true;
+  } else if (!estorban && ocultosPorEstorbar_) {
+    ActivarControles();
+  }
+}
+
+// The expanded side-mission list carries its own header where the short bar's is: while it shows
+// the bar steps aside, and comes back when it closes.
+void CanvasScript::MostrarUnaListaDeMisionesSecundarias() {
+  if (!MiniMisionesSecundarias || !ExpandidoMisionesSecundarias) return;
+  const bool expandido = ExpandidoMisionesSecundarias->ActiveSelf();
+  if (expandido && MiniMisionesSecundarias->ActiveSelf()) {
+    MiniMisionesSecundarias->SetActive(false);
+    barraOcultaPorLaLista_ = true;
+  } else if (!expandido && barraOcultaPorLaLista_) {
+    MiniMisionesSecundarias->SetActive(true);
+    barraOcultaPorLaLista_ = false;
+  }
+}
+
+// A first-person hero's fire and aim buttons are on-screen controls too.
+void CanvasScript::MostrarBotonesDeArma(bool visibles) {
+  for (const char* boton : {"BotonDisparar", "BotonApuntar"})
+    if (engine::SceneNode* nodo = GetEngine().FindNode(boton, true)) nodo->SetActive(visibles);
+}
+
 void CanvasScript::DesactivarControles() {
+  ocultosPorEstorbar_ = false;
+  MostrarBotonesDeArma(false);
   if (PanelControles) PanelControles->SetActive(false);
   if (BackgroundJosytick) BackgroundJosytick->SetEnabled(false);
   if (HandleJosytick) HandleJosytick->SetEnabled(false);
+}
+
+void CanvasScript::MostrarBotonesDelHeroe(bool visibles) {
+  if (!PanelControles) return;
+  for (const char* boton : {"BotonSaltar", "BotonCorrer"})
+    if (engine::SceneNode* nodo = PanelControles->FindChild(boton)) nodo->SetActive(visibles);
 }
 
 bool CanvasScript::ControlesActivos() const {
@@ -128,6 +193,8 @@ bool CanvasScript::ControlesActivos() const {
 }
 
 void CanvasScript::ActivarControles() {
+  ocultosPorEstorbar_ = false;
+  MostrarBotonesDeArma(true);
   if (PanelControles) PanelControles->SetActive(true);
   if (BackgroundJosytick) BackgroundJosytick->SetEnabled(true);
   if (HandleJosytick) HandleJosytick->SetEnabled(true);

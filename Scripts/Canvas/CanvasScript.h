@@ -46,6 +46,11 @@ class CanvasScript : public engine::GameScript {
 
   void OnCreate() override;
   void OnBegin() override;
+  // The on-screen controls step aside while they would do nothing: the game paused (its menu
+  // and settings cover the screen) or the hero frozen by a talk or a panel. They come back when
+  // that ends, unless a script hid them meanwhile. The short side-mission bar gives way to the
+  // expanded list while that shows, and the aiming dot shows only with a first-person view.
+  void OnLateTick() override;
 
   void Saltar();
   void Correr();
@@ -67,6 +72,9 @@ class CanvasScript : public engine::GameScript {
   void CambiarSensibilidad(float valor);
   void DesactivarControles();
   void ActivarControles();
+  // Shows or hides the jump and run buttons alone, for what the joystick steers without a hero
+  // on foot (a drone in flight).
+  void MostrarBotonesDelHeroe(bool visibles);
   // Whether the on-screen controls (joystick, jump, run, use) are showing.
   bool ControlesActivos() const;
   void AbrirPrivacyPolicy();
@@ -77,6 +85,14 @@ class CanvasScript : public engine::GameScript {
   static void Describe(engine::ClassBuilder<CanvasScript>& c);
 
  private:
+  bool ControlesEstorban() const;
+  bool HeroeCongelado() const;
+  bool VistaEnTerceraPersona() const;
+  void MostrarBotonesDeArma(bool visibles);
+  void MostrarUnaListaDeMisionesSecundarias();
+
   static bool IntroVista;
   bool Corriendo = false;
+  bool ocultosPorEstorbar_ = false;     // the controls were hidden by OnLateTick, not by a script
+  bool barraOcultaPorLaLista_ = false;  // the short side-mission bar gave way to the list
 };

@@ -57,8 +57,13 @@ void UiSystem::UpdateLayout() {
   std::vector<Canvas*> canvases = CanvasesInOrder();
   canvasNodes_.clear();
   for (Canvas* canvas : canvases) canvasNodes_.push_back(&canvas->Node());
-  for (Canvas* canvas : canvases)
-    LayOut(canvas->Node(), canvas->CanvasRectFor(screen_), canvas->ScaleFor(screen_), true);
+  const Rect safe = SafeArea();
+  for (Canvas* canvas : canvases) {
+    const float scale = canvas->ScaleFor(screen_);
+    const Rect safeInCanvas{safe.x / scale, safe.y / scale, safe.width / scale,
+                            safe.height / scale};
+    LayOut(canvas->Node(), canvas->CanvasRectFor(screen_), safeInCanvas, scale, true);
+  }
   if (auto* dropdown = dynamic_cast<Dropdown*>(openDropdown_.Get()))
     for (int i = 0; i < static_cast<int>(dropdown->options.size()); ++i)
       drawList_.push_back({dropdown->OptionPixelRect(i), nullptr, nullptr, dropdown, i});
@@ -68,16 +73,37 @@ bool UiSystem::IsCanvasNode(const SceneNode& node) const {
   return std::find(canvasNodes_.begin(), canvasNodes_.end(), &node) != canvasNodes_.end();
 }
 
+Rect UiSystem::SafeArea() const {
+  const float left = std::clamp(safeInsets_.left, 0.0f, screen_.x);
+  const float bottom = std::clamp(safeInsets_.bottom, 0.0f, screen_.y);
+  const float right = std::clamp(safeInsets_.right, 0.0f, screen_.x - left);
+  const float top = std::clamp(safeInsets_.top, 0.0f, screen_.y - bottom);
+  return {left, bottom, screen_.x - left - right, screen_.y - bottom - top};
+}
+
+namespace {
+
+bool FillsParent(const RectLayout& layout) {
+  return layout.anchorMin == Vec2{0.0f, 0.0f} && layout.anchorMax == Vec2{1.0f, 1.0f} &&
+         layout.sizeDelta == Vec2{0.0f, 0.0f} && layout.anchoredPosition == Vec2{0.0f, 0.0f};
+}
+
+}  // namespace
+
 // One pass over each node's components: this runs before every pointer event and every drawing.
-void UiSystem::LayOut(SceneNode& node, const Rect& parent, float scale, bool isCanvasRoot) {
+// A node that fills its parent takes the parent's whole rectangle and hands its children the
+// parent's safe part; any other node is placed in the safe part, and all of it is safe.
+void UiSystem::LayOut(SceneNode& node, const Rect& parent, const Rect& safeParent, float scale,
+                      bool isCanvasRoot) {
   if (!node.ActiveInHierarchy()) return;
   Rect own = parent;
+  Rect safe = safeParent;
   size_t firstGraphic = hitOrder_.size();
   for (const auto& component : node.Components()) {
     if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
       if (graphic->IsLive()) hitOrder_.push_back({graphic, {}});
     } else if (auto* layout = dynamic_cast<RectLayout*>(component.get())) {
-      if (!isCanvasRoot) own = layout->Resolve(parent);
+      if (!isCanvasRoot && !FillsParent(*layout)) own = safe = layout->Resolve(safeParent);
       layout->SetResolved(own, scale);
     }
   }
@@ -93,7 +119,7 @@ void UiSystem::LayOut(SceneNode& node, const Rect& parent, float scale, bool isC
   for (size_t i = 0; i < node.ChildCount(); ++i) {
     SceneNode& child = *node.Child(i);
     if (IsCanvasNode(child)) continue;  // laid out as a canvas of its own
-    LayOut(child, own, scale, false);
+    LayOut(child, own, safe, scale, false);
   }
 }
 

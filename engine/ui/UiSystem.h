@@ -16,6 +16,12 @@
 // input's device in use, which BeginFrame hands to the strings before the frame's pointer events.
 //
 // Screen: the size in pixels the canvases scale to (default 1280 x 720); the platform sets it.
+//
+// Safe area: the part of the screen a notch, a camera hole or rounded corners leave whole, as
+// insets in pixels from each edge (none by default); the platform sets it. Nodes anchored to the
+// canvas (or to anything laid out in it) are placed inside the safe area; a node that fills its
+// parent exactly (stretch anchors, no offsets, or no RectLayout) still reaches the screen's edges,
+// so backdrops and dimmers cover the whole screen while what is anchored inside them stays safe.
 #pragma once
 
 #include <functional>
@@ -43,6 +49,12 @@ class TextLabel;
 
 // One thing to paint, in painting order: an image, a label, or row optionIndex of an open
 // dropdown list (which shows dropdown->options[optionIndex]).
+// Insets in pixels from each edge of the screen.
+struct ScreenInsets {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  friend bool operator==(const ScreenInsets&, const ScreenInsets&) = default;
+};
+
 struct UiDrawItem {
   Rect pixels;
   const Image* image = nullptr;
@@ -65,6 +77,10 @@ class UiSystem final : public EngineSystem, public PointerEventSink {
   // --- screen and layout
   void SetScreenSize(Vec2 pixels) { screen_ = pixels; }
   Vec2 ScreenSize() const { return screen_; }
+  void SetSafeAreaInsets(const ScreenInsets& insets) { safeInsets_ = insets; }
+  const ScreenInsets& SafeAreaInsets() const { return safeInsets_; }
+  // The safe area in pixels from the screen's bottom-left corner.
+  Rect SafeArea() const;
   // Resolves every live RectLayout and rebuilds the draw list.
   void UpdateLayout();
   // The pixel rectangle of a HUD node as of the last layout: its own RectLayout's, or the
@@ -117,7 +133,8 @@ class UiSystem final : public EngineSystem, public PointerEventSink {
     Ref<Component> handler;
   };
 
-  void LayOut(SceneNode& node, const Rect& parent, float scale, bool isCanvasRoot);
+  void LayOut(SceneNode& node, const Rect& parent, const Rect& safeParent, float scale,
+              bool isCanvasRoot);
   bool IsCanvasNode(const SceneNode& node) const;
   std::vector<Canvas*> CanvasesInOrder() const;
   void Deliver(const PointerEvent& event);
@@ -128,6 +145,7 @@ class UiSystem final : public EngineSystem, public PointerEventSink {
 
   Engine* engine_ = nullptr;
   Vec2 screen_{1280.0f, 720.0f};
+  ScreenInsets safeInsets_;
   std::vector<Ref<Canvas>> canvases_;
   std::vector<const SceneNode*> canvasNodes_;  // live canvases' nodes, as of the last layout
   std::vector<HitEntry> hitOrder_;             // back to front

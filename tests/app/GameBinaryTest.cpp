@@ -86,6 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"WindowAndHeadless", kExample + "--headless --window", -1, "--window"},
 
         Case{"FrameLimit", kExample + "--headless --frames 12", 0, "stopped after 12 frames"},
+        Case{"SafeArea", kExample + "--headless --frames 1 --safe-area 120,0,60,40", 0,
+             "safe area: insets left 120, top 0, right 60, bottom 40 pixels"},
+        Case{"SafeAreaNeedsFourInsets", kExample + "--headless --safe-area 120,0", -1,
+             "--safe-area"},
+        Case{"SafeAreaRefusesANegativeInset", kExample + "--headless --safe-area 120,0,-6,40", -1,
+             "--safe-area"},
         Case{"Diagnostics", kExample + "--headless --frames 2 --diagnostics", 0,
              "frame 2 t=0.033333 scene=Street activeNodes=9"},
         Case{"FailingCheck", kExample, 3, "FailingCheck.play:2: expected scene 'Park'",

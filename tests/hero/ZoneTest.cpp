@@ -22,6 +22,15 @@ class ZoneTest : public HeroTest {
     engine.System<engine::UiSystem>().PressByPath("/HUD/PanelControles/BotonInteractuar");
     Frame();
   }
+  // The radio's narration freezes the hero and takes the on-screen controls away: a player taps
+  // it through before pressing again.
+  void CloseNarration() {
+    for (int tap = 0; tap < 20 && Shown("PanelRadio"); ++tap) {
+      engine.System<engine::UiSystem>().PressByPath("/HUD/PanelRadio");
+      Seconds(0.5);
+    }
+    ASSERT_FALSE(Shown("PanelRadio"));
+  }
 };
 
 TEST_F(ZoneTest, EnteringReachShowsEachPromptAndSetsItsFlag) {
@@ -53,8 +62,10 @@ TEST_F(ZoneTest, OnePressActsOnEverythingInReachInDeclaredOrder) {
     EXPECT_FALSE(zone->PlayerEnLampara) << "one press acts once";
     EXPECT_TRUE(zone->PlayerEnRadio) << "declared to keep its flag";
 
+    CloseNarration();
     (this->*c.press)();
     EXPECT_EQ(ZonaPruebaHeroe::acciones, (std::vector<std::string>{"Lampara", "Radio", "Radio"}));
+    CloseNarration();
   }
 }
 

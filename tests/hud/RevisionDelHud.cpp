@@ -5,6 +5,7 @@
 
 #include "AssetsExternos/FirstPerson/FPSController.h"
 #include "Scripts/Canvas/CanvasScript.h"
+#include "Scripts/Niveles/Nivel19/PlayerDronNivel19.h"
 #include "Scripts/Player/PlayerBasicoScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneNode.h"
@@ -28,6 +29,8 @@ constexpr float kHolgura = 3.0f;
 // A graphic this much of the screen or more, drawn this opaque or more, is a full-screen panel.
 constexpr float kPantallaCompleta = 0.9f;
 constexpr float kOpacidadDePanel = 0.3f;
+// A control under a modal panel shows through what is drawn over it unless that is this opaque.
+constexpr float kOpacidadQueTapa = 0.8f;
 
 float Area(const Rect& r) {
   return std::max(r.width, 0.0f) * std::max(r.height, 0.0f);
@@ -82,6 +85,9 @@ struct Pieza {
   const UiDrawItem* item;
   Rect ocupa;  // what it covers: an image's rectangle, a text's laid-out lines
   bool esPanel = false;
+  // A screen-wide veil that takes no input (a fade, the brightness overlay): it tints what is
+  // under it for a moment or for good, and covers nothing.
+  bool esVelo = false;
 };
 
 // The draw list of this layout, with what each graphic covers; graphics under the top-most
@@ -92,6 +98,7 @@ struct Vista {
   float escala;  // pixels per unit of a 1280 x 720 screen, for tolerances
   std::vector<Pieza> piezas;
   const Pieza* panelSuperior = nullptr;
+  std::vector<Pieza> debajo;  // what the top-most full-screen panel covers
 };
 
 // The lines of a label laid out in its box as the renderer lays them (best fit included), in
@@ -128,10 +135,13 @@ Vista Mirar(engine::Engine& motor, const engine::HudTextMeter& medidor) {
                     item.image->color.a >= kOpacidadDePanel &&
                     Area(Interseccion(item.pixels, {0, 0, vista.pantalla.x, vista.pantalla.y})) >=
                         kPantallaCompleta * pantalla;
+    pieza.esVelo = item.image && !item.image->raycastTarget &&
+                   Dentro({0, 0, vista.pantalla.x, vista.pantalla.y}, item.pixels, 0.5f);
     vista.piezas.push_back(pieza);
   }
   for (size_t i = vista.piezas.size(); i-- > 0;)
     if (vista.piezas[i].esPanel) {
+      vista.debajo.assign(vista.piezas.begin(), vista.piezas.begin() + static_cast<long>(i));
       vista.piezas.erase(vista.piezas.begin(), vista.piezas.begin() + static_cast<long>(i));
       vista.panelSuperior = &vista.piezas.front();
       break;
@@ -175,15 +185,31 @@ void TextosEncimados(const Vista& vista, std::vector<std::string>& faltas) {
   }
 }
 
+// A bare raycast image laid over the whole of a control, with no widget or content of its own,
+// is there to block it for a while (a level locks a row of buttons so): the control is
+// deliberately out of reach, not covered by mistake.
+bool LoBloquea(const Pieza& encima, const Pieza& control) {
+  const engine::Image* imagen = encima.item->image;
+  if (!imagen || !imagen->raycastTarget || imagen->Node().ChildCount() > 0) return false;
+  for (const auto& component : imagen->Node().Components())
+    if (dynamic_cast<engine::PointerHandler*>(component.get())) return false;
+  return Dentro(control.ocupa, encima.ocupa, 0.5f);
+}
+
 void ControlesTapados(const Vista& vista, std::vector<std::string>& faltas) {
   for (size_t i = 0; i < vista.piezas.size(); ++i) {
     const Pieza& control = vista.piezas[i];
     engine::PointerHandler* manejador = ControlDe(*control.item);
     if (!manejador || control.esPanel) continue;
     const engine::SceneNode& nodo = control.item->image->Node();
+    const bool bloqueado =
+        std::any_of(vista.piezas.begin() + static_cast<long>(i) + 1, vista.piezas.end(),
+                    [&](const Pieza& encima) { return LoBloquea(encima, control); });
+    if (bloqueado) continue;
     for (size_t j = i + 1; j < vista.piezas.size(); ++j) {
       const Pieza& encima = vista.piezas[j];
-      if (encima.esPanel || EsAncestro(nodo, GraficoDe(*encima.item)->Node())) continue;
+      if (encima.esPanel || encima.esVelo || EsAncestro(nodo, GraficoDe(*encima.item)->Node()))
+        continue;
       const Rect comun = Interseccion(control.ocupa, encima.ocupa);
       if (Area(comun) <= 0.02f * Area(control.ocupa)) continue;
       faltas.push_back("control covered: " + Ruta(*encima.item) + " over " + Ruta(*control.item));
@@ -207,6 +233,24 @@ void ListasFueraDePantalla(const Vista& vista, std::vector<std::string>& faltas)
   }
 }
 
+// A modal panel blocks the controls under it; they must not show through it either, or a player
+// takes them for live ones: what is drawn over each of them must add up to nearly opaque.
+void ControlesQueSeTransparentan(const Vista& vista, std::vector<std::string>& faltas) {
+  if (!vista.panelSuperior) return;
+  for (const Pieza& control : vista.debajo) {
+    if (!ControlDe(*control.item)) continue;
+    float transparencia = 1.0f;
+    for (const Pieza& encima : vista.piezas)
+      if (encima.item->image && Dentro(control.ocupa, encima.ocupa, 0.5f))
+        transparencia *= 1.0f - std::clamp(encima.item->image->color.a, 0.0f, 1.0f);
+    if (1.0f - transparencia < kOpacidadQueTapa)
+      faltas.push_back("control shows through the modal panel " + Ruta(*vista.panelSuperior->item) +
+                       ": " + Ruta(*control.item) + " (" +
+                       std::to_string(static_cast<int>(std::lround(100 * transparencia))) +
+                       "% shows)");
+  }
+}
+
 // Whether the hero of the scene can move now: false while a cut-scene hides him or a talk or
 // panel freezes him; true when the scene has no hero.
 bool ElHeroePuedeMoverse() {
@@ -217,12 +261,27 @@ bool ElHeroePuedeMoverse() {
   return true;
 }
 
+// The aiming dot means something only where a first-person view aims.
+void PuntoDeMiraSinSentido(const Vista& vista, std::vector<std::string>& faltas) {
+  CanvasScript* canvas = CanvasScript::canvasScript.Get();
+  const PlayerBasicoScript* tercera = PlayerBasicoScript::playerBasicoScript.Get();
+  const FPSController* primera = FPSController::fPSController.Get();
+  if (!canvas || !canvas->PuntoCentral || !tercera || !tercera->IsLive() ||
+      (primera && primera->IsLive()))
+    return;
+  for (const Pieza& pieza : vista.piezas)
+    if (pieza.item->image && &pieza.item->image->Node() == canvas->PuntoCentral.Get())
+      faltas.push_back("the aiming dot shows over a third-person view: " + Ruta(*pieza.item));
+}
+
 void ControlesSinUso(const Vista& vista, std::vector<std::string>& faltas) {
   CanvasScript* canvas = CanvasScript::canvasScript.Get();
   if (!canvas) return;
   const engine::SceneNode* panel = canvas->PanelControles.Get();
   const engine::OnScreenJoystick* joystick = canvas->JoystickPlayer.Get();
-  const bool puedeMoverse = ElHeroePuedeMoverse();
+  const PlayerDronNivel19* dron = PlayerDronNivel19::playerDronNivel19.Get();
+  const bool enVuelo = dron && dron->IsLive();
+  const bool puedeMoverse = enVuelo || ElHeroePuedeMoverse();
   for (const engine::UiDrawItem& item : vista.ui.DrawList()) {
     if (!item.image || !Visible(item)) continue;
     const engine::SceneNode& nodo = item.image->Node();
@@ -236,6 +295,23 @@ void ControlesSinUso(const Vista& vista, std::vector<std::string>& faltas) {
                        " under " + Ruta(*vista.panelSuperior->item));
     else if (!puedeMoverse)
       faltas.push_back("on-screen control shown while the hero cannot move: " + Ruta(item));
+    else if (enVuelo && (nodo.Name() == "BotonSaltar" || nodo.Name() == "BotonCorrer"))
+      faltas.push_back("jump or run shown while the joystick flies a drone: " + Ruta(item));
+  }
+}
+
+// What a graphic shows must stay inside the safe area: a text's lines, an image's rectangle
+// unless it covers the whole screen.
+void FueraDelAreaSegura(const Vista& vista, std::vector<std::string>& faltas) {
+  const Rect seguro = vista.ui.SafeArea();
+  if (seguro == Rect{0, 0, vista.pantalla.x, vista.pantalla.y}) return;
+  const float holgura = 0.5f;
+  for (const Pieza& pieza : vista.piezas) {
+    const bool fondo = pieza.item->image &&
+                       Dentro({0, 0, vista.pantalla.x, vista.pantalla.y}, pieza.ocupa, holgura);
+    if (fondo || Dentro(pieza.ocupa, seguro, holgura)) continue;
+    faltas.push_back("outside the safe area " + Rectangulo(seguro) + ": " + Ruta(*pieza.item) +
+                     " " + Rectangulo(pieza.ocupa));
   }
 }
 
@@ -249,14 +325,17 @@ RevisionDelHud::~RevisionDelHud() = default;
 std::vector<std::string> RevisionDelHud::EnCadaForma() const {
   auto& ui = motor_.System<engine::UiSystem>();
   const Vec2 antes = ui.ScreenSize();
+  const engine::ScreenInsets seguroAntes = ui.SafeAreaInsets();
   std::vector<std::string> faltas;
   for (const FormaDePantalla& forma : FormasDePantalla()) {
     ui.SetScreenSize(forma.pixeles);
+    ui.SetSafeAreaInsets(forma.seguro);
     ui.UpdateLayout();
     for (const std::string& falta : Revisar())
       faltas.push_back(std::string(forma.nombre) + ": " + falta);
   }
   ui.SetScreenSize(antes);
+  ui.SetSafeAreaInsets(seguroAntes);
   ui.UpdateLayout();
   return faltas;
 }
@@ -269,5 +348,34 @@ std::vector<std::string> RevisionDelHud::Revisar() const {
   ControlesTapados(vista, faltas);
   ListasFueraDePantalla(vista, faltas);
   ControlesSinUso(vista, faltas);
+  ControlesQueSeTransparentan(vista, faltas);
+  PuntoDeMiraSinSentido(vista, faltas);
+  FueraDelAreaSegura(vista, faltas);
   return faltas;
+}
+
+void InformeDeFaltas::Anotar(const std::string& donde, const std::vector<std::string>& faltas) {
+  for (const std::string& falta : faltas) {
+    const size_t dosPuntos = falta.find(": ");
+    const std::string forma = falta.substr(0, dosPuntos);
+    const std::string texto = falta.substr(dosPuntos + 2);
+    auto vista = std::find_if(faltas_.begin(), faltas_.end(),
+                              [&](const auto& f) { return f.first == texto; });
+    if (vista == faltas_.end()) vista = faltas_.insert(faltas_.end(), {texto, {}});
+    vista->second.push_back(donde + ", " + forma);
+  }
+}
+
+std::string InformeDeFaltas::Texto() const {
+  constexpr size_t kLugares = 3;
+  std::string texto;
+  for (const auto& [falta, lugares] : faltas_) {
+    texto += falta + "\n    in ";
+    for (size_t i = 0; i < std::min(lugares.size(), kLugares); ++i)
+      texto += (i ? "; " : "") + lugares[i];
+    if (lugares.size() > kLugares)
+      texto += " and " + std::to_string(lugares.size() - kLugares) + " more";
+    texto += "\n";
+  }
+  return texto;
 }

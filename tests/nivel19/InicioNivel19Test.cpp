@@ -42,7 +42,8 @@ TEST(InicioNivel19, ConLaCinematicaVistaElHeroeEmpiezaLibre) {
   EXPECT_FALSE(activo("CamaraCinematica")) << "its camera would cover the hero's";
   EXPECT_TRUE(activo("SignoDeInterrogacionMisionDron"));
   EXPECT_TRUE(activo("Mision1VePlaza"));
-  EXPECT_TRUE(CanvasScript::canvasScript->PuntoCentral->ActiveInHierarchy());
+  EXPECT_FALSE(CanvasScript::canvasScript->PuntoCentral->ActiveInHierarchy())
+      << "the aiming dot stays off over a third-person view";
   mundo.Segundos(6);
   EXPECT_FALSE(activo("BurbujaEspiaTexto")) << "the spy does not speak without the cut-scene";
 }

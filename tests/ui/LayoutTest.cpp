@@ -134,5 +134,33 @@ TEST_F(HudTest, ChangedLayoutShowsAfterTheNextFrame) {
   EXPECT_EQ(ui->DrawList()[0].pixels, (Rect{300, 200, 10, 10}));
 }
 
+// A notch on the left, rounded corners and a home bar: what is anchored stays inside the safe
+// area, what fills its parent (a backdrop, a container) still reaches the screen's edges and
+// hands the safe area on to its children.
+TEST_F(HudTest, AnchoredNodesStayInsideTheSafeArea) {
+  ui->SetSafeAreaInsets({.left = 100, .top = 20, .right = 50, .bottom = 40});
+  SceneNode& root = MakeCanvas("Hud");
+  SceneNode& backdrop = MakeImage("Backdrop", root, {0, 0, 0, 0});
+  backdrop.Get<RectLayout>()->anchorMax = {1.0f, 1.0f};
+  SceneNode& container = engine.CreateNode("NoLayout", &backdrop);
+  SceneNode& corner = MakeImage("Corner", container, {0, 0, 60, 60});
+  SceneNode& topRight = MakeImage("TopRight", container, {0, 0, 60, 60});
+  auto* layout = topRight.Get<RectLayout>();
+  layout->anchorMin = layout->anchorMax = layout->pivot = {1.0f, 1.0f};
+  SceneNode& inCorner = MakeImage("InCorner", corner, {0, 0, 10, 10});
+  ui->UpdateLayout();
+
+  EXPECT_EQ(ui->SafeArea(), (Rect{100, 40, 1130, 660}));
+  EXPECT_EQ(backdrop.Get<RectLayout>()->PixelRect(), (Rect{0, 0, 1280, 720}));
+  EXPECT_EQ(corner.Get<RectLayout>()->PixelRect(), (Rect{100, 40, 60, 60}));
+  EXPECT_EQ(topRight.Get<RectLayout>()->PixelRect(), (Rect{1170, 640, 60, 60}));
+  EXPECT_EQ(inCorner.Get<RectLayout>()->PixelRect(), (Rect{100, 40, 10, 10}));
+}
+
+TEST_F(HudTest, SafeAreaInsetsLargerThanTheScreenLeaveAnEmptyArea) {
+  ui->SetSafeAreaInsets({.left = 1000, .top = 500, .right = 1000, .bottom = 500});
+  EXPECT_EQ(ui->SafeArea(), (Rect{1000, 500, 0, 0}));
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace sprites {
 namespace {
@@ -106,8 +107,7 @@ void figure(Canvas& c, const Pose& p) {
   c.fill(Shape::polyline({p.hip, p.kneeBack, p.footBack}, kLimb), kWhite);
 }
 
-void botonCorrer(Canvas& c) {
-  buttonDisc(c);
+void iconoCorrer(Canvas& c) {
   figure(c, {.head = {74, 30},
              .neck = {68, 45},
              .hip = {58, 70},
@@ -125,8 +125,12 @@ void botonCorrer(Canvas& c) {
   }
 }
 
-void botonCaminar(Canvas& c) {
+void botonCorrer(Canvas& c) {
   buttonDisc(c);
+  iconoCorrer(c);
+}
+
+void iconoCaminar(Canvas& c) {
   figure(c, {.head = {66, 28},
              .neck = {64, 44},
              .hip = {62, 72},
@@ -140,6 +144,11 @@ void botonCaminar(Canvas& c) {
              .footBack = {50, 102}});
 }
 
+void botonCaminar(Canvas& c) {
+  buttonDisc(c);
+  iconoCaminar(c);
+}
+
 void botonInteractuar(Canvas& c) {
   buttonDisc(c);
   // An open hand, palm towards the viewer: palm, four fingers and the thumb.
@@ -149,6 +158,42 @@ void botonInteractuar(Canvas& c) {
   for (auto [x, top] : fingers) hand = hand | Shape::capsule({x, top}, {x, 70}, 11);
   hand = hand | Shape::capsule({44, 82}, {30, 62}, 12);
   c.fill(hand, kWhite);
+}
+
+// The disc alone, for a button whose icon is a picture of its own laid over it.
+void botonRedondo(Canvas& c) {
+  buttonDisc(c);
+}
+
+// Fire: a bullet, point up, with its case's rim.
+void botonDisparar(Canvas& c) {
+  buttonDisc(c);
+  c.fill(Shape::capsule({64, 40}, {64, 70}, 30) | Shape::rect(49, 56, 30, 30), kWhite);
+  c.fill(Shape::rect(43, 90, 42, 10, 3), kWhite);
+}
+
+// Aim: a scope's sight, a ring with four ticks and a dot at its centre.
+void botonApuntar(Canvas& c) {
+  buttonDisc(c);
+  const Point centre = centreOf(c);
+  c.fill(Shape::circle(centre, 28).outline(7), kWhite);
+  c.fill(Shape::capsule({64, 22}, {64, 42}, 4) | Shape::capsule({64, 86}, {64, 106}, 4) |
+             Shape::capsule({22, 64}, {42, 64}, 4) | Shape::capsule({86, 64}, {106, 64}, 4),
+         kWhite);
+  c.fill(Shape::circle(centre, 6), kWhite);
+}
+
+// Strike: a burst, eight points round a solid centre.
+void botonGolpear(Canvas& c) {
+  buttonDisc(c);
+  const Point centre = centreOf(c);
+  std::vector<Point> points;
+  for (int i = 0; i < 16; ++i) {
+    const double angle = i * std::numbers::pi / 8 - std::numbers::pi / 2;
+    const double reach = i % 2 == 0 ? 44 : 22;
+    points.push_back({centre.x + reach * std::cos(angle), centre.y + reach * std::sin(angle)});
+  }
+  c.fill(Shape::polygon(std::move(points)), kWhite);
 }
 
 void botonPausa(Canvas& c) {
@@ -206,6 +251,12 @@ constexpr std::array kHud{
     Recipe{"HUD/BotonCorrer", 128, 128, botonCorrer},
     Recipe{"HUD/BotonCaminar", 128, 128, botonCaminar},
     Recipe{"HUD/BotonInteractuar", 128, 128, botonInteractuar},
+    Recipe{"HUD/BotonRedondo", 128, 128, botonRedondo},
+    Recipe{"HUD/IconoCorrer", 128, 128, iconoCorrer},
+    Recipe{"HUD/IconoCaminar", 128, 128, iconoCaminar},
+    Recipe{"HUD/BotonGolpear", 128, 128, botonGolpear},
+    Recipe{"HUD/BotonDisparar", 128, 128, botonDisparar},
+    Recipe{"HUD/BotonApuntar", 128, 128, botonApuntar},
     Recipe{"HUD/BotonPausa", 64, 64, botonPausa},
     Recipe{"HUD/Ventana", 760, 520, ventana},
     Recipe{"HUD/BotonAlargado", 380, 70, botonAlargado},

@@ -132,6 +132,8 @@ void Nivel13Manager::CompletarObjetivo() {
   ZombiesTotales = kZombiesObjetivo;
   ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoWin);
   MostrarContador();
+  // The next objective takes the finished one's place on the screen.
+  ConvencionesNivel::Ocultar(Mision1EliminaLosZombies.Get());
   for (engine::SceneNode* nodo :
        {TriggerSubeAvion.Get(), Mision2SubeAlAvion.Get(), SignoExclamacion.Get()})
     ConvencionesNivel::Mostrar(nodo);

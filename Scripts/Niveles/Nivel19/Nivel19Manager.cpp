@@ -149,6 +149,7 @@ engine::TimedSequence Nivel19Manager::TiempoTerminaMisionRatas() {
   Ocultar(Dron);
   Mostrar(DronEnSuelo);
   Mostrar(Player);
+  if (CanvasScript* canvas = CanvasScript::canvasScript.Get()) canvas->MostrarBotonesDelHeroe(true);
   DesactivarSonidoDron();
   co_await engine::WaitSeconds(kEsperaNinos);
   Mostrar(BurbujaNinosTexto);
@@ -158,6 +159,9 @@ void Nivel19Manager::EntregarDron() {
   Ocultar(DronEnSuelo);
   Mostrar(Dron);
   Ocultar(Player);
+  // The joystick steers the drone; jumping and running have nothing to move.
+  if (CanvasScript* canvas = CanvasScript::canvasScript.Get())
+    canvas->MostrarBotonesDelHeroe(false);
   ConvencionesNivel::MostrarSoloObjetivo({Mision1VePlaza.Get(), Mision3EntregaRata.Get()},
                                          Mision2BuscaRatas.Get());
   Ocultar(BoxNinosDron);

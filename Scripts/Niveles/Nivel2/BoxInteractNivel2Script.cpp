@@ -114,6 +114,8 @@ void BoxInteractNivel2Script::AgarrarGallina() {
   if (Nivel2Manager* manager = m()) {
     ConvencionesNivel::Ocultar(manager->Gallina.Get());
     ConvencionesNivel::Ocultar(manager->ComoAgarrarGallina.Get());
+    // Taking the hen to the farmer replaces catching it on the screen.
+    ConvencionesNivel::Ocultar(manager->Mision3AtrapaGallina.Get());
     ConvencionesNivel::Mostrar(manager->Mision4EntregaGallina.Get());
     ConvencionesNivel::Mostrar(manager->GallinaEnMano.Get());
     if (manager->GallinaEnMano)

@@ -1,5 +1,6 @@
 #include "Scripts/Niveles/Nivel2/Nivel2Manager.h"
 
+#include "Scripts/Canvas/CanvasScript.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/MisionesSecundariasManager/MisionesSecundariasManager.h"
 #include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
@@ -240,12 +241,15 @@ void Nivel2Manager::MostrarGallinaEscapando() {
   ConvencionesNivel::Mostrar(ActivadorGallina.Get());
   ConvencionesNivel::Ocultar(CamaraPlayer.Get());
   ConvencionesNivel::Mostrar(CamaraGallina.Get());
+  // The camera follows the hen: the hero's controls wait until the chase starts.
+  if (CanvasScript* canvas = CanvasScript::canvasScript.Get()) canvas->DesactivarControles();
 }
 
 void Nivel2Manager::IniciarPersecucion() {
   MostrarSoloObjetivo(Mision3AtrapaGallina.Get());
   ConvencionesNivel::Mostrar(CamaraPlayer.Get());
   ConvencionesNivel::Ocultar(CamaraGallina.Get());
+  if (CanvasScript* canvas = CanvasScript::canvasScript.Get()) canvas->ActivarControles();
 }
 
 void Nivel2Manager::MostrarHuevosObtenidos() {

@@ -43,6 +43,7 @@ void SubirAlBusEscolarNivel2Script::OnZoneEnter(engine::SceneNode& other) {
   if (CanvasScript* canvas = CanvasScript::canvasScript.Get()) {
     ConvencionesNivel::Ocultar(canvas->PuntoCentral.Get());
     ConvencionesNivel::Ocultar(canvas->PanelMisionesSecundarias.Get());
+    canvas->DesactivarControles();  // the bus drives the hero away
   }
   if (Nivel2Manager* manager = Nivel2Manager::nivel2Manager.Get()) {
     manager->DesactivarHUDMisiones();

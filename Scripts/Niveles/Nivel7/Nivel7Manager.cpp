@@ -173,6 +173,8 @@ void Nivel7Manager::OcultarCursor() {
 }
 
 void Nivel7Manager::DialogoCamaraPofresora() {
+  // The camera turns to the teacher until the exam: the hero's controls have nothing to move.
+  if (CanvasScript* canvas = CanvasScript::canvasScript.Get()) canvas->DesactivarControles();
   ConvencionesNivel::Ocultar(Player.Get());
   ConvencionesNivel::Ocultar(CameraPlayer.Get());
   ConvencionesNivel::Mostrar(CameraProfesora.Get());
