@@ -7,6 +7,8 @@ void BurbujaTexto::OnActivated() {
   // until it closes.
   controlesAlAbrir_ = ControlesActivos();
   DesactivarControles();
+  // A side-mission notice still on screen would cover the bubble: the talk takes its place.
+  OcultarAvisoDeSecundaria();
   ReproducirSonido(&SoundsManager::SonidoBurbujaTexto);
   ElegirDialogo();
   PasosAlAbrir();

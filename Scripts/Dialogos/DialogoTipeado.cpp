@@ -70,6 +70,12 @@ void DialogoTipeado::DesactivarControles() {
   if (CanvasScript* canvas = CanvasScript::canvasScript.Get()) canvas->DesactivarControles();
 }
 
+void DialogoTipeado::OcultarAvisoDeSecundaria() {
+  CanvasScript* canvas = CanvasScript::canvasScript.Get();
+  if (canvas && canvas->MisioneSecundariaCompletada)
+    canvas->MisioneSecundariaCompletada->SetActive(false);
+}
+
 bool DialogoTipeado::ControlesActivos() {
   CanvasScript* canvas = CanvasScript::canvasScript.Get();
   return canvas && canvas->ControlesActivos();

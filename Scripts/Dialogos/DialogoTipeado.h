@@ -64,6 +64,8 @@ class DialogoTipeado : public engine::GameScript {
   static void DesactivarControles();
   static void ActivarControles();
   static bool ControlesActivos();
+  // Hides the HUD's "side mission complete" notice if it is showing.
+  static void OcultarAvisoDeSecundaria();
 
   // Freezing the hero: by the node message to a player node (whichever controller it carries
   // answers), or directly on the scene's third-person player. The player node of the levels
