@@ -128,11 +128,8 @@ void OnFatalSignal(int signal, siginfo_t* info, void* context) {
   HandOn(signal, info, context);
 }
 
+#ifndef __EMSCRIPTEN__
 void InstallHandlers() {
-#ifdef __EMSCRIPTEN__
-  // A page has no signals to catch: the browser's console shows what stopped it.
-  return;
-#endif
   // A stack of its own, so that a stack overflow can still be reported.
   static std::array<char, 64 * 1024> alternateStack;
   stack_t stack{};
@@ -152,6 +149,7 @@ void InstallHandlers() {
     ::sigaction(kSignals[i], &action, &gPrevious[i]);
   }
 }
+#endif
 
 }  // namespace
 
@@ -162,10 +160,13 @@ void CrashReport::Install(const std::string& file) {
   std::memcpy(gPath + 1, file.data() + 1, file.size() - 1);
   gPath[file.size()] = '\0';
   gPath[0] = file[0];
+  // A page has no signals to catch: the browser's console shows what stopped it.
+#ifndef __EMSCRIPTEN__
   if (!gInstalled) {
     InstallHandlers();
     gInstalled = true;
   }
+#endif
 }
 
 void CrashReport::Disable() {

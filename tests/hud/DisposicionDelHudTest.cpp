@@ -4,7 +4,6 @@
 // (see RevisionDelHud.h).
 #include <gtest/gtest.h>
 
-#include "engine/core/JsonFile.h"
 #include "engine/locale/LocalizedStrings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
@@ -12,13 +11,6 @@
 #include "tests/hud/RevisionDelHud.h"
 
 namespace {
-
-std::vector<std::string> ListaDeEscenas() {
-  std::vector<std::string> names;
-  const nlohmann::json proyecto = engine::JsonFile::Read("content/project.json");
-  for (const auto& name : proyecto["buildList"]) names.push_back(name.get<std::string>());
-  return names;
-}
 
 // Reviews the HUD as it stands in every language, noting the faults under the state's name.
 void RevisarEnCadaIdioma(MundoDePrueba& mundo, const std::string& estado,
@@ -67,6 +59,6 @@ TEST_P(DisposicionAlLlegar, ElMenuDePausaYLosAjustesCabenYTapanLoDeDebajo) {
   EXPECT_TRUE(informe.Vacio()) << informe.Texto();
 }
 
-INSTANTIATE_TEST_SUITE_P(Juego, DisposicionAlLlegar, testing::ValuesIn(ListaDeEscenas()));
+INSTANTIATE_TEST_SUITE_P(Juego, DisposicionAlLlegar, testing::ValuesIn(EscenasDelJuego()));
 
 }  // namespace

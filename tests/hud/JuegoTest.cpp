@@ -7,7 +7,6 @@
 
 #include "Scripts/Canvas/CanvasScript.h"
 #include "Scripts/GameManager.h"
-#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/locale/LocalizedStrings.h"
@@ -20,13 +19,6 @@
 #include "tests/hud/MundoDePrueba.h"
 
 namespace {
-
-std::vector<std::string> ListaDeEscenas() {
-  std::vector<std::string> names;
-  const nlohmann::json proyecto = engine::JsonFile::Read("content/project.json");
-  for (const auto& name : proyecto["buildList"]) names.push_back(name.get<std::string>());
-  return names;
-}
 
 std::vector<std::string> Errores(const engine::log::LogCapture& log) {
   std::vector<std::string> errors;
@@ -42,7 +34,7 @@ std::vector<std::string> Errores(const engine::log::LogCapture& log) {
 TEST(ListaDeEscenas, EsElMenuYLosVeinteNiveles) {
   std::vector<std::string> esperada = {"Menu"};
   for (int i = 1; i <= 20; ++i) esperada.push_back("Nivel" + std::to_string(i));
-  EXPECT_EQ(ListaDeEscenas(), esperada);
+  EXPECT_EQ(EscenasDelJuego(), esperada);
 }
 
 class CadaEscena : public testing::TestWithParam<std::string> {};
@@ -57,7 +49,7 @@ TEST_P(CadaEscena, CargaYCorreSinErrores) {
   EXPECT_NE(CanvasScript::canvasScript.Get(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Juego, CadaEscena, testing::ValuesIn(ListaDeEscenas()));
+INSTANTIATE_TEST_SUITE_P(Juego, CadaEscena, testing::ValuesIn(EscenasDelJuego()));
 
 TEST(Menu, LaPrimeraVezContinuarLlevaAlNivel1) {
   MundoDePrueba mundo;

@@ -10,6 +10,7 @@
 
 #include "app/EngineModules.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonFile.h"
 
 namespace {
 
@@ -79,6 +80,13 @@ void ContenidoDePrueba::Escena(const std::string& name, const std::string& scene
 
 void ContenidoDePrueba::ListaDeEscenas(const std::vector<std::string>& names) {
   std::ofstream(root_ / "project.json") << nlohmann::json{{"buildList", names}}.dump();
+}
+
+std::vector<std::string> EscenasDelJuego() {
+  std::vector<std::string> names;
+  const nlohmann::json proyecto = engine::JsonFile::Read("content/project.json");
+  for (const auto& name : proyecto["buildList"]) names.push_back(name.get<std::string>());
+  return names;
 }
 
 std::string NodosDelNucleo() {

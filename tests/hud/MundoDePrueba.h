@@ -41,5 +41,8 @@ class ContenidoDePrueba {
   std::filesystem::path root_;
 };
 
+// The game's build list, as content/project.json gives it.
+std::vector<std::string> EscenasDelJuego();
+
 // The scene-file nodes every game scene carries: the game core and the HUD.
 std::string NodosDelNucleo();
