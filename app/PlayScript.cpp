@@ -437,17 +437,41 @@ std::string CommandText(const std::vector<Token>& tokens) {
   return text;
 }
 
+// The file a "play FILE" line names, read from the folder of the script that names it so that a
+// set of scripts can move together.
+std::filesystem::path IncludedScript(const LineParser& parser, const std::vector<Token>& tokens,
+                                     const std::string& fileName, int depth) {
+  ExpectCount(parser, tokens, 2, "play FILE");
+  if (depth >= PlayScript::kMaxIncludeDepth)
+    parser.Fail("play " + tokens[1].text + ": scripts nested more than " +
+                std::to_string(PlayScript::kMaxIncludeDepth) +
+                " deep (does a script play itself?)");
+  const std::filesystem::path included =
+      std::filesystem::path(fileName).parent_path() / tokens[1].text;
+  if (!std::filesystem::is_regular_file(included))
+    parser.Fail("play " + tokens[1].text + ": no such script (" + included.string() + ")");
+  return included;
+}
+
 }  // namespace
 
 PlayScript PlayScript::ParseFile(const std::filesystem::path& file) {
+  return ParseFile(file, 0);
+}
+
+PlayScript PlayScript::ParseFile(const std::filesystem::path& file, int depth) {
   std::ifstream stream(file, std::ios::binary);
   if (!stream) throw PlayScriptError(file.string(), 0, "cannot read the play script");
   std::stringstream text;
   text << stream.rdbuf();
-  return Parse(text.str(), file.string());
+  return Parse(text.str(), file.string(), depth);
 }
 
 PlayScript PlayScript::Parse(std::string_view text, std::string fileName) {
+  return Parse(text, std::move(fileName), 0);
+}
+
+PlayScript PlayScript::Parse(std::string_view text, std::string fileName, int depth) {
   PlayScript script;
   script.fileName_ = std::move(fileName);
   std::istringstream lines{std::string(text)};
@@ -456,7 +480,15 @@ PlayScript PlayScript::Parse(std::string_view text, std::string fileName) {
     LineParser parser(script.fileName_, number);
     std::vector<Token> tokens = parser.Tokenize(line);
     if (tokens.empty()) continue;
+    if (tokens.front().text == "play" && !tokens.front().quoted) {
+      const std::filesystem::path included =
+          IncludedScript(parser, tokens, script.fileName_, depth);
+      for (PlayCommand& command : ParseFile(included, depth + 1).commands_)
+        script.commands_.push_back(std::move(command));
+      continue;
+    }
     PlayCommand command = ParseLine(parser, tokens);
+    command.file = script.fileName_;
     command.line = number;
     command.text = CommandText(tokens);
     script.commands_.push_back(std::move(command));

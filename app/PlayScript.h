@@ -20,6 +20,7 @@
 //   walk|run to PATH [until PROMPT | until scene NAME]   goals, reached by input alone
 //   use | talk PATH... | look at PATH | aim at PATH | shoot PATH | fly to PATH [until PROMPT]
 //   dismiss adverts                                from now on, close each advert as it shows
+//   play FILE                                      the lines of another script, in its place
 //
 // Parsing checks every line's shape and values and throws PlayScriptError naming file and line;
 // what a line refers to (nodes, classes, modules) is checked when it runs.
@@ -96,6 +97,7 @@ struct DumpSelector {
 
 struct PlayCommand {
   PlayCommandKind kind = PlayCommandKind::Wait;
+  std::string file;  // the script the line is in (a played script's own, not the player's)
   int line = 0;
   std::string text;  // the line as written, without its comment
 
@@ -105,9 +107,9 @@ struct PlayCommand {
   int touchId = 0;             // touch
   std::vector<float> numbers;  // positions, motion, time scale
   std::string path;            // node path, screenshot file, goal node
-  bool flag = false;           // active, exists; input: through the device; a walk's until names a scene
-  MemberName member;           // static, field
-  nlohmann::json value;        // static, expect static / field
+  bool flag = false;     // active, exists; input: through the device; a walk's until names a scene
+  MemberName member;     // static, field
+  nlohmann::json value;  // static, expect static / field
   engine::MethodArg argument;  // call
   std::vector<DumpSelector> selectors;
   std::vector<std::string> paths;  // talk: the bubbles and panels to talk through
@@ -119,6 +121,9 @@ class PlayScript {
   static PlayScript ParseFile(const std::filesystem::path& file);
   static PlayScript Parse(std::string_view text, std::string fileName);
 
+  // How deep "play FILE" lines may nest.
+  static constexpr int kMaxIncludeDepth = 8;
+
   const std::string& FileName() const { return fileName_; }
   const std::vector<PlayCommand>& Commands() const { return commands_; }
 
@@ -126,6 +131,9 @@ class PlayScript {
   static constexpr double kFrameSeconds = 1.0 / 60.0;
 
  private:
+  static PlayScript ParseFile(const std::filesystem::path& file, int depth);
+  static PlayScript Parse(std::string_view text, std::string fileName, int depth);
+
   std::string fileName_;
   std::vector<PlayCommand> commands_;
 };

@@ -140,13 +140,13 @@ void PlayScriptRunner::DeliverInput() {
 }
 
 void PlayScriptRunner::Fail(const PlayCommand& command, const std::string& message) const {
-  throw PlayScriptError(script_.FileName(), command.line, message);
+  throw PlayScriptError(command.file, command.line, message);
 }
 
 void PlayScriptRunner::Execute(const PlayCommand& command) {
   if (options_.echo)
-    engine::log::Info("play " + script_.FileName() + ":" + std::to_string(command.line) +
-                      " (frame " + std::to_string(engine_.FrameNumber()) + "): " + command.text);
+    engine::log::Info("play " + command.file + ":" + std::to_string(command.line) + " (frame " +
+                      std::to_string(engine_.FrameNumber()) + "): " + command.text);
   using Kind = PlayCommandKind;
   switch (command.kind) {
     case Kind::Wait:

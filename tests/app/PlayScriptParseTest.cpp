@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <tuple>
+
 #include "app/PlayScript.h"
 
 namespace app {
@@ -88,36 +92,92 @@ TEST_P(PlayScriptParseError, NamesFileLineAndProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PlayScriptParseError,
-    ::testing::Values(BadLine{"jump 3", 1, "unknown command 'jump'"},
-                      BadLine{"# ok\nwait soon", 2, "wait time must be a number"},
-                      BadLine{"wait -1", 1, "cannot be negative"},
-                      BadLine{"frames 2.5", 1, "whole number"},
-                      BadLine{"wait", 1, "usage: wait SECONDS"},
-                      BadLine{"key press E", 1, "down, up or tap"},
-                      BadLine{"key tap Spacebar", 1, "unknown key 'Spacebar'"},
-                      BadLine{"mouse click Centre", 1, "Left, Right or Middle"},
-                      BadLine{"mouse move 1", 1, "usage: mouse move DX DY"},
-                      BadLine{"touch begin one 1 2", 1, "touch id must be a whole number"},
-                      BadLine{"set /A position 1 2", 1, "usage: set PATH position X Y Z"},
-                      BadLine{"set /A active maybe", 1, "expected true or false"},
-                      BadLine{"set /A scale 1 1 1", 1, "usage: set PATH position"},
-                      BadLine{"call /A", 1, "usage: call PATH METHOD [ARG]"},
-                      BadLine{"static Walker 3", 1, "expected Class.field"},
-                      BadLine{"static Walker.created", 1, "usage: static Class.field VALUE"},
-                      BadLine{"expect colour /A red", 1, "expect needs active"},
-                      BadLine{"expect log \"unterminated", 1, "unterminated quoted text"},
-                      BadLine{"timescale -2", 1, "time scale cannot be negative"},
-                      BadLine{"input window", 1, "input takes device or direct"},
-                      BadLine{"dump m /Player", 1, "expected node, field or static"},
-                      BadLine{"dump m field /Player", 1, "dump field needs PATH Class.field"},
-                      BadLine{"walk /Cofre", 1, "usage: walk to PATH [until PROMPT | until scene NAME]"},
-                      BadLine{"run to /Cofre until", 1, "usage: run to PATH [until PROMPT | until scene NAME]"},
-                      BadLine{"use /Cofre", 1, "usage: use"},
-                      BadLine{"talk", 1, "usage: talk PATH [PATH...]"},
-                      BadLine{"look /Cofre", 1, "usage: look at PATH"}));
+    ::testing::Values(
+        BadLine{"jump 3", 1, "unknown command 'jump'"},
+        BadLine{"# ok\nwait soon", 2, "wait time must be a number"},
+        BadLine{"wait -1", 1, "cannot be negative"}, BadLine{"frames 2.5", 1, "whole number"},
+        BadLine{"wait", 1, "usage: wait SECONDS"}, BadLine{"key press E", 1, "down, up or tap"},
+        BadLine{"key tap Spacebar", 1, "unknown key 'Spacebar'"},
+        BadLine{"mouse click Centre", 1, "Left, Right or Middle"},
+        BadLine{"mouse move 1", 1, "usage: mouse move DX DY"},
+        BadLine{"touch begin one 1 2", 1, "touch id must be a whole number"},
+        BadLine{"set /A position 1 2", 1, "usage: set PATH position X Y Z"},
+        BadLine{"set /A active maybe", 1, "expected true or false"},
+        BadLine{"set /A scale 1 1 1", 1, "usage: set PATH position"},
+        BadLine{"call /A", 1, "usage: call PATH METHOD [ARG]"},
+        BadLine{"static Walker 3", 1, "expected Class.field"},
+        BadLine{"static Walker.created", 1, "usage: static Class.field VALUE"},
+        BadLine{"expect colour /A red", 1, "expect needs active"},
+        BadLine{"expect log \"unterminated", 1, "unterminated quoted text"},
+        BadLine{"timescale -2", 1, "time scale cannot be negative"},
+        BadLine{"input window", 1, "input takes device or direct"},
+        BadLine{"dump m /Player", 1, "expected node, field or static"},
+        BadLine{"dump m field /Player", 1, "dump field needs PATH Class.field"},
+        BadLine{"walk /Cofre", 1, "usage: walk to PATH [until PROMPT | until scene NAME]"},
+        BadLine{"run to /Cofre until", 1, "usage: run to PATH [until PROMPT | until scene NAME]"},
+        BadLine{"use /Cofre", 1, "usage: use"}, BadLine{"talk", 1, "usage: talk PATH [PATH...]"},
+        BadLine{"look /Cofre", 1, "usage: look at PATH"}));
 
 TEST(PlayScriptParse, UnreadableFileIsAnError) {
   EXPECT_THROW(PlayScript::ParseFile("tests/data/app/no-such.play"), PlayScriptError);
+}
+
+// A folder of scripts, written by the test: name -> text.
+std::filesystem::path Scripts(const std::string& folder,
+                              const std::vector<std::pair<std::string, std::string>>& files) {
+  const auto root = std::filesystem::temp_directory_path() / folder;
+  std::filesystem::remove_all(root);
+  for (const auto& [name, text] : files) {
+    std::filesystem::create_directories((root / name).parent_path());
+    std::ofstream(root / name) << text;
+  }
+  return root;
+}
+
+TEST(PlayScriptParse, PlayedScriptsRunInPlaceAndKeepTheirOwnFileAndLines) {
+  const auto root =
+      Scripts("played-scripts", {{"all.play", "wait 1\nplay parts/a.play\nframes 2\n"},
+                                 {"parts/a.play", "key tap E\n\nplay b.play\n"},
+                                 {"parts/b.play", "# the last part\nframes 3\n"}});
+  const PlayScript script = PlayScript::ParseFile(root / "all.play");
+  std::vector<std::tuple<std::string, int, std::string>> seen;
+  for (const PlayCommand& command : script.Commands())
+    seen.emplace_back(std::filesystem::path(command.file).lexically_relative(root).string(),
+                      command.line, command.text);
+  EXPECT_EQ(seen, (std::vector<std::tuple<std::string, int, std::string>>{
+                      {"all.play", 1, "wait 1"},
+                      {"parts/a.play", 1, "key tap E"},
+                      {"parts/b.play", 2, "frames 3"},
+                      {"all.play", 3, "frames 2"}}));
+}
+
+TEST(PlayScriptParse, APlayedScriptsErrorsNameItsFileAndLine) {
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string file;
+    int line;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{{"all.play", "wait 1\nplay a.play\n"}, {"a.play", "frames 1\njump 3\n"}},
+       "a.play",
+       2,
+       "unknown command 'jump'"},
+      {{{"all.play", "\nplay missing.play\n"}}, "all.play", 2, "play missing.play: no such script"},
+      {{{"all.play", "play\n"}}, "all.play", 1, "usage: play FILE"},
+      {{{"all.play", "play all.play\n"}}, "all.play", 1, "nested more than 8 deep"},
+  };
+  for (const Case& bad : cases) {
+    const auto root = Scripts("played-script-errors", bad.files);
+    try {
+      PlayScript::ParseFile(root / "all.play");
+      ADD_FAILURE() << "parsed " << bad.message;
+    } catch (const PlayScriptError& error) {
+      EXPECT_EQ(std::filesystem::path(error.File()).filename(), bad.file) << error.what();
+      EXPECT_EQ(error.Line(), bad.line) << error.what();
+      EXPECT_NE(error.Message().find(bad.message), std::string::npos) << error.what();
+    }
+  }
 }
 
 }  // namespace
