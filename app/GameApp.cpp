@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 #include <thread>
 
@@ -36,6 +37,12 @@ size_t CountSceneNodes(const engine::Engine& engine, bool activeOnly) {
   for (const auto* roots : {&engine.SceneRoots(), &engine.KeptAliveRoots()})
     for (const auto& root : *roots) count += CountNodes(*root, activeOnly);
   return count;
+}
+
+std::string Seconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f s", seconds);
+  return text;
 }
 
 // The demo played when the content has no autoplay script: the first scene for a few seconds.
@@ -208,7 +215,8 @@ int GameApp::Play(PlayScript script, bool echo) {
   PlayScriptRunner runner(*engine_, std::move(script), runOptions);
   // Sound played live needs the frames at their real pace; a window paces them itself.
   const bool paced = options_.audio && !options_.window;
-  auto nextFrame = std::chrono::steady_clock::now();
+  const auto started = std::chrono::steady_clock::now();
+  auto nextFrame = started;
   while (runner.BeforeFrame()) {
     if (FrameLimitReached()) return kExitOk;
     if (paced) {
@@ -219,9 +227,13 @@ int GameApp::Play(PlayScript script, bool echo) {
     ReportFrame();
     if (echo && engine_->FrameNumber() % 60 == 0) ReportSecond();
   }
+  const double wallSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   engine::log::Info("play script " + runner.Script().FileName() + " done at frame " +
                     std::to_string(engine_->FrameNumber()) + " in scene '" +
-                    engine_->Scenes().ActiveName() + "'");
+                    engine_->Scenes().ActiveName() +
+                    "': " + Seconds(engine_->FrameNumber() * PlayScript::kFrameSeconds) +
+                    " of game time in " + Seconds(wallSeconds) + " of wall time");
   return kExitOk;
 }
 
