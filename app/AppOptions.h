@@ -25,6 +25,9 @@ struct AppOptions {
   // The screen's safe area as insets in pixels (left, top, right, bottom), as a phone with a
   // notch or rounded corners reports it; empty: the whole screen is safe.
   std::vector<float> safeArea;
+  // In a window, the title left this long without a key, click, touch or pad press plays the
+  // story by itself (0: never).
+  double idleDemoSeconds = 60.0;
 };
 
 }  // namespace app

@@ -43,6 +43,11 @@ CommandLine::CommandLine() : app_("Story game: plays the game's scenes, in a win
       ->delimiter(',')
       ->expected(4)
       ->check(CLI::NonNegativeNumber);
+  app_.add_option("--idle-demo", options_.idleDemoSeconds,
+                  "Seconds the title waits, untouched in a window, before the story plays by "
+                  "itself until a key, click, touch or pad press (0: never)")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
 }
 
 void CommandLine::OnCommand(CLI::App* command, std::function<int()> action) {

@@ -9,6 +9,9 @@
 #include "app/EngineModules.h"
 #include "app/PlatformApplication.h"
 #include "app/PlayScriptRunner.h"
+#if GAME_HAS_IDLE_DEMO
+#include "app/TitleDemo.h"
+#endif
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -238,7 +241,17 @@ int GameApp::Play(PlayScript script, bool echo) {
 }
 
 int GameApp::RunWindowed() {
+#if GAME_HAS_IDLE_DEMO
+  auto* desktop = static_cast<engine::DesktopPlatform*>(platform_.get());
+  TitleDemo demo(*engine_, *desktop,
+                 {options_.contentRoot / "autoplay.play", options_.dataDir,
+                  options_.dataDir / "demo", options_.idleDemoSeconds});
+  desktop->SetFrameStart([&demo] { demo.BeforeFrame(); });
+#endif
   while (!FrameLimitReached() && StepFrame()) ReportFrame();
+#if GAME_HAS_IDLE_DEMO
+  desktop->SetFrameStart(nullptr);
+#endif
   engine::log::Info("window run ended at frame " + std::to_string(engine_->FrameNumber()));
   return kExitOk;
 }

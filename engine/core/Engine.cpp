@@ -507,6 +507,12 @@ void Engine::KeepAlive(SceneNode& node) {
   keptAlive_.push_back(std::move(owned));
 }
 
+void Engine::UnloadKeptAlive() {
+  std::vector<SceneNode*> roots;
+  for (const auto& root : keptAlive_) roots.push_back(root.get());
+  DestroyNow(roots);
+}
+
 // --- lookups -----------------------------------------------------------------------------------
 
 namespace {

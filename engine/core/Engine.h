@@ -124,6 +124,9 @@ class Engine {
   // The node and its children survive scene loads; a node with a parent leaves it first and
   // becomes a root, so the rest of its old hierarchy still unloads with its scene.
   void KeepAlive(SceneNode& node);
+  // Destroys every kept-alive node at once, outside any frame: a session that starts over (as
+  // at launch) keeps nothing of the one before.
+  void UnloadKeptAlive();
   // By name (first match, depth first over scene then kept-alive roots) or by "/A/B" path.
   SceneNode* FindNode(std::string_view nameOrPath, bool includeInactive = false) const;
   SceneNode* FindWithTag(std::string_view tag) const;

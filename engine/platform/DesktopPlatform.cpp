@@ -23,6 +23,8 @@ namespace engine {
 namespace {
 
 constexpr auto kLoadingDelay = std::chrono::milliseconds(100);
+// Half a stick's travel: past it, a pad axis is a player's push, not drift.
+constexpr int kPadAxisPush = 16384;
 #ifdef __EMSCRIPTEN__
 constexpr bool kBrowser = true;
 #else
@@ -129,6 +131,7 @@ bool DesktopPlatform::RunOneFrame() {
 
 bool DesktopPlatform::RunFrameNow() {
   if (QuitRequested()) return false;
+  if (frameStartHook_) frameStartHook_();
   // The events that came since the last frame belong to this one; PrepareFrame ran after the
   // last frame (or at start-up).
   SDL_Event event;
@@ -179,6 +182,7 @@ void DesktopPlatform::Pace() {
 
 void DesktopPlatform::HandleEvent(const SDL_Event& event) {
   InputState* input = Input();
+  if (FromAPlayer(event)) ++deviceEvents_;
   if (!options_.deviceInput && event.type != SDL_QUIT && event.type != SDL_WINDOWEVENT &&
       !Scripted(event))
     return;
@@ -374,6 +378,24 @@ Vec2 DesktopPlatform::ToWindow(Vec2 screen) const {
 }
 
 // --- scripted device events --------------------------------------------------------------------
+
+bool DesktopPlatform::FromAPlayer(const SDL_Event& event) {
+  if (Scripted(event)) return false;
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_CONTROLLERBUTTONDOWN:
+      return true;
+    case SDL_CONTROLLERAXISMOTION:
+      // A resting stick drifts around its centre; only a push counts.
+      return std::abs(event.caxis.value) > kPadAxisPush;
+    default:
+      return false;
+  }
+}
 
 bool DesktopPlatform::Scripted(const SDL_Event& event) {
   switch (event.type) {

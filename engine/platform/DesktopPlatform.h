@@ -24,6 +24,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "engine/input/Key.h"
@@ -79,6 +80,17 @@ class DesktopPlatform final : public Platform {
   void ShowLoadingProgress(float progress) override;
   void EndLoading() override;
 
+  // The devices' input switched on or off while the window runs, and the frame length changed
+  // (0: real time), so a window can hand itself to a replay and back (the title's idle demo).
+  void SetDeviceInput(bool on) { options_.deviceInput = on; }
+  void SetFixedFrameSeconds(double seconds) { options_.fixedFrameSeconds = seconds; }
+  // Key and button presses, pointer motion, touches and pad moves that came from the devices
+  // since the window opened, whether read or dropped: how long a player has left the game be.
+  uint64_t DeviceEventCount() const { return deviceEvents_; }
+  // Runs at the start of every frame, before the frame's events are read, also when the browser
+  // drives the frames: a caller that plays input by itself queues it there.
+  void SetFrameStart(std::function<void()> hook) { frameStartHook_ = std::move(hook); }
+
   void SetFullScreen(bool fullScreen);
   bool IsFullScreen() const;
   SDL_Window* Window() const { return window_; }
@@ -111,6 +123,7 @@ class DesktopPlatform final : public Platform {
   Vec2 ToScreen(float windowX, float windowY) const;
   Vec2 ToWindow(Vec2 screen) const;
   static bool Scripted(const SDL_Event& event);
+  static bool FromAPlayer(const SDL_Event& event);
   void OnKey(const SDL_KeyboardEvent& key);
   void OnMouseButton(const SDL_MouseButtonEvent& button);
   void OnFinger(const SDL_TouchFingerEvent& finger);
@@ -134,6 +147,8 @@ class DesktopPlatform final : public Platform {
   bool screenshotRequested_ = false;  // by F12, for the end of the next frame
   Vec2 scriptedPointer_{0.0f};        // window points, where scripted mouse events happen
   std::string reportedScene_;
+  uint64_t deviceEvents_ = 0;
+  std::function<void()> frameStartHook_;
 };
 
 }  // namespace engine
