@@ -159,6 +159,8 @@ PlayScript GameApp::ChooseScript(bool& isDemo) {
 }
 
 void GameApp::ReportFrame() const {
+  // Counting the nodes walks the whole scene: only worth it when the line is kept.
+  if (!engine::log::DiagnosticsEnabled()) return;
   engine::log::Diagnostic("frame " + std::to_string(engine_->FrameNumber()) +
                           " t=" + std::to_string(engine_->Time().TimeSinceStart()) +
                           " scene=" + engine_->Scenes().ActiveName() +

@@ -1,9 +1,11 @@
-// Frame costs of the script machinery: per-frame hooks of 1,000 scripts, 10,000 looping timed
-// sequences, and loading a 2,000-node scene file.
+// Frame costs of the script machinery: per-frame hooks of 1,000 scripts, looping timed sequences
+// (one per node, 1,000 and 10,000 of them, to see growth), and loading a scene file of 2,000 flat
+// scripted nodes, parsed each time. bench/peer holds the same cases for a reference engine.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ClassBuilder.h"
@@ -62,43 +64,41 @@ void Scripts(benchmark::State& state) {
 }
 BENCHMARK(Scripts)->Unit(benchmark::kMillisecond);
 
+// One looping sequence per node, waits of 20 to 69 ms: a frame's cost should follow the count.
 void Sequences(benchmark::State& state) {
-  nlohmann::json nodes = {{{"name", "Owner"}, {"components", {{{"type", "Looper"}}}}}};
+  const int count = static_cast<int>(state.range(0));
+  nlohmann::json nodes = nlohmann::json::array();
+  for (int i = 0; i < count; ++i)
+    nodes.push_back({{"name", "N" + std::to_string(i)}, {"components", {{{"type", "Looper"}}}}});
   Engine engine(EngineOptions{std::filesystem::temp_directory_path()});
   engine.LoadSceneFileNow(WriteScene("bench-sequences", nodes), "Bench");
-  auto* looper = engine.FindNode("Owner")->Get<Looper>();
-  for (int i = 0; i < 10000; ++i) looper->StartSequence(looper->Loop(0.02 + (i % 50) * 0.001));
+  std::vector<Looper*> loopers;
+  for (const auto& root : engine.SceneRoots()) loopers.push_back(root->Get<Looper>());
+  for (int i = 0; i < count; ++i)
+    loopers[i]->StartSequence(loopers[i]->Loop(0.02 + (i % 50) * 0.001));
   for (int i = 0; i < 60; ++i) engine.RunFrame(1.0 / 60);  // past the first waits
   for (auto _ : state) engine.RunFrame(1.0 / 60);
+  long steps = 0;
+  for (const Looper* looper : loopers) steps += looper->counted;
   state.counters["steps/frame"] =
-      benchmark::Counter(static_cast<double>(looper->counted) / (state.iterations() + 60));
+      benchmark::Counter(static_cast<double>(steps) / (state.iterations() + 60));
 }
-BENCHMARK(Sequences)->Unit(benchmark::kMillisecond);
+BENCHMARK(Sequences)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-std::filesystem::path TwoThousandNodeScene() {
+// 2,000 flat nodes, each with a position, a rotation and a script.
+std::filesystem::path TwoThousandFlatNodes() {
   nlohmann::json nodes = nlohmann::json::array();
-  for (int i = 0; i < 200; ++i) {
-    nlohmann::json children = nlohmann::json::array();
-    for (int j = 0; j < 9; ++j)
-      children.push_back({{"name", "C" + std::to_string(j)},
-                          {"position", {j, 0, 0}},
-                          {"rotation", {0, j * 10, 0}},
-                          {"components", {{{"type", "Accumulator"}}}}});
-    nodes.push_back(
-        {{"name", "N" + std::to_string(i)}, {"position", {i, 0, 0}}, {"children", children}});
-  }
+  for (int i = 0; i < 2000; ++i)
+    nodes.push_back({{"name", "N" + std::to_string(i)},
+                     {"position", {i % 50, 0, i / 50}},
+                     {"rotation", {0, (i % 36) * 10, 0}},
+                     {"components", {{{"type", "Accumulator"}}}}});
   return WriteScene("bench-load", nodes);
 }
 
-// Loading the same scene again (a retry): its parsed file is reused.
-void Load(benchmark::State& state) {
-  std::filesystem::path file = TwoThousandNodeScene();
-  Engine engine(EngineOptions{std::filesystem::temp_directory_path()});
-  for (auto _ : state) engine.LoadSceneFileNow(file, "Bench");
-}
-// A first load, parsing the file.
+// A first load into a fresh engine: the file is read and parsed each time.
 void LoadCold(benchmark::State& state) {
-  std::filesystem::path file = TwoThousandNodeScene();
+  std::filesystem::path file = TwoThousandFlatNodes();
   for (auto _ : state) {
     state.PauseTiming();
     auto engine = std::make_unique<Engine>(EngineOptions{std::filesystem::temp_directory_path()});
@@ -111,13 +111,13 @@ void LoadCold(benchmark::State& state) {
 }
 BENCHMARK(LoadCold)->Unit(benchmark::kMillisecond);
 
-BENCHMARK(Load)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(20)
-    ->ReportAggregatesOnly(false)
-    ->ComputeStatistics("min", [](const std::vector<double>& v) {
-      return *std::min_element(v.begin(), v.end());
-    });
+// Loading the same scene again (a retry after a death): the parsed file is reused.
+void LoadAgain(benchmark::State& state) {
+  std::filesystem::path file = TwoThousandFlatNodes();
+  Engine engine(EngineOptions{std::filesystem::temp_directory_path()});
+  for (auto _ : state) engine.LoadSceneFileNow(file, "Bench");
+}
+BENCHMARK(LoadAgain)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine

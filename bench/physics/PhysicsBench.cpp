@@ -1,5 +1,6 @@
 // Costs of the physics and navigation modules: a world step with 200 dynamic bodies, baking the
-// navigation mesh of a large level, and a frame of 24 capsule movers chasing along mesh paths.
+// navigation mesh of a large level, and the first 600 frames of 24 or 240 capsule movers chasing
+// along mesh paths from a fresh world (bench/peer holds the same case for a reference engine).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -122,29 +123,44 @@ class Chaser : public GameScript {
   float fall_ = 0;
 };
 
-void BM_ChasersFrame(benchmark::State& state) {
-  static bool registered = ClassRegistry::Global().Register<Chaser>("BenchChaser");
-  (void)registered;
-  Engine engine(EngineOptions{"bench/data"});
+// A 100 × 100 floor split by a wall along z (a gap from z = 40 to 50); the chasers start in rows
+// of 12 west of the wall, each chasing a point straight east of it, so their paths go round by
+// the gap.
+void BuildChaseWorld(Engine& engine, int chasers) {
   InstallPhysics(engine);
   InstallNavigation(engine);
   SceneNode& level = engine.CreateNode("Level");
   level.Add<NavSurface>();
   StaticBox(engine, "Floor", {0, -0.5f, 0}, {100, 1, 100}, &level);
-  StaticBox(engine, "Wall", {0, 1.5f, -5}, {1, 3, 90}, &level);  // gap from z = 40 to 50
+  StaticBox(engine, "Wall", {0, 1.5f, -5}, {1, 3, 90}, &level);
   engine.System<NavigationSystem>().Rebuild();
-  for (int i = 0; i < 24; ++i) {
+  for (int i = 0; i < chasers; ++i) {
+    const float z = -45.0f + (i / 12) * 2.5f;
     SceneNode& node = engine.CreateNode("Chaser");
-    node.SetPosition({-10.0f - (i % 6) * 4.0f, 0.1f, -30.0f + (i / 6) * 4.0f});
+    node.SetPosition({-8.0f - (i % 12) * 2.5f, 0.1f, z});
     auto* mover = node.Add<CapsuleMover>();
     mover->SetRadius(0.4f);
     mover->SetHeight(1.8f);
     mover->SetCenter({0, 0.9f, 0});
-    node.Add<Chaser>()->target = {20.0f, 0, -30.0f + (i / 6) * 4.0f};
+    node.Add<Chaser>()->target = {20.0f, 0, z};
   }
-  for (auto _ : state) engine.RunFrame(1.0 / 60);
 }
-BENCHMARK(BM_ChasersFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ChasersFirst600Frames(benchmark::State& state) {
+  static bool registered = ClassRegistry::Global().Register<Chaser>("BenchChaser");
+  (void)registered;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto engine = std::make_unique<Engine>(EngineOptions{"bench/data"});
+    BuildChaseWorld(*engine, static_cast<int>(state.range(0)));
+    state.ResumeTiming();
+    for (int frame = 0; frame < 600; ++frame) engine->RunFrame(1.0 / 60);
+    state.PauseTiming();
+    engine.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ChasersFirst600Frames)->Arg(24)->Arg(240)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine

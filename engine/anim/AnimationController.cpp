@@ -38,6 +38,7 @@ void AnimationController::Rebuild() {
   std::vector<std::string> oldNames = std::move(valueNames_);
   std::vector<Value> oldValues = std::move(values_);
   built_ = asset_;
+  clipNodes_.clear();
   valueNames_.clear();
   values_.clear();
   layers_.clear();
@@ -332,23 +333,25 @@ void AnimationController::TakeTransition(int layer) {
   }
 }
 
+SceneNode* AnimationController::CurveNode(const AnimationClip& clip, size_t curve) {
+  auto found = std::find_if(clipNodes_.begin(), clipNodes_.end(),
+                            [&](const ClipNodes& nodes) { return nodes.clip == &clip; });
+  if (found == clipNodes_.end())
+    found = clipNodes_.insert(clipNodes_.end(),
+                              {&clip, std::vector<Ref<SceneNode>>(clip.Curves().size())});
+  Ref<SceneNode>& bound = found->nodes[curve];
+  if (SceneNode* node = bound.Get()) return node;
+  const std::string& path = clip.Curves()[curve].path;
+  SceneNode* node = path.empty() ? &Node() : Node().FindChild(path);
+  bound = node;
+  return node;
+}
+
 void AnimationController::ApplyPose() {
-  struct Target {
-    SceneNode* node;
-    const PropertyBinding* binding;
-    PropertyValues value{};
-    bool readable = false;
-    bool touched = false;
-  };
-  struct Accumulated {
-    size_t target;
-    PropertyValues sum{};
-    PropertyValues weight{};
-    PropertyValues first{};  // angular channels are summed near their first value
-  };
   // The signed difference of two angles, in (-180, 180].
   auto shortest = [](float degrees) { return degrees - 360.0f * std::round(degrees / 360.0f); };
-  std::vector<Target> targets;
+  std::vector<Target>& targets = targets_;
+  targets.clear();
   auto targetFor = [&](SceneNode* node, const PropertyBinding* binding) {
     for (size_t i = 0; i < targets.size(); ++i)
       if (targets[i].node == node && targets[i].binding == binding) return i;
@@ -367,7 +370,8 @@ void AnimationController::ApplyPose() {
                       : 1.0f;
     std::pair<const Playback*, float> parts[2] = {{&run.current, blend},
                                                   {&run.leaving, run.fading ? 1.0f - blend : 0}};
-    std::vector<Accumulated> layerPose;
+    std::vector<Accumulated>& layerPose = layerPose_;
+    layerPose.clear();
     for (const auto& [playback, weight] : parts) {
       const State* state = StateOf(static_cast<int>(i), *playback);
       if (weight <= 0.0f || !state || !state->clip) continue;
@@ -375,8 +379,9 @@ void AnimationController::ApplyPose() {
       double length = clip.Length();
       double at = clip.Loops() && length > 0.0 ? std::fmod(playback->time, length)
                                                : std::clamp(playback->time, 0.0, length);
-      for (const auto& curve : clip.Curves()) {
-        SceneNode* node = curve.path.empty() ? &Node() : Node().FindChild(curve.path);
+      for (size_t k = 0; k < clip.Curves().size(); ++k) {
+        const AnimationClip::Curve& curve = clip.Curves()[k];
+        SceneNode* node = CurveNode(clip, k);
         if (!node) continue;
         size_t target = targetFor(node, curve.binding);
         if (!targets[target].readable) continue;

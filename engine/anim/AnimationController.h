@@ -32,6 +32,7 @@
 
 #include "engine/anim/AnimationControllerAsset.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -123,6 +124,7 @@ class AnimationController : public Component {
   bool ConditionsHold(const AnimationControllerAsset::Transition& transition) const;
   void Enter(int layer, int state, float normalizedTime, float fadeSeconds);
   void ApplyPose();
+  SceneNode* CurveNode(const AnimationClip& clip, size_t curve);
 
   std::shared_ptr<const AnimationControllerAsset> asset_;
   std::shared_ptr<const AnimationControllerAsset> built_;
@@ -131,6 +133,30 @@ class AnimationController : public Component {
   std::vector<LayerRun> layers_;
   float speed_ = 1.0f;
   std::set<std::string, std::less<>> warned_;
+
+  // The node each curve of a clip animates, found once by path. One that is missing (or was
+  // destroyed) is looked for again at the next pose, so a child added later is animated.
+  struct ClipNodes {
+    const AnimationClip* clip;
+    std::vector<Ref<SceneNode>> nodes;
+  };
+  std::vector<ClipNodes> clipNodes_;
+  // What one pose writes, kept between frames to spare the allocations.
+  struct Target {
+    SceneNode* node;
+    const PropertyBinding* binding;
+    PropertyValues value{};
+    bool readable = false;
+    bool touched = false;
+  };
+  struct Accumulated {
+    size_t target;
+    PropertyValues sum{};
+    PropertyValues weight{};
+    PropertyValues first{};  // angular channels are summed near their first value
+  };
+  std::vector<Target> targets_;
+  std::vector<Accumulated> layerPose_;
 };
 
 }  // namespace engine

@@ -334,9 +334,13 @@ void Engine::PropagateActive(SceneNode& node) {
   if (active == node.activeInHierarchy_) return;
   node.activeInHierarchy_ = active;
   if (!active)
-    for (const auto& component : node.components_)
-      if (component->class_->isScript && component->created_)
+    for (const auto& component : node.components_) {
+      if (!component->class_->isScript) continue;
+      if (component->created_)
         scheduler_.StopAllOwnedBy(static_cast<GameScript&>(*component));
+      else
+        scheduler_.RecheckOwners();
+    }
   for (size_t i = 0; i < node.components_.size(); ++i) UpdateLiveness(*node.components_[i]);
   for (size_t i = 0; i < node.children_.size(); ++i) PropagateActive(*node.children_[i]);
 }
@@ -365,6 +369,31 @@ void Engine::UpdateLiveness(Component& component) {
 
 void Engine::UpdateTicking(GameScript& script) {
   script.ticking_ = script.live_ && script.begun_ && !script.Node().destroyRequested_;
+}
+
+// --- changed nodes -----------------------------------------------------------------------------
+
+void Engine::WatchNodeChanges(SceneNode& node) {
+  node.changesWatched_ = true;
+  // A node already dirty would not be listed by its next move.
+  if (node.worldDirty_) NoteNodeChanged(node);
+}
+
+void Engine::NoteNodeChanged(SceneNode& node) {
+  if (node.changeListed_) return;
+  node.changeListed_ = true;
+  changedNodes_.push_back(&node);
+}
+
+std::vector<Ref<SceneNode>> Engine::TakeChangedNodes() {
+  std::vector<Ref<SceneNode>> changed = std::move(changedNodes_);
+  changedNodes_.clear();
+  for (const Ref<SceneNode>& ref : changed)
+    if (SceneNode* node = ref.Get()) {
+      node->changeListed_ = false;
+      node->LocalToWorld();  // clean again, so that its next move lists it
+    }
+  return changed;
 }
 
 // --- destruction -------------------------------------------------------------------------------
@@ -426,6 +455,7 @@ void Engine::ReleaseComponent(Component& component) {
     if (component.created_) script.OnDestroyed();
     scheduler_.StopAllOwnedBy(script);
     scheduler_.CancelAllCallsOf(script);
+    scheduler_.RecheckOwners();
     script.released_ = true;
   }
 }

@@ -136,6 +136,13 @@ class Engine {
   template <class T>
   std::vector<T*> FindAllComponents(bool includeInactive = false) const;
 
+  // --- changed nodes, for the one system that mirrors node poses (3D physics): a watched node
+  // whose pose or layer changes is listed once until the list is taken, so the system looks at
+  // what changed instead of at everything it mirrors.
+  void WatchNodeChanges(SceneNode& node);
+  void NoteNodeChanged(SceneNode& node);
+  std::vector<Ref<SceneNode>> TakeChangedNodes();
+
   // --- events from engine systems
   void DispatchZone(ZoneEvent event, SceneNode& self, SceneNode& other);
   void DispatchContact(SceneNode& self, const Contact& contact);
@@ -201,6 +208,7 @@ class Engine {
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
   std::vector<std::unique_ptr<SceneNode>> sceneRoots_;
   std::vector<std::unique_ptr<SceneNode>> keptAlive_;
+  std::vector<Ref<SceneNode>> changedNodes_;
   std::unique_ptr<nlohmann::json> sceneSettings_;
 
   HookList tick_, lateTick_, physicsTick_, drawOverlay_;

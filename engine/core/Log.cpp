@@ -54,6 +54,10 @@ void Diagnostic(std::string_view line) {
   GameLogger()->debug("{}", line);
 }
 
+bool DiagnosticsEnabled() {
+  return GameLogger()->should_log(spdlog::level::debug);
+}
+
 void Configure(const LogOptions& options) {
   auto& logger = GameLogger();
   std::vector<spdlog::sink_ptr> sinks;

@@ -22,6 +22,8 @@ void Warning(std::string_view line);
 void Error(std::string_view line);
 // Per-frame diagnostics; dropped unless EnableDiagnostics(true).
 void Diagnostic(std::string_view line);
+// Whether diagnostics are kept: a caller skips building lines that would be dropped.
+bool DiagnosticsEnabled();
 
 struct LogOptions {
   std::string filePath;  // empty: console only

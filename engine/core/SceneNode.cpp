@@ -19,7 +19,9 @@ SceneNode::~SceneNode() {
 }
 
 void SceneNode::SetLayer(int layer) {
+  if (layer == layer_) return;
   layer_ = layer;
+  if (changesWatched_ && engine_) engine_->NoteNodeChanged(*this);
 }
 
 std::string SceneNode::Path() const {
@@ -37,8 +39,10 @@ void SceneNode::SetActive(bool active) {
 // --- transform -------------------------------------------------------------------------------
 
 void SceneNode::MarkTransformDirty() {
-  if (worldDirty_) return;  // children of a dirty node are already dirty
+  // Children of a dirty node are already dirty, and a watched dirty node is already listed.
+  if (worldDirty_) return;
   worldDirty_ = true;
+  if (changesWatched_ && engine_) engine_->NoteNodeChanged(*this);
   for (auto& child : children_) child->MarkTransformDirty();
 }
 

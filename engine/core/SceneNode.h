@@ -152,6 +152,8 @@ class SceneNode final : public Object {
   mutable Mat4 localToWorld_{1.0f};
   mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable bool worldDirty_ = true;
+  bool changesWatched_ = false;  // listed with the engine when its pose or layer changes
+  bool changeListed_ = false;
 
   SceneNode* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneNode>> children_;

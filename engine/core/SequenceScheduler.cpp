@@ -32,6 +32,7 @@ SequenceHandle SequenceScheduler::Start(GameScript& owner, TimedSequence sequenc
   }
   auto state = std::make_shared<SequenceState>();
   state->scheduler = this;
+  state->serial = nextSerial_++;
   state->owner = &owner;
   state->root = std::move(sequence);
   auto& promise = state->root.handle_.promise();
@@ -39,13 +40,17 @@ SequenceHandle SequenceScheduler::Start(GameScript& owner, TimedSequence sequenc
   state->leaf = state->root.handle_;
   state->leafPromise = &promise;
   sequences_.push_back(state);
+  byOwner_[&owner].push_back(state.get());
   lastStarted_ = state;
 
   // The first step runs inside the starting call.
   state->running = true;
   state->leaf.resume();
   state->running = false;
-  if (state->finished || state->stopped) state->root = {};
+  if (state->finished || state->stopped) {
+    state->root = {};
+    Ended();
+  }
   return SequenceHandle(state);
 }
 
@@ -53,14 +58,19 @@ void SequenceScheduler::Stop(SequenceState& state) {
   if (state.finished || state.stopped) return;
   state.stopped = true;
   // A sequence stopping itself keeps its frame until its current step returns.
-  if (!state.running) state.root = {};
+  if (!state.running) {
+    state.root = {};
+    Ended();
+  }
 }
 
 void SequenceScheduler::StopAllOwnedBy(const GameScript& owner) {
-  for (size_t i = 0; i < sequences_.size(); ++i) {
-    SequenceState& state = *sequences_[i];
-    if (state.owner.Get() == &owner) Stop(state);
-  }
+  auto found = byOwner_.find(&owner);
+  if (found == byOwner_.end()) return;
+  // Ending a sequence runs destructors that may start or stop others: the list is copied.
+  const std::vector<SequenceState*> owned = found->second;
+  for (SequenceState* state : owned)
+    if (state->owner.Get() == &owner) Stop(*state);
 }
 
 size_t SequenceScheduler::RunningCount() const {
@@ -100,23 +110,103 @@ void SequenceScheduler::Resume(SequenceState& state) {
   state.leaf.resume();
   state.running = false;
   state.resumingFromTimedWait = false;
-  if (state.finished || state.stopped) state.root = {};
+  if (state.finished || state.stopped) {
+    state.root = {};
+    Ended();
+  }
+}
+
+void SequenceScheduler::Ended() {
+  ++ended_;
+}
+
+void SequenceScheduler::Suspended(SequenceState& state) {
+  ++state.waitToken;
+  Waiting entry{state.due, state.serial, state.waitToken, state.shared_from_this()};
+  if (state.wait == WaitKind::Seconds) {
+    timed_.push_back(std::move(entry));
+    std::push_heap(timed_.begin(), timed_.end(), LaterDue);
+  } else {
+    polled_.push_back(std::move(entry));
+  }
+}
+
+bool SequenceScheduler::Waiting::Current() const {
+  return state->waitToken == token && !state->finished && !state->stopped;
+}
+
+bool SequenceScheduler::LaterDue(const Waiting& a, const Waiting& b) {
+  return a.due != b.due ? a.due > b.due : a.serial > b.serial;
+}
+
+// Every polled wait and every timed wait due by now, in start order.
+std::vector<SequenceScheduler::Waiting> SequenceScheduler::TakeCandidates() {
+  std::vector<Waiting> candidates = std::move(polled_);
+  polled_.clear();
+  const double now = Now();
+  while (!timed_.empty() && now + kDueTolerance >= timed_.front().due) {
+    std::pop_heap(timed_.begin(), timed_.end(), LaterDue);
+    candidates.push_back(std::move(timed_.back()));
+    timed_.pop_back();
+  }
+  std::erase_if(candidates, [](const Waiting& entry) { return !entry.Current(); });
+  std::sort(candidates.begin(), candidates.end(),
+            [](const Waiting& a, const Waiting& b) { return a.serial < b.serial; });
+  return candidates;
+}
+
+// Candidates that did not resume (a condition still false, a wait made in this frame) wait on.
+void SequenceScheduler::Requeue(std::vector<Waiting>& candidates) {
+  for (Waiting& entry : candidates) {
+    if (!entry.Current()) continue;
+    if (entry.state->wait == WaitKind::Seconds) {
+      timed_.push_back(std::move(entry));
+      std::push_heap(timed_.begin(), timed_.end(), LaterDue);
+    } else {
+      polled_.push_back(std::move(entry));
+    }
+  }
+}
+
+void SequenceScheduler::Visit(SequenceState& state, uint64_t frame) {
+  if (state.finished || state.stopped || state.suspendedFrame >= frame) return;
+  if (!OwnersAlive(state)) {
+    Stop(state);
+    return;
+  }
+  if (IsDue(state)) Resume(state);
+}
+
+void SequenceScheduler::VisitAll(uint64_t fromSerial, uint64_t beforeSerial, uint64_t frame) {
+  auto first = std::lower_bound(sequences_.begin(), sequences_.end(), fromSerial,
+                                [](const std::shared_ptr<SequenceState>& state, uint64_t serial) {
+                                  return state->serial < serial;
+                                });
+  // Indices, not iterators: a resumed step may start sequences, growing the list.
+  for (size_t i = first - sequences_.begin();
+       i < sequences_.size() && sequences_[i]->serial < beforeSerial; ++i)
+    Visit(*sequences_[i], frame);
 }
 
 void SequenceScheduler::Run() {
-  uint64_t frame = Frame();
+  const uint64_t frame = Frame();
   // Sequences started during this phase have already run their first step and wait for the next
-  // frame, so only those present now are looked at.
-  size_t count = sequences_.size();
-  for (size_t i = 0; i < count; ++i) {
-    std::shared_ptr<SequenceState> state = sequences_[i];
-    if (state->finished || state->stopped || state->suspendedFrame >= frame) continue;
-    if (!OwnersAlive(*state)) {
-      Stop(*state);
-      continue;
+  // frame, so only those started before it are looked at.
+  const uint64_t firstNew = nextSerial_;
+  std::vector<Waiting> candidates = TakeCandidates();
+  uint64_t next = 0;  // the first serial not looked at yet
+  if (releases_ == releasesSeen_)
+    for (const Waiting& entry : candidates) {
+      if (releases_ != releasesSeen_) break;
+      Visit(*entry.state, frame);
+      next = entry.serial + 1;
     }
-    if (IsDue(*state)) Resume(*state);
+  // A released script may own the code of any sequence: those not looked at yet are checked.
+  if (releases_ != releasesSeen_) {
+    releasesSeen_ = releases_;
+    VisitAll(next, firstNew, frame);
   }
+  Requeue(candidates);
   RunDelayedCalls();
   Compact();
 }
@@ -164,10 +254,19 @@ void SequenceScheduler::RunDelayedCalls() {
 }
 
 void SequenceScheduler::Compact() {
-  std::erase_if(sequences_, [](const auto& state) {
-    return (state->finished || state->stopped) && !state->running;
-  });
   std::erase_if(calls_, [](const DelayedCall& call) { return call.cancelled; });
+  // Ended sequences are dropped once they are half the list, so a frame costs what is due.
+  if (ended_ < 16 || ended_ * 2 < sequences_.size()) return;
+  auto gone = [](const SequenceState* state) {
+    return (state->finished || state->stopped) && !state->running;
+  };
+  // The owner lists go first: they do not keep the states alive.
+  for (auto owned = byOwner_.begin(); owned != byOwner_.end();) {
+    std::erase_if(owned->second, gone);
+    owned = owned->second.empty() ? byOwner_.erase(owned) : std::next(owned);
+  }
+  std::erase_if(sequences_, [&](const auto& state) { return gone(state.get()); });
+  ended_ = 0;
 }
 
 }  // namespace engine

@@ -1,10 +1,16 @@
 // SequenceScheduler runs the timed sequences and delayed calls of one Engine, in the frame phase
 // after OnTick. Both wait in scaled time; at time scale 0 they stand still.
+//
+// A frame looks only at the sequences that may resume: timed waits sit in a queue ordered by due
+// time, frame and condition waits are polled every frame. Those that resume do so in the order
+// they were started. After a script is released (a code owner may be gone), one phase looks at
+// every sequence, to end those whose code belongs to it.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -18,8 +24,10 @@ class SequenceScheduler;
 
 enum class WaitKind { None, Seconds, Frame, Condition };
 
-struct SequenceState {
+struct SequenceState : std::enable_shared_from_this<SequenceState> {
   SequenceScheduler* scheduler = nullptr;
+  uint64_t serial = 0;     // start order
+  uint64_t waitToken = 0;  // counts suspensions: a queue entry of an older one is stale
   TimedSequence root;
   std::coroutine_handle<> leaf;
   SequencePromiseBase* leafPromise = nullptr;
@@ -52,12 +60,18 @@ class SequenceScheduler {
   bool IsCallPending(const GameScript& target, std::string_view method) const;
   void CancelAllCallsOf(const GameScript& target);
 
+  // A script went away (or inactive) without its sequences being stopped here: the next phase
+  // checks the owners of every sequence, ending those whose code or owner is gone.
+  void RecheckOwners() { ++releases_; }
+
   // The sequence phase of one frame: resumes what is due, then fires due delayed calls.
   void Run();
 
   // Used by the awaiters.
   double Now() const;
   uint64_t Frame() const;
+  // Queues a sequence that has just suspended (its wait fields set).
+  void Suspended(SequenceState& state);
 
  private:
   struct DelayedCall {
@@ -68,14 +82,36 @@ class SequenceScheduler {
     bool cancelled = false;
   };
 
+  // A waiting sequence as queued at one suspension.
+  struct Waiting {
+    double due;
+    uint64_t serial;
+    uint64_t token;
+    std::shared_ptr<SequenceState> state;
+    bool Current() const;
+  };
+  static bool LaterDue(const Waiting& a, const Waiting& b);
+
   bool OwnersAlive(const SequenceState& state) const;
   bool IsDue(SequenceState& state) const;
+  void Visit(SequenceState& state, uint64_t frame);
+  void VisitAll(uint64_t fromSerial, uint64_t beforeSerial, uint64_t frame);
+  std::vector<Waiting> TakeCandidates();
+  void Requeue(std::vector<Waiting>& candidates);
   void Resume(SequenceState& state);
+  void Ended();
   void RunDelayedCalls();
   void Compact();
 
   const GameTime& time_;
-  std::vector<std::shared_ptr<SequenceState>> sequences_;
+  std::vector<std::shared_ptr<SequenceState>> sequences_;  // in start order
+  std::unordered_map<const GameScript*, std::vector<SequenceState*>> byOwner_;
+  std::vector<Waiting> timed_;   // a heap, earliest due (then first started) on top
+  std::vector<Waiting> polled_;  // frame and condition waits
+  uint64_t nextSerial_ = 1;
+  uint64_t releases_ = 0;
+  uint64_t releasesSeen_ = 0;
+  size_t ended_ = 0;  // finished or stopped, not yet compacted away
   std::vector<DelayedCall> calls_;
   std::weak_ptr<SequenceState> lastStarted_;
   bool runningPhase_ = false;

@@ -46,17 +46,20 @@ void SecondsAwaiter::await_suspend(std::coroutine_handle<>) const {
   state->wait = WaitKind::Seconds;
   state->due = base + seconds;
   state->suspendedFrame = scheduler.Frame();
+  scheduler.Suspended(*state);
 }
 
 void FrameAwaiter::await_suspend(std::coroutine_handle<>) const {
   state->wait = WaitKind::Frame;
   state->suspendedFrame = state->scheduler->Frame();
+  state->scheduler->Suspended(*state);
 }
 
 void ConditionAwaiter::await_suspend(std::coroutine_handle<>) {
   state->wait = WaitKind::Condition;
   state->condition = std::move(condition);
   state->suspendedFrame = state->scheduler->Frame();
+  state->scheduler->Suspended(*state);
 }
 
 std::coroutine_handle<> NestedSequenceAwaiter::await_suspend(std::coroutine_handle<> self) {

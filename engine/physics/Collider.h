@@ -85,6 +85,7 @@ class Collider : public Component {
   std::unique_ptr<btCollisionObject> object_;
   RigidBody* compoundOwner_ = nullptr;
   bool inWorld_ = false;
+  uint64_t ownSerial_ = 0;  // when its own object was made: syncs go in that order
   // The node pose and layer the collision object was last placed with, to notice script moves.
   Vec3 syncedPosition_{0.0f};
   Quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};

@@ -240,7 +240,9 @@ void PhysicsWorld::CreateOwnObject(Collider& collider) {
   collider.object_ = std::move(object);
   world_->addCollisionObject(collider.object_.get());
   PlaceOwnObject(collider);
+  collider.ownSerial_ = ++nextSerial_;
   ownObjects_.push_back(&collider);
+  engine_->WatchNodeChanges(collider.Node());
   if (collider.IsTrigger()) triggers_.push_back(&collider);
 }
 
@@ -265,13 +267,11 @@ void PhysicsWorld::PlaceOwnObject(Collider& collider) {
   }
 }
 
-void PhysicsWorld::SyncOwnObjects() {
-  for (Collider* collider : ownObjects_) {
-    const SceneNode& node = collider->Node();
-    if (!SamePose(node, collider->syncedPosition_, collider->syncedRotation_) ||
-        node.Layer() != collider->syncedLayer_)
-      PlaceOwnObject(*collider);
-  }
+void PhysicsWorld::SyncOwnObject(Collider& collider) {
+  const SceneNode& node = collider.Node();
+  if (!SamePose(node, collider.syncedPosition_, collider.syncedRotation_) ||
+      node.Layer() != collider.syncedLayer_)
+    PlaceOwnObject(collider);
 }
 
 // --- bodies ------------------------------------------------------------------------------------
@@ -285,7 +285,9 @@ void PhysicsWorld::AddBody(RigidBody& body) {
       DestroyOwnObject(*collider);
   body.inWorld_ = true;
   body.shapeDirty_ = true;
+  body.worldSerial_ = ++nextSerial_;
   bodies_.push_back(&body);
+  engine_->WatchNodeChanges(body.Node());
   RebuildBody(body);
   body.body_->setLinearVelocity(ToBt(body.isKinematic_ ? Vec3(0.0f) : body.storedVelocity_));
   body.body_->setAngularVelocity(
@@ -394,15 +396,40 @@ void PhysicsWorld::TeleportBody(RigidBody& body) {
   body.WakeUp();
 }
 
+void PhysicsWorld::SyncBody(RigidBody& body) {
+  const SceneNode& node = body.Node();
+  if (body.shapeDirty_ || node.Layer() != body.syncedLayer_)
+    RebuildBody(body);
+  else if (!SamePose(node, body.syncedPosition_, body.syncedRotation_))
+    TeleportBody(body);
+}
+
+// Only the nodes the engine listed as changed are looked at, bodies before colliders, each kind
+// in the order it entered the world (the order Bullet's arrays and tree were built in).
 void PhysicsWorld::SyncFromNodes() {
-  for (RigidBody* body : std::vector<RigidBody*>(bodies_)) {
-    const SceneNode& node = body->Node();
-    if (body->shapeDirty_ || node.Layer() != body->syncedLayer_)
-      RebuildBody(*body);
-    else if (!SamePose(node, body->syncedPosition_, body->syncedRotation_))
-      TeleportBody(*body);
+  std::vector<Ref<SceneNode>> changed = engine_->TakeChangedNodes();
+  if (changed.empty()) return;
+  std::vector<RigidBody*> bodies;
+  std::vector<Collider*> colliders;
+  for (const Ref<SceneNode>& ref : changed) {
+    SceneNode* node = ref.Get();
+    if (!node) continue;
+    for (const auto& component : node->Components()) {
+      if (auto* body = dynamic_cast<RigidBody*>(component.get()); body && body->inWorld_)
+        bodies.push_back(body);
+      else if (auto* collider = dynamic_cast<Collider*>(component.get());
+               collider && collider->object_)
+        colliders.push_back(collider);
+    }
   }
-  SyncOwnObjects();
+  std::sort(bodies.begin(), bodies.end(), [](const RigidBody* a, const RigidBody* b) {
+    return a->worldSerial_ < b->worldSerial_;
+  });
+  std::sort(colliders.begin(), colliders.end(),
+            [](const Collider* a, const Collider* b) { return a->ownSerial_ < b->ownSerial_; });
+  for (RigidBody* body : bodies) SyncBody(*body);
+  for (Collider* collider : colliders)
+    if (collider->object_) SyncOwnObject(*collider);
 }
 
 void PhysicsWorld::PrepareBodies(float seconds) {
@@ -449,7 +476,7 @@ void PhysicsWorld::FixedStep(double seconds) {
   PrepareBodies(static_cast<float>(seconds));
   world_->stepSimulation(static_cast<btScalar>(seconds), 0);
   WriteBackBodies();
-  SyncOwnObjects();
+  SyncFromNodes();  // colliders riding on bodies that moved
   ReportContacts();
   ReportZones();
 }

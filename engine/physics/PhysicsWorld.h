@@ -124,7 +124,8 @@ class PhysicsWorld : public EngineSystem {
   void TeleportBody(RigidBody& body);
   void PrepareBodies(float seconds);
   void WriteBackBodies();
-  void SyncOwnObjects();
+  void SyncBody(RigidBody& body);
+  void SyncOwnObject(Collider& collider);
   void ReportContacts();
   void ReportZones();
   void SendZone(bool enter, const Collider& a, const Collider& b);
@@ -149,6 +150,7 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Collider*> triggers_;
   std::vector<RigidBody*> bodies_;
   std::vector<ConfigurableJoint*> joints_;
+  uint64_t nextSerial_ = 0;
   std::set<ColliderPair> zonePairs_;
   std::set<ColliderPair> touchingPairs_;
 };

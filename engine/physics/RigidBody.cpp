@@ -48,6 +48,12 @@ void RigidBody::OnLiveChanged(bool live) {
     world->RemoveBody(*this);
 }
 
+// The world rebuilds the body at its next sync.
+void RigidBody::ShapeDirty() {
+  shapeDirty_ = true;
+  if (Node().IsInWorld()) Node().GetEngine().NoteNodeChanged(Node());
+}
+
 void RigidBody::OnDetach() {
   if (PhysicsWorld* world = World(); world && inWorld_) world->RemoveBody(*this);
 }
@@ -57,7 +63,7 @@ void RigidBody::OnDetach() {
 void RigidBody::SetMass(float mass) {
   if (mass == mass_) return;
   mass_ = std::max(mass, 1e-6f);
-  shapeDirty_ = true;
+  ShapeDirty();
 }
 
 static Vec3 Masked(Vec3 v, glm::bvec3 frozen) {
@@ -166,7 +172,7 @@ void RigidBody::AddExplosionForce(float force, Vec3 centre, float radius, float 
 void RigidBody::SetCenterOfMass(Vec3 local) {
   if (local == centerOfMass_) return;
   centerOfMass_ = local;
-  shapeDirty_ = true;
+  ShapeDirty();
 }
 
 Vec3 RigidBody::WorldCenterOfMass() const {

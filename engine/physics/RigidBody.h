@@ -117,6 +117,7 @@ class RigidBody : public Component {
   void ApplyFreeze();
   void ApplyGravity();
   void ChangedBodyType();
+  void ShapeDirty();
   // Forces waiting for the next step, in world axes.
   struct Pending {
     Vec3 force{0.0f};
@@ -143,6 +144,7 @@ class RigidBody : public Component {
   std::vector<Collider*> members_;
   bool inWorld_ = false;
   bool shapeDirty_ = true;
+  uint64_t worldSerial_ = 0;  // when it entered the world: syncs go in that order
   Vec3 syncedPosition_{0.0f};
   Quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   int syncedLayer_ = 0;

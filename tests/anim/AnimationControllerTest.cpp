@@ -185,6 +185,17 @@ TEST_F(AnimTest, LoopingEventsFireOncePerPassAndStepCurvesHold) {
   EXPECT_EQ(Count("Vuelta:7"), 3u);
 }
 
+TEST_F(AnimTest, AChildReplacedWhileTheClipPlaysIsAnimatedInItsPlace) {
+  Use("Locomotion");
+  controller->Play("Run");
+  engine.RunFrame(0.1);
+  engine.Destroy(*actor->FindChild("Luz"));
+  engine.RunFrame(0.1);  // 0.4 into the clip; the first light goes at the end of this frame
+  SceneNode& replacement = engine.CreateNode("Luz", actor);
+  engine.RunFrame(0.1);  // 0.6: past the step to 0
+  EXPECT_FALSE(replacement.ActiveSelf());
+}
+
 TEST_F(AnimTest, UnknownNamesWarnOncePerNameAndChangeNothing) {
   Use("Locomotion");
   log::LogCapture capture;

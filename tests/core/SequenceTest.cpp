@@ -44,6 +44,15 @@ class Sequencer : public GameScript {
     co_await WaitSeconds(0.05);
     counted += 10;
   }
+  // Notes its tag and frame when it resumes, to see who goes first within one frame.
+  TimedSequence MarkAfter(std::vector<std::string>& order, std::string tag, double seconds) {
+    co_await WaitSeconds(seconds);
+    order.push_back(tag + "@" + std::to_string(GetEngine().FrameNumber()));
+  }
+  TimedSequence MarkWhenGateOpens(std::vector<std::string>& order, std::string tag) {
+    co_await WaitUntil([this] { return gate; });
+    order.push_back(tag + "@" + std::to_string(GetEngine().FrameNumber()));
+  }
   void Count() { ++counted; }
   static void Describe(ClassBuilder<Sequencer>& c) {
     c.Method("Count", &Sequencer::Count).Method("Outer", &Sequencer::Outer);
@@ -118,6 +127,19 @@ struct OwnershipCase {
   bool keepsRunning;
 };
 
+TEST_F(Sequences, SequencesResumingInOneFrameGoInStartOrderWhateverTheirDueTimes) {
+  std::vector<std::string> order;
+  owner->StartSequence(owner->MarkAfter(order, "late", 0.05));
+  other->StartSequence(other->MarkWhenGateOpens(order, "gated"));
+  owner->StartSequence(owner->MarkAfter(order, "early", 0.04));
+  world.Frames(2);
+  EXPECT_TRUE(order.empty());
+  other->gate = true;
+  world.Frames(1);
+  std::string frame = std::to_string(world.engine().FrameNumber());
+  EXPECT_EQ(order, (std::vector<std::string>{"late@" + frame, "gated@" + frame, "early@" + frame}));
+}
+
 TEST_F(Sequences, OwnershipTable) {
   std::vector<OwnershipCase> cases = {
       {"owner switched off keeps it",
@@ -131,21 +153,23 @@ TEST_F(Sequences, OwnershipTable) {
       {"code's script inactive keeps it",
        [](TestWorld&, Sequencer&, Sequencer& c) { c.Node().SetActive(false); }, true},
   };
-  for (const OwnershipCase& c : cases) {
-    TestWorld fresh;
-    ASSERT_TRUE(fresh.LoadScene("Menu", R"({"nodes": [
+  // A sequence waiting a long time must end as promptly as one polled every frame.
+  for (bool timed : {false, true})
+    for (const OwnershipCase& c : cases) {
+      TestWorld fresh;
+      ASSERT_TRUE(fresh.LoadScene("Menu", R"({"nodes": [
       {"name": "Owner", "components": [{"type": "Sequencer"}]},
       {"name": "Code", "components": [{"type": "Sequencer"}]}]})"));
-    fresh.Frames(1);
-    Sequencer* o = fresh.Find("/Owner")->Get<Sequencer>();
-    Sequencer* code = fresh.Find("/Code")->Get<Sequencer>();
-    // The code belongs to one script, the sequence to another (a manager's sequence started from
-    // a zone, say).
-    SequenceHandle handle = o->StartSequence(code->Frames(100));
-    c.act(fresh, *o, *code);
-    fresh.Frames(2);
-    EXPECT_EQ(handle.Running(), c.keepsRunning) << c.what;
-  }
+      fresh.Frames(1);
+      Sequencer* o = fresh.Find("/Owner")->Get<Sequencer>();
+      Sequencer* code = fresh.Find("/Code")->Get<Sequencer>();
+      // The code belongs to one script, the sequence to another (a manager's sequence started from
+      // a zone, say).
+      SequenceHandle handle = o->StartSequence(timed ? code->Waits(100.0, 1) : code->Frames(100));
+      c.act(fresh, *o, *code);
+      fresh.Frames(2);
+      EXPECT_EQ(handle.Running(), c.keepsRunning) << c.what << (timed ? ", timed wait" : "");
+    }
 }
 
 TEST_F(Sequences, HandleStopsOneAndStopAllStopsEvery) {
@@ -156,6 +180,22 @@ TEST_F(Sequences, HandleStopsOneAndStopAllStopsEvery) {
   EXPECT_TRUE(b.Running());
   owner->StopAllSequences();
   EXPECT_FALSE(b.Running());
+}
+
+// Ended sequences are dropped in batches; those left and their owners' stops must not notice.
+TEST_F(Sequences, ManyEndedSequencesLeaveTheOthersAlone) {
+  // Half end in the second frame, half in the sixth: the second batch drops the first. No
+  // handle is kept to them, so nothing else holds their state.
+  for (int i = 0; i < 40; ++i) other->StartSequence(other->Waits(i % 2 ? 0.02 : 0.09, 1));
+  SequenceHandle kept = owner->StartSequence(owner->Frames(100));
+  SequenceHandle stopped = other->StartSequence(other->Frames(100));
+  world.Frames(6);
+  EXPECT_EQ(other->stepFrames.size(), 46u);  // 40 single steps and 6 frames
+  other->StopAllSequences();
+  EXPECT_FALSE(stopped.Running());
+  world.Frames(2);
+  EXPECT_TRUE(kept.Running());
+  EXPECT_EQ(owner->stepFrames.size(), 8u);
 }
 
 TEST_F(Sequences, TimeScaleZeroFreezesWaitsAndCalls) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/ScreenRay.h"
 #include "engine/physics/SphereCollider.h"
@@ -97,6 +99,34 @@ TEST_F(QueryTest, QueriesSeeNodesMovedSinceTheLastStep) {
   EXPECT_NEAR(hit->distance, 0.5f, 1e-3f);
   engine.FindNode("Car")->SetPosition({10, 50, 0});
   EXPECT_EQ(FirstHit({20, 0, 0}, {-1, 0, 0}, 100, {LayerMask::Of(0), false}), "none");
+}
+
+// A query made after another one sees the changes made in between, however they reached the node.
+TEST_F(QueryTest, QueriesSeeChangesMadeThroughParentsAndLayers) {
+  struct Case {
+    const char* what;
+    std::function<void(SceneNode& holder, SceneNode& probe)> change;
+  };
+  const Case cases[] = {
+      {"parent moved",
+       [](SceneNode& holder, SceneNode&) {
+         holder.SetPosition({0, 50, 0});
+       }},
+      {"parent turned",
+       [](SceneNode& holder, SceneNode&) {
+         holder.SetEulerAngles({0, 90, 0});
+       }},
+      {"layer changed", [](SceneNode&, SceneNode& probe) { probe.SetLayer(8); }},
+  };
+  for (const Case& c : cases) {
+    SceneNode& holder = engine.CreateNode("Holder");
+    SceneNode& probe = engine.CreateNode("Probe", &holder);
+    probe.SetPosition({0, 0, 3});
+    probe.Add<BoxCollider>()->SetSize({1, 1, 0.5f});
+    EXPECT_EQ(FirstHit({0, 0, 0}, {0, 0, 1}, 100, {LayerMask::Of(0), false}), "Probe") << c.what;
+    c.change(holder, probe);
+    EXPECT_EQ(FirstHit({0, 0, 0}, {0, 0, 1}, 100, {LayerMask::Of(0), false}), "none") << c.what;
+  }
 }
 
 TEST_F(QueryTest, ResizingAndTurningSolidTakeEffectAtOnce) {
