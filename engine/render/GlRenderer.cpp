@@ -28,7 +28,11 @@
 namespace engine {
 namespace {
 
+// A surface is lit by at most this many point lights, the nearest of those that reach it.
 constexpr int kMaxPointLights = 8;
+// Point lights the frame considers, the nearest to the camera; each object picks its own from
+// these.
+constexpr int kMaxFramePointLights = 64;
 constexpr int kShadowMapSize = 1024;
 constexpr float kShadowHalfExtent = 30.0f;
 constexpr float kShadowTexelsPerUnit = kShadowMapSize / (2.0f * kShadowHalfExtent);
@@ -596,6 +600,7 @@ struct GlRenderer::Batch {
   const Material* material;
   unsigned impostor;  // the round shape its quads stand for, 0 for a mesh
   bool wide;          // spans much of the view, like the ground
+  PointSet points;    // the point lights that reach them
   std::vector<Mat4> models;
 };
 
@@ -604,6 +609,7 @@ struct GlRenderer::BlendedItem {
   GpuMesh* gpu;
   uint32_t first, count;
   const Material* material;
+  PointSet points;
   Mat4 model;
 };
 
@@ -612,9 +618,29 @@ struct GlRenderer::LightSetup {
   Vec3 sunColor{0.0f};
   bool shadowed = false;
   Mat4 shadowMatrix{1.0f};
-  int pointCount = 0;
-  Vec4 pointPositionRange[kMaxPointLights];
-  Vec3 pointColor[kMaxPointLights];
+  std::vector<Vec4> pointPositionRange;  // the frame's point lights
+  std::vector<Vec3> pointColor;
+
+  // The point lights (at most kMaxPointLights, the nearest) whose range reaches a sphere, as a
+  // PointSet.
+  PointSet PointsReaching(Vec3 centre, float radius) const {
+    std::pair<float, unsigned> reaching[kMaxFramePointLights];
+    size_t count = 0;
+    for (size_t i = 0; i < pointPositionRange.size(); ++i) {
+      const Vec4& light = pointPositionRange[i];
+      const float distance = glm::distance(Vec3(light), centre);
+      if (distance < light.w + radius) reaching[count++] = {distance, static_cast<unsigned>(i)};
+    }
+    if (count > kMaxPointLights) {
+      std::partial_sort(reaching, reaching + kMaxPointLights, reaching + count);
+      count = kMaxPointLights;
+    }
+    std::sort(reaching, reaching + count,
+              [](const auto& a, const auto& b) { return a.second < b.second; });
+    PointSet set = 0;
+    for (size_t i = 0; i < count; ++i) set = (set << 8) | (reaching[i].second + 1);
+    return set;
+  }
 };
 
 GlRenderer::GlRenderer() {
@@ -811,9 +837,9 @@ void GlRenderer::DrawCopies(GpuMesh& gpu, uint32_t first, uint32_t count,
   triangles_ += static_cast<int64_t>(count / 3) * static_cast<int64_t>(models.size());
 }
 
-void GlRenderer::UseLitShader(const Material& material, unsigned impostor) {
+void GlRenderer::UseLitShader(const Material& material, unsigned impostor, PointSet points) {
   unsigned features = material.texture ? kLitTextured : 0u;
-  features |= material.lit ? litFrame_.lightFeatures : 0u;
+  features |= material.lit ? litFrame_.lightFeatures | (points ? kLitPointLights : 0u) : 0u;
   features |= litFrame_.fogFeatures;
   features |= impostor;
   LitVariant& variant = litShaders_[features];
@@ -830,6 +856,11 @@ void GlRenderer::UseLitShader(const Material& material, unsigned impostor) {
   if (variant.frame != litFrame_.number) {
     SetLitFrameUniforms(shader);
     variant.frame = litFrame_.number;
+    variant.points = 0;
+  }
+  if ((features & kLitPointLights) && variant.points != points) {
+    SetPointUniforms(shader, points);
+    variant.points = points;
   }
   shader.Set("uColor", material.color.ToVec4());
   shader.Set("uEmission", Rgb(material.emission));
@@ -854,17 +885,26 @@ void GlRenderer::SetLitFrameUniforms(GlShader& shader) {
   shader.Set("uSunColor", lights.sunColor);
   shader.Set("uTexture", 0);
   shader.Set("uShadowMap", 1);
-  shader.Set("uPointCount", lights.pointCount);
-  if (lights.pointCount > 0) {
-    glUniform4fv(shader.Location("uPointPositionRange"), lights.pointCount,
-                 &lights.pointPositionRange[0].x);
-    glUniform3fv(shader.Location("uPointColor"), lights.pointCount, &lights.pointColor[0].x);
-  }
   shader.Set("uEye", litFrame_.eye);
   shader.Set("uRaySource", Vec4(litFrame_.eye, 1.0f));
   shader.Set("uInverseViewProjection", glm::inverse(litFrame_.viewProjection));
   shader.Set("uFogColor", Rgb(settings.fogColor));
   shader.Set("uFogParameters", Vec3{settings.fogDensity, settings.fogStart, settings.fogEnd});
+}
+
+void GlRenderer::SetPointUniforms(GlShader& shader, PointSet points) {
+  const LightSetup& lights = *litFrame_.lights;
+  Vec4 positionRange[kMaxPointLights];
+  Vec3 color[kMaxPointLights];
+  int count = 0;
+  for (; points; points >>= 8, ++count) {
+    const size_t index = (points & 0xFF) - 1;
+    positionRange[count] = lights.pointPositionRange[index];
+    color[count] = lights.pointColor[index];
+  }
+  shader.Set("uPointCount", count);
+  glUniform4fv(shader.Location("uPointPositionRange"), count, &positionRange[0].x);
+  glUniform3fv(shader.Location("uPointColor"), count, &color[0].x);
 }
 
 GlShader& GlRenderer::DepthShader(unsigned impostor) {
@@ -900,11 +940,10 @@ GlRenderer::LightSetup GlRenderer::PrepareLights(const FrameInput& frame, Camera
   std::sort(points.begin(), points.end(), [eye](const Light* a, const Light* b) {
     return glm::distance(a->Node().Position(), eye) < glm::distance(b->Node().Position(), eye);
   });
+  if (points.size() > kMaxFramePointLights) points.resize(kMaxFramePointLights);
   for (const Light* point : points) {
-    if (setup.pointCount == kMaxPointLights) break;
-    setup.pointPositionRange[setup.pointCount] = Vec4(point->Node().Position(), point->range);
-    setup.pointColor[setup.pointCount] = Rgb(point->color) * point->intensity;
-    ++setup.pointCount;
+    setup.pointPositionRange.push_back(Vec4(point->Node().Position(), point->range));
+    setup.pointColor.push_back(Rgb(point->color) * point->intensity);
   }
   if (sun && sun->shadows && focus) {
     Vec3 direction = setup.sunDirection;
@@ -1145,13 +1184,14 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
     const Material* material;
     unsigned impostor;
     bool wide;
+    PointSet points;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
     size_t operator()(const Key& k) const {
       return std::hash<const void*>()(k.gpu) ^ (std::hash<const void*>()(k.material) << 1) ^
              k.first ^ (static_cast<size_t>(k.impostor) << 20) ^
-             (static_cast<size_t>(k.wide) << 30);
+             (static_cast<size_t>(k.wide) << 30) ^ std::hash<PointSet>()(k.points);
     }
   };
   GpuMesh& quad = Upload(Mesh::Primitive(PrimitiveShape::Quad));
@@ -1169,6 +1209,7 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
     float pixels = kRoundRadius * MaxScale(model) / std::max(centreDistance, 1e-3f) * focalPixels;
     const bool wide = radius > 0.5f * centreDistance;
     const MeshDetail detail = DetailForPixels(pixels);
+    const PointSet points = lights.PointsReaching(centre, radius);
     const auto& meshPointer = renderer->DrawnMeshPointer(detail);
     GpuMesh& gpu = Upload(meshPointer);
     const auto& submeshes = meshPointer->submeshes;
@@ -1177,16 +1218,18 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
       const auto& range = submeshes[slot];
       if (material->blend) {
         float distance = glm::distance(Vec3(model[3]), eye);
-        blended.push_back({distance, &gpu, range.first, range.count, material, model});
+        blended.push_back({distance, &gpu, range.first, range.count, material, points, model});
         continue;
       }
       const unsigned impostor = DrawsAsImpostor(*material) ? ImpostorFor(*renderer, detail) : 0;
-      Key key = impostor ? Key{&quad, 0, material, impostor, false}
-                         : Key{&gpu, range.first, material, 0, wide};
+      // Unlit surfaces share one batch whatever lights reach them.
+      const PointSet lit = material->lit ? points : 0;
+      Key key = impostor ? Key{&quad, 0, material, impostor, false, lit}
+                         : Key{&gpu, range.first, material, 0, wide, lit};
       auto [found, added] = batchIndex.try_emplace(key, batches.size());
       if (added) {
         uint32_t count = impostor ? static_cast<uint32_t>(quad.mesh->indices.size()) : range.count;
-        batches.push_back({key.gpu, key.first, count, material, impostor, key.wide, {}});
+        batches.push_back({key.gpu, key.first, count, material, impostor, key.wide, lit, {}});
       }
       batches[found->second].models.push_back(model);
     }
@@ -1197,8 +1240,7 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
   litFrame_.eye = eye;
   litFrame_.lights = &lights;
   litFrame_.settings = &settings;
-  litFrame_.lightFeatures = kLitLighting | (lights.shadowed ? kLitShadowed : 0u) |
-                            (lights.pointCount > 0 ? kLitPointLights : 0u);
+  litFrame_.lightFeatures = kLitLighting | (lights.shadowed ? kLitShadowed : 0u);
   litFrame_.fogFeatures =
       settings.fog ? (settings.fogMode == FogMode::Linear ? kLitLinearFog : kLitExpFog) : 0u;
   glActiveTexture(GL_TEXTURE1);
@@ -1222,7 +1264,7 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
     return distance(a.models.front()) < distance(b.models.front());
   });
   for (const Batch& batch : batches) {
-    UseLitShader(*batch.material, batch.impostor);
+    UseLitShader(*batch.material, batch.impostor, batch.points);
     // An impostor quad is seen from its front whichever way it is wound.
     if (batch.impostor) glDisable(GL_CULL_FACE);
     DrawInstanced(*batch.gpu, batch.first, batch.count, batch.models);
@@ -1239,7 +1281,7 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
   glDepthMask(GL_FALSE);
   std::vector<Mat4> single(1);
   for (const BlendedItem& item : blended) {
-    UseLitShader(*item.material);
+    UseLitShader(*item.material, 0, item.points);
     single[0] = item.model;
     DrawInstanced(*item.gpu, item.first, item.count, single);
   }
