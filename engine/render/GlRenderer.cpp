@@ -50,7 +50,6 @@ enum LitFeature : unsigned {
   kLitTextured = 1u << 0,
   kLitLighting = 1u << 1,
   kLitShadowed = 1u << 2,
-  kLitPointLights = 1u << 3,
   kLitLinearFog = 1u << 4,
   kLitExpFog = 1u << 5,
   // Drawn as a quad facing the viewer on which each pixel casts a ray at the exact shape.
@@ -58,6 +57,10 @@ enum LitFeature : unsigned {
   kLitImpostorCapsule = 1u << 7,
   kLitImpostorCylinder = 1u << 8,
   kLitImpostorBox = 1u << 9,
+  // How many point lights light the surface (0 to kMaxPointLights): their loop is unrolled, as
+  // the software rasteriser runs a loop of unknown length at several times the cost.
+  kLitPointCountShift = 10,
+  kLitPointCount = 15u << kLitPointCountShift,
 };
 constexpr unsigned kLitImpostor =
     kLitImpostorSphere | kLitImpostorCapsule | kLitImpostorCylinder | kLitImpostorBox;
@@ -194,7 +197,6 @@ std::string LitSource(const char* body, unsigned features) {
   const std::pair<LitFeature, const char*> defines[] = {{kLitTextured, "TEXTURED"},
                                                         {kLitLighting, "LIGHTING"},
                                                         {kLitShadowed, "SHADOWED"},
-                                                        {kLitPointLights, "POINT_LIGHTS"},
                                                         {kLitLinearFog, "LINEAR_FOG"},
                                                         {kLitExpFog, "EXP_FOG"},
                                                         {kLitImpostorSphere, "IMPOSTOR_SPHERE"},
@@ -203,6 +205,8 @@ std::string LitSource(const char* body, unsigned features) {
                                                         {kLitImpostorBox, "IMPOSTOR_BOX"}};
   for (const auto& [feature, name] : defines)
     if (features & feature) source.append("#define ").append(name).append("\n");
+  if (const unsigned points = (features & kLitPointCount) >> kLitPointCountShift)
+    source.append("#define POINT_LIGHTS ").append(std::to_string(points)).append("\n");
   if (features & kLitImpostor) source.append("#define IMPOSTOR\n").append(kImpostorFunctions);
   return source.append(body);
 }
@@ -319,9 +323,8 @@ in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
 #endif
 #ifdef POINT_LIGHTS
-uniform int uPointCount;
-uniform vec4 uPointPositionRange[8];
-uniform vec3 uPointColor[8];
+uniform vec4 uPointPositionInverseRange[POINT_LIGHTS];  // w: 1 / range
+uniform vec3 uPointColor[POINT_LIGHTS];
 #endif
 #if defined(LINEAR_FOG) || defined(EXP_FOG)
 uniform vec3 uFogColor;
@@ -367,11 +370,13 @@ void main() {
 #endif
   vec3 light = uAmbient + uSunColor * sun;
 #ifdef POINT_LIGHTS
-  for (int i = 0; i < uPointCount; ++i) {
-    vec3 toLight = uPointPositionRange[i].xyz - world;
-    float distance = length(toLight);
-    float fade = clamp(1.0 - distance / uPointPositionRange[i].w, 0.0, 1.0);
-    light += uPointColor[i] * fade * fade * max(dot(normal, toLight / max(distance, 1e-4)), 0.0);
+  for (int i = 0; i < POINT_LIGHTS; ++i) {
+    // One inverse square root and no division: what the software rasteriser does fastest.
+    vec3 toLight = uPointPositionInverseRange[i].xyz - world;
+    float squared = max(dot(toLight, toLight), 1e-8);
+    float inverseDistance = inversesqrt(squared);
+    float fade = clamp(1.0 - squared * inverseDistance * uPointPositionInverseRange[i].w, 0.0, 1.0);
+    light += uPointColor[i] * fade * fade * max(dot(normal, toLight) * inverseDistance, 0.0);
   }
 #endif
   color *= light;
@@ -547,6 +552,12 @@ Vec3 SnappedShadowCentre(Vec3 centre, Vec3 direction, Vec3 up) {
   local = Vec3(std::round(local.x / texel) * texel, std::round(local.y / texel) * texel,
                std::round(local.z));
   return Vec3(glm::transpose(axes) * Vec4(local, 1.0f));
+}
+
+unsigned PointCount(uint64_t points) {
+  unsigned count = 0;
+  for (; points; points >>= 8) ++count;
+  return count;
 }
 
 void SortNearToFar(std::vector<Mat4>& models, Vec3 eye) {
@@ -839,7 +850,8 @@ void GlRenderer::DrawCopies(GpuMesh& gpu, uint32_t first, uint32_t count,
 
 void GlRenderer::UseLitShader(const Material& material, unsigned impostor, PointSet points) {
   unsigned features = material.texture ? kLitTextured : 0u;
-  features |= material.lit ? litFrame_.lightFeatures | (points ? kLitPointLights : 0u) : 0u;
+  features |=
+      material.lit ? litFrame_.lightFeatures | (PointCount(points) << kLitPointCountShift) : 0u;
   features |= litFrame_.fogFeatures;
   features |= impostor;
   LitVariant& variant = litShaders_[features];
@@ -858,7 +870,7 @@ void GlRenderer::UseLitShader(const Material& material, unsigned impostor, Point
     variant.frame = litFrame_.number;
     variant.points = 0;
   }
-  if ((features & kLitPointLights) && variant.points != points) {
+  if ((features & kLitPointCount) && variant.points != points) {
     SetPointUniforms(shader, points);
     variant.points = points;
   }
@@ -894,16 +906,16 @@ void GlRenderer::SetLitFrameUniforms(GlShader& shader) {
 
 void GlRenderer::SetPointUniforms(GlShader& shader, PointSet points) {
   const LightSetup& lights = *litFrame_.lights;
-  Vec4 positionRange[kMaxPointLights];
+  Vec4 positionInverseRange[kMaxPointLights];
   Vec3 color[kMaxPointLights];
   int count = 0;
   for (; points; points >>= 8, ++count) {
     const size_t index = (points & 0xFF) - 1;
-    positionRange[count] = lights.pointPositionRange[index];
+    const Vec4& light = lights.pointPositionRange[index];
+    positionInverseRange[count] = Vec4(Vec3(light), 1.0f / std::max(light.w, 1e-4f));
     color[count] = lights.pointColor[index];
   }
-  shader.Set("uPointCount", count);
-  glUniform4fv(shader.Location("uPointPositionRange"), count, &positionRange[0].x);
+  glUniform4fv(shader.Location("uPointPositionInverseRange"), count, &positionInverseRange[0].x);
   glUniform3fv(shader.Location("uPointColor"), count, &color[0].x);
 }
 
