@@ -28,7 +28,11 @@
 namespace engine {
 namespace {
 
+// A surface is lit by at most this many point lights, the nearest of those that reach it.
 constexpr int kMaxPointLights = 8;
+// Point lights the frame considers, the nearest to the camera; each object picks its own from
+// these.
+constexpr int kMaxFramePointLights = 64;
 constexpr int kShadowMapSize = 1024;
 constexpr float kShadowHalfExtent = 30.0f;
 constexpr float kShadowTexelsPerUnit = kShadowMapSize / (2.0f * kShadowHalfExtent);
@@ -46,7 +50,6 @@ enum LitFeature : unsigned {
   kLitTextured = 1u << 0,
   kLitLighting = 1u << 1,
   kLitShadowed = 1u << 2,
-  kLitPointLights = 1u << 3,
   kLitLinearFog = 1u << 4,
   kLitExpFog = 1u << 5,
   // Drawn as a quad facing the viewer on which each pixel casts a ray at the exact shape.
@@ -54,6 +57,10 @@ enum LitFeature : unsigned {
   kLitImpostorCapsule = 1u << 7,
   kLitImpostorCylinder = 1u << 8,
   kLitImpostorBox = 1u << 9,
+  // How many point lights light the surface (0 to kMaxPointLights): their loop is unrolled, as
+  // the software rasteriser runs a loop of unknown length at several times the cost.
+  kLitPointCountShift = 10,
+  kLitPointCount = 15u << kLitPointCountShift,
 };
 constexpr unsigned kLitImpostor =
     kLitImpostorSphere | kLitImpostorCapsule | kLitImpostorCylinder | kLitImpostorBox;
@@ -190,7 +197,6 @@ std::string LitSource(const char* body, unsigned features) {
   const std::pair<LitFeature, const char*> defines[] = {{kLitTextured, "TEXTURED"},
                                                         {kLitLighting, "LIGHTING"},
                                                         {kLitShadowed, "SHADOWED"},
-                                                        {kLitPointLights, "POINT_LIGHTS"},
                                                         {kLitLinearFog, "LINEAR_FOG"},
                                                         {kLitExpFog, "EXP_FOG"},
                                                         {kLitImpostorSphere, "IMPOSTOR_SPHERE"},
@@ -199,6 +205,8 @@ std::string LitSource(const char* body, unsigned features) {
                                                         {kLitImpostorBox, "IMPOSTOR_BOX"}};
   for (const auto& [feature, name] : defines)
     if (features & feature) source.append("#define ").append(name).append("\n");
+  if (const unsigned points = (features & kLitPointCount) >> kLitPointCountShift)
+    source.append("#define POINT_LIGHTS ").append(std::to_string(points)).append("\n");
   if (features & kLitImpostor) source.append("#define IMPOSTOR\n").append(kImpostorFunctions);
   return source.append(body);
 }
@@ -315,9 +323,8 @@ in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
 #endif
 #ifdef POINT_LIGHTS
-uniform int uPointCount;
-uniform vec4 uPointPositionRange[8];
-uniform vec3 uPointColor[8];
+uniform vec4 uPointPositionInverseRange[POINT_LIGHTS];  // w: 1 / range
+uniform vec3 uPointColor[POINT_LIGHTS];
 #endif
 #if defined(LINEAR_FOG) || defined(EXP_FOG)
 uniform vec3 uFogColor;
@@ -363,11 +370,13 @@ void main() {
 #endif
   vec3 light = uAmbient + uSunColor * sun;
 #ifdef POINT_LIGHTS
-  for (int i = 0; i < uPointCount; ++i) {
-    vec3 toLight = uPointPositionRange[i].xyz - world;
-    float distance = length(toLight);
-    float fade = clamp(1.0 - distance / uPointPositionRange[i].w, 0.0, 1.0);
-    light += uPointColor[i] * fade * fade * max(dot(normal, toLight / max(distance, 1e-4)), 0.0);
+  for (int i = 0; i < POINT_LIGHTS; ++i) {
+    // One inverse square root and no division: what the software rasteriser does fastest.
+    vec3 toLight = uPointPositionInverseRange[i].xyz - world;
+    float squared = max(dot(toLight, toLight), 1e-8);
+    float inverseDistance = inversesqrt(squared);
+    float fade = clamp(1.0 - squared * inverseDistance * uPointPositionInverseRange[i].w, 0.0, 1.0);
+    light += uPointColor[i] * fade * fade * max(dot(normal, toLight) * inverseDistance, 0.0);
   }
 #endif
   color *= light;
@@ -545,6 +554,12 @@ Vec3 SnappedShadowCentre(Vec3 centre, Vec3 direction, Vec3 up) {
   return Vec3(glm::transpose(axes) * Vec4(local, 1.0f));
 }
 
+unsigned PointCount(uint64_t points) {
+  unsigned count = 0;
+  for (; points; points >>= 8) ++count;
+  return count;
+}
+
 void SortNearToFar(std::vector<Mat4>& models, Vec3 eye) {
   std::vector<std::pair<float, size_t>> order(models.size());
   for (size_t i = 0; i < models.size(); ++i) {
@@ -596,6 +611,7 @@ struct GlRenderer::Batch {
   const Material* material;
   unsigned impostor;  // the round shape its quads stand for, 0 for a mesh
   bool wide;          // spans much of the view, like the ground
+  PointSet points;    // the point lights that reach them
   std::vector<Mat4> models;
 };
 
@@ -604,6 +620,7 @@ struct GlRenderer::BlendedItem {
   GpuMesh* gpu;
   uint32_t first, count;
   const Material* material;
+  PointSet points;
   Mat4 model;
 };
 
@@ -612,9 +629,29 @@ struct GlRenderer::LightSetup {
   Vec3 sunColor{0.0f};
   bool shadowed = false;
   Mat4 shadowMatrix{1.0f};
-  int pointCount = 0;
-  Vec4 pointPositionRange[kMaxPointLights];
-  Vec3 pointColor[kMaxPointLights];
+  std::vector<Vec4> pointPositionRange;  // the frame's point lights
+  std::vector<Vec3> pointColor;
+
+  // The point lights (at most kMaxPointLights, the nearest) whose range reaches a sphere, as a
+  // PointSet.
+  PointSet PointsReaching(Vec3 centre, float radius) const {
+    std::pair<float, unsigned> reaching[kMaxFramePointLights];
+    size_t count = 0;
+    for (size_t i = 0; i < pointPositionRange.size(); ++i) {
+      const Vec4& light = pointPositionRange[i];
+      const float distance = glm::distance(Vec3(light), centre);
+      if (distance < light.w + radius) reaching[count++] = {distance, static_cast<unsigned>(i)};
+    }
+    if (count > kMaxPointLights) {
+      std::partial_sort(reaching, reaching + kMaxPointLights, reaching + count);
+      count = kMaxPointLights;
+    }
+    std::sort(reaching, reaching + count,
+              [](const auto& a, const auto& b) { return a.second < b.second; });
+    PointSet set = 0;
+    for (size_t i = 0; i < count; ++i) set = (set << 8) | (reaching[i].second + 1);
+    return set;
+  }
 };
 
 GlRenderer::GlRenderer() {
@@ -811,9 +848,10 @@ void GlRenderer::DrawCopies(GpuMesh& gpu, uint32_t first, uint32_t count,
   triangles_ += static_cast<int64_t>(count / 3) * static_cast<int64_t>(models.size());
 }
 
-void GlRenderer::UseLitShader(const Material& material, unsigned impostor) {
+void GlRenderer::UseLitShader(const Material& material, unsigned impostor, PointSet points) {
   unsigned features = material.texture ? kLitTextured : 0u;
-  features |= material.lit ? litFrame_.lightFeatures : 0u;
+  features |=
+      material.lit ? litFrame_.lightFeatures | (PointCount(points) << kLitPointCountShift) : 0u;
   features |= litFrame_.fogFeatures;
   features |= impostor;
   LitVariant& variant = litShaders_[features];
@@ -830,6 +868,11 @@ void GlRenderer::UseLitShader(const Material& material, unsigned impostor) {
   if (variant.frame != litFrame_.number) {
     SetLitFrameUniforms(shader);
     variant.frame = litFrame_.number;
+    variant.points = 0;
+  }
+  if ((features & kLitPointCount) && variant.points != points) {
+    SetPointUniforms(shader, points);
+    variant.points = points;
   }
   shader.Set("uColor", material.color.ToVec4());
   shader.Set("uEmission", Rgb(material.emission));
@@ -854,17 +897,26 @@ void GlRenderer::SetLitFrameUniforms(GlShader& shader) {
   shader.Set("uSunColor", lights.sunColor);
   shader.Set("uTexture", 0);
   shader.Set("uShadowMap", 1);
-  shader.Set("uPointCount", lights.pointCount);
-  if (lights.pointCount > 0) {
-    glUniform4fv(shader.Location("uPointPositionRange"), lights.pointCount,
-                 &lights.pointPositionRange[0].x);
-    glUniform3fv(shader.Location("uPointColor"), lights.pointCount, &lights.pointColor[0].x);
-  }
   shader.Set("uEye", litFrame_.eye);
   shader.Set("uRaySource", Vec4(litFrame_.eye, 1.0f));
   shader.Set("uInverseViewProjection", glm::inverse(litFrame_.viewProjection));
   shader.Set("uFogColor", Rgb(settings.fogColor));
   shader.Set("uFogParameters", Vec3{settings.fogDensity, settings.fogStart, settings.fogEnd});
+}
+
+void GlRenderer::SetPointUniforms(GlShader& shader, PointSet points) {
+  const LightSetup& lights = *litFrame_.lights;
+  Vec4 positionInverseRange[kMaxPointLights];
+  Vec3 color[kMaxPointLights];
+  int count = 0;
+  for (; points; points >>= 8, ++count) {
+    const size_t index = (points & 0xFF) - 1;
+    const Vec4& light = lights.pointPositionRange[index];
+    positionInverseRange[count] = Vec4(Vec3(light), 1.0f / std::max(light.w, 1e-4f));
+    color[count] = lights.pointColor[index];
+  }
+  glUniform4fv(shader.Location("uPointPositionInverseRange"), count, &positionInverseRange[0].x);
+  glUniform3fv(shader.Location("uPointColor"), count, &color[0].x);
 }
 
 GlShader& GlRenderer::DepthShader(unsigned impostor) {
@@ -900,11 +952,10 @@ GlRenderer::LightSetup GlRenderer::PrepareLights(const FrameInput& frame, Camera
   std::sort(points.begin(), points.end(), [eye](const Light* a, const Light* b) {
     return glm::distance(a->Node().Position(), eye) < glm::distance(b->Node().Position(), eye);
   });
+  if (points.size() > kMaxFramePointLights) points.resize(kMaxFramePointLights);
   for (const Light* point : points) {
-    if (setup.pointCount == kMaxPointLights) break;
-    setup.pointPositionRange[setup.pointCount] = Vec4(point->Node().Position(), point->range);
-    setup.pointColor[setup.pointCount] = Rgb(point->color) * point->intensity;
-    ++setup.pointCount;
+    setup.pointPositionRange.push_back(Vec4(point->Node().Position(), point->range));
+    setup.pointColor.push_back(Rgb(point->color) * point->intensity);
   }
   if (sun && sun->shadows && focus) {
     Vec3 direction = setup.sunDirection;
@@ -1145,13 +1196,14 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
     const Material* material;
     unsigned impostor;
     bool wide;
+    PointSet points;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
     size_t operator()(const Key& k) const {
       return std::hash<const void*>()(k.gpu) ^ (std::hash<const void*>()(k.material) << 1) ^
              k.first ^ (static_cast<size_t>(k.impostor) << 20) ^
-             (static_cast<size_t>(k.wide) << 30);
+             (static_cast<size_t>(k.wide) << 30) ^ std::hash<PointSet>()(k.points);
     }
   };
   GpuMesh& quad = Upload(Mesh::Primitive(PrimitiveShape::Quad));
@@ -1169,6 +1221,7 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
     float pixels = kRoundRadius * MaxScale(model) / std::max(centreDistance, 1e-3f) * focalPixels;
     const bool wide = radius > 0.5f * centreDistance;
     const MeshDetail detail = DetailForPixels(pixels);
+    const PointSet points = lights.PointsReaching(centre, radius);
     const auto& meshPointer = renderer->DrawnMeshPointer(detail);
     GpuMesh& gpu = Upload(meshPointer);
     const auto& submeshes = meshPointer->submeshes;
@@ -1177,16 +1230,18 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
       const auto& range = submeshes[slot];
       if (material->blend) {
         float distance = glm::distance(Vec3(model[3]), eye);
-        blended.push_back({distance, &gpu, range.first, range.count, material, model});
+        blended.push_back({distance, &gpu, range.first, range.count, material, points, model});
         continue;
       }
       const unsigned impostor = DrawsAsImpostor(*material) ? ImpostorFor(*renderer, detail) : 0;
-      Key key = impostor ? Key{&quad, 0, material, impostor, false}
-                         : Key{&gpu, range.first, material, 0, wide};
+      // Unlit surfaces share one batch whatever lights reach them.
+      const PointSet lit = material->lit ? points : 0;
+      Key key = impostor ? Key{&quad, 0, material, impostor, false, lit}
+                         : Key{&gpu, range.first, material, 0, wide, lit};
       auto [found, added] = batchIndex.try_emplace(key, batches.size());
       if (added) {
         uint32_t count = impostor ? static_cast<uint32_t>(quad.mesh->indices.size()) : range.count;
-        batches.push_back({key.gpu, key.first, count, material, impostor, key.wide, {}});
+        batches.push_back({key.gpu, key.first, count, material, impostor, key.wide, lit, {}});
       }
       batches[found->second].models.push_back(model);
     }
@@ -1197,8 +1252,7 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
   litFrame_.eye = eye;
   litFrame_.lights = &lights;
   litFrame_.settings = &settings;
-  litFrame_.lightFeatures = kLitLighting | (lights.shadowed ? kLitShadowed : 0u) |
-                            (lights.pointCount > 0 ? kLitPointLights : 0u);
+  litFrame_.lightFeatures = kLitLighting | (lights.shadowed ? kLitShadowed : 0u);
   litFrame_.fogFeatures =
       settings.fog ? (settings.fogMode == FogMode::Linear ? kLitLinearFog : kLitExpFog) : 0u;
   glActiveTexture(GL_TEXTURE1);
@@ -1222,7 +1276,7 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
     return distance(a.models.front()) < distance(b.models.front());
   });
   for (const Batch& batch : batches) {
-    UseLitShader(*batch.material, batch.impostor);
+    UseLitShader(*batch.material, batch.impostor, batch.points);
     // An impostor quad is seen from its front whichever way it is wound.
     if (batch.impostor) glDisable(GL_CULL_FACE);
     DrawInstanced(*batch.gpu, batch.first, batch.count, batch.models);
@@ -1239,7 +1293,7 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
   glDepthMask(GL_FALSE);
   std::vector<Mat4> single(1);
   for (const BlendedItem& item : blended) {
-    UseLitShader(*item.material);
+    UseLitShader(*item.material, 0, item.points);
     single[0] = item.model;
     DrawInstanced(*item.gpu, item.first, item.count, single);
   }

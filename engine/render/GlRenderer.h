@@ -1,17 +1,15 @@
-// GlRenderer draws the world with OpenGL 3.3 core (or OpenGL ES 3.0, see GlApi.h) into the current context's
-// default framebuffer: per camera in depth order, opaque meshes instanced by mesh and material,
-// a directional light's shadow map, point lights, fog and a gradient sky, then blended meshes,
-// sprites, particles and trails far to near. Screen layers (HUD, overlays) draw through Dear
-// ImGui's draw lists with DejaVu Sans covering Latin, Cyrillic and Turkish letters.
-// Frames are drawn into an off-screen target of the screen's size, which Present copies to the
-// window, so what was drawn can be read back at any time (screenshots between frames, pixel
-// tests). Without readable frames they are drawn straight into the window's back buffer, which
-// saves Mesa's software renderer a copy of every pixel and a wait for the whole frame before it;
-// the frame can then be read only until the window swaps its buffers. Create it with the context
-// current; it must be destroyed while the context still exists.
+// GlRenderer draws the world with OpenGL 3.3 core (or OpenGL ES 3.0, see GlApi.h) into the current
+// context's default framebuffer: per camera in depth order, opaque meshes instanced by mesh and
+// material, a directional light's shadow map, point lights, fog and a gradient sky, then blended
+// meshes, sprites, particles and trails far to near. Screen layers (HUD, overlays) draw through
+// Dear ImGui's draw lists with DejaVu Sans covering Latin, Cyrillic and Turkish letters. Frames are
+// drawn into an off-screen target of the screen's size, which Present copies to the window, so what
+// was drawn can be read back at any time (screenshots between frames, pixel tests). Without
+// readable frames they are drawn straight into the window's back buffer, which saves Mesa's
+// software renderer a copy of every pixel and a wait for the whole frame before it; the frame can
+// then be read only until the window swaps its buffers. Create it with the context current; it must
+// be destroyed while the context still exists.
 #pragma once
-
-#include "engine/render/GlApi.h"
 
 #include <filesystem>
 #include <map>
@@ -20,6 +18,7 @@
 #include <vector>
 
 #include "engine/math/Types.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/HudFonts.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
@@ -90,14 +89,18 @@ class GlRenderer {
   struct Batch;
   struct BlendedItem;
   struct LightSetup;
+  // Up to eight of the frame's point lights, each as its index + 1 in a byte, in rising order:
+  // the lights a surface is lit by (0: none).
+  using PointSet = uint64_t;
 
   GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
   void DrawCamera(const FrameInput& frame, Camera& camera, const LightSetup& lights);
   void DrawSky(const RenderSettings& settings, const Mat4& viewProjection, Vec3 eye);
   // Selects (compiling on first use) the lit shader variant for the material under the current
   // camera's lights and fog, drawn as a mesh or as an impostor of a round shape, and sets the
-  // material's uniforms.
-  void UseLitShader(const Material& material, unsigned impostor = 0);
+  // material's uniforms, lit by the sun and the point lights given.
+  void UseLitShader(const Material& material, unsigned impostor, PointSet points);
+  void SetPointUniforms(GlShader& shader, PointSet points);
   GlShader& DepthShader(unsigned impostor);
   void SetLitFrameUniforms(GlShader& shader);
   void DrawInstanced(GpuMesh& gpu, uint32_t first, uint32_t count, const std::vector<Mat4>& models);
@@ -124,7 +127,8 @@ class GlRenderer {
   std::map<unsigned, std::unique_ptr<GlShader>> depthShaders_;  // by impostor shape, 0 for meshes
   struct LitVariant {
     std::unique_ptr<GlShader> shader;
-    int frame = -1;  // the LitFrame whose uniforms it holds
+    int frame = -1;       // the LitFrame whose uniforms it holds
+    PointSet points = 0;  // and the point lights
   };
   std::map<unsigned, LitVariant> litShaders_;  // by feature bits
   // What the lit shaders draw with for the camera being drawn.

@@ -219,6 +219,27 @@ TEST_F(RenderTest, PointLightLightsWithinItsRangeAndSwitchesOff) {
   EXPECT_TRUE(Near(Pixel(kCentreX, kCentreY), Color::Black(), 0.02f));
 }
 
+// Each surface takes the lights that reach it, not the eight nearest the camera.
+TEST_F(RenderTest, FarBoxIsLitByItsOwnLightPastEightNearerOnes) {
+  MakeCamera("Camera");
+  MakeBox("Box", {0, 0, 8}, Color::White(), true);
+  render->Settings().ambient = Color::Black();
+  auto addLight = [this](Vec3 at, float range, Color color) {
+    SceneNode& node = engine.CreateNode("Bulb");
+    node.SetPosition(at);
+    Light* light = node.Add<Light>();
+    light->type = LightType::Point;
+    light->range = range;
+    light->color = color;
+  };
+  for (int i = 0; i < 9; ++i) addLight({i - 4.0f, 0, -1}, 1, Color::Red());
+  addLight({0, 0, 6.5f}, 3, Color::Blue());
+  Frame();
+  const Color lit = Pixel(kCentreX, kCentreY);
+  EXPECT_GT(lit.b, 0.3f);
+  EXPECT_LT(lit.r, 0.05f);
+}
+
 TEST_F(RenderTest, FogHidesWhatLiesBeyondItsEnd) {
   MakeCamera("Camera");
   MakeBox("Near", {-1.2f, 0, 3}, Color::Red());
