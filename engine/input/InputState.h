@@ -29,7 +29,8 @@
 // Device in use: the device of the player's latest deliberate input, so texts can name its
 // controls. A key or mouse button going down, or the mouse moving, means keyboard; a pad button
 // going down or a stick pushed past half way means pad; a finger coming down means touch screen
-// (its stand-in mouse press does not count as the mouse). Keyboard until anything arrives.
+// (its stand-in mouse press does not count as the mouse). Until anything arrives it is the
+// device the platform starts on: keyboard, or touch screen on a device whose only input is one.
 
 #include <array>
 #include <bitset>
@@ -106,6 +107,8 @@ class InputState {
   float GamepadAxisValue(GamepadAxis axis) const { return padAxes_[Index(axis)]; }  // raw
 
   ControlDevice DeviceInUse() const { return device_; }
+  // The device in use before the player's first input (the platform knows what it runs on).
+  void StartOnDevice(ControlDevice device) { device_ = device; }
 
   // --- Cursor (the platform applies these) ----------------------------------------------------
   bool CursorVisible() const { return cursorVisible_; }

@@ -16,6 +16,8 @@
 #include "engine/ui/UiSystem.h"
 
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
 #include "engine/platform/BrowserFrameLoop.h"
 #endif
 
@@ -37,6 +39,24 @@ int GlVersion() {
   glGetIntegerv(GL_MAJOR_VERSION, &major);
   glGetIntegerv(GL_MINOR_VERSION, &minor);
   return major * 10 + minor;
+}
+
+#ifdef __EMSCRIPTEN__
+// A page's pointers: none fine (a mouse or a pen) and the main one coarse (a finger).
+EM_JS(int, PaginaSoloTactil, (), {
+  return !window.matchMedia("(any-pointer: fine)").matches &&
+         window.matchMedia("(pointer: coarse)").matches;
+});
+#endif
+
+// Whether the device's only input is a touch screen: a phone or a tablet, native or in a browser.
+bool OnlyTouchInput() {
+#ifdef __EMSCRIPTEN__
+  return PaginaSoloTactil() != 0;
+#else
+  const std::string_view system = SDL_GetPlatform();
+  return SDL_GetNumTouchDevices() > 0 && (system == "Android" || system == "iOS");
+#endif
 }
 
 std::string Timestamp() {
@@ -96,7 +116,10 @@ DesktopPlatform::DesktopPlatform(Engine& engine, DesktopOptions options)
   render_->AttachGraphics();
   render_->Graphics()->SetReadableFrames(options_.readableFrames);
   ApplyScreenSize();
-  if (auto* input = Input()) input->OnMouseMoved(ToScreen(0, 0), {0, 0});
+  if (auto* input = Input()) {
+    input->OnMouseMoved(ToScreen(0, 0), {0, 0});
+    if (OnlyTouchInput()) input->StartOnDevice(ControlDevice::Touch);
+  }
   frameStart_ = std::chrono::steady_clock::now();
   if (auto* input = engine_.FindSystem<InputSystem>())
     input->PrepareFrame(static_cast<float>(std::max(options_.fixedFrameSeconds, 0.0)));
@@ -338,20 +361,18 @@ void DesktopPlatform::OnPadButton(const SDL_ControllerButtonEvent& button) {
   auto mapped = PadButtonOfSdl(static_cast<SDL_GameControllerButton>(button.button));
   if (!input || !mapped) return;
   bool down = button.type == SDL_CONTROLLERBUTTONDOWN;
+  std::optional<Key> alias;
+  if (*mapped == GamepadButton::West) alias = options_.padWestKey;
+  if (*mapped == GamepadButton::Start) alias = options_.padStartKey;
+  if (*mapped == GamepadButton::DpadUp) alias = options_.padUpKey;
+  if (*mapped == GamepadButton::DpadDown) alias = options_.padDownKey;
+  // The key first and the button after, so that the pad is the device in use.
+  if (alias && down) input->OnKeyDown(*alias);
+  if (alias && !down) input->OnKeyUp(*alias);
   if (down)
     input->OnGamepadButtonDown(*mapped);
   else
     input->OnGamepadButtonUp(*mapped);
-  std::optional<Key> alias;
-  if (*mapped == GamepadButton::South) alias = options_.padSouthKey;
-  if (*mapped == GamepadButton::Start) alias = options_.padStartKey;
-  if (*mapped == GamepadButton::DpadUp) alias = options_.padUpKey;
-  if (*mapped == GamepadButton::DpadDown) alias = options_.padDownKey;
-  if (!alias) return;
-  if (down)
-    input->OnKeyDown(*alias);
-  else
-    input->OnKeyUp(*alias);
 }
 
 Vec2 DesktopPlatform::ScreenSize() const {

@@ -9,9 +9,12 @@
 //
 // Devices feed the input state: keyboard, mouse buttons, motion and wheel (relative motion while
 // the input state asks for a locked cursor), touches and a game pad (sticks, triggers, buttons).
-// The pad's south button also presses the interact key, its start button the pause key and its
-// D-pad up and down the arrow keys. Losing focus releases everything held. Mouse (left button) and
-// touches also go to the HUD's pointer routing; the mouse stands in for a finger.
+// The pad's west button (X) also presses the interact key, its start button the pause key and
+// its D-pad up and down the arrow keys; the device in use stays the pad. A device whose only
+// input is a touch screen (a phone or tablet, native or in a browser) starts with the touch
+// screen as the device in use, so the first prompts name the HUD's buttons. Losing focus releases
+// everything held. Mouse (left button) and touches also go to the HUD's pointer routing; the mouse
+// stands in for a finger.
 //
 // In the browser build the window is the page's canvas with a WebGL 2 (OpenGL ES 3.0) context:
 // the page decides its size (no window.json), the first RunOneFrame hands the frame loop to the
@@ -58,7 +61,7 @@ struct DesktopOptions {
   // last one at any time (replays, tests); false draws straight into the window, faster on a
   // software renderer, and only F12 takes screenshots.
   bool readableFrames = true;
-  Key padSouthKey = Key::E;
+  Key padWestKey = Key::E;   // the interact key
   Key padStartKey = Key::P;  // the pause key
   // The pad's D-pad up and down also press these (a panel's choice moves with them).
   Key padUpKey = Key::UpArrow;

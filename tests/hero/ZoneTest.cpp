@@ -80,6 +80,27 @@ TEST_F(ZoneTest, LeavingReachHidesThePromptAndDropsTheNode) {
   EXPECT_TRUE(ZonaPruebaHeroe::acciones.empty());
 }
 
+// The lamp's and the radio's prompts are authored on the same spot: both in reach, the later
+// one goes above the other; alone, each is at its own place.
+TEST_F(ZoneTest, PromptsShownAtOnceAreStackedApart) {
+  auto& ui = engine.System<engine::UiSystem>();
+  auto rectOf = [&](const char* prompt) {
+    ui.UpdateLayout();
+    return ui.PixelRectOf(Node(std::string("/HUD/") + prompt));
+  };
+  const engine::Rect lamp = rectOf("ComoPrenderLampara");
+  const engine::Rect radio = rectOf("ComoPrenderRadio");
+  EXPECT_EQ(lamp.y, 150.0f - 26.0f);
+  EXPECT_GE(radio.y, lamp.y + lamp.height) << "the radio's prompt overlaps the lamp's";
+  EXPECT_EQ(radio.x, lamp.x);
+
+  PlaceHero(kFarAway);
+  Node("/Lampara").SetName("LamparaEncendida");
+  PlaceHero(kBeforeLampAndRadio);
+  ASSERT_TRUE(Shown("ComoPrenderRadio"));
+  EXPECT_EQ(rectOf("ComoPrenderRadio").y, 150.0f - 26.0f) << "alone, back at its own place";
+}
+
 TEST_F(ZoneTest, RenamedNodeIsNoLongerOffered) {
   PlaceHero(kFarAway);
   Node("/Lampara").SetName("LamparaEncendida");

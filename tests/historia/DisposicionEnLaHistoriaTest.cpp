@@ -3,10 +3,15 @@
 // stage, and the frame after a graphic appears that was not drawn the frame before (a panel, a
 // bubble, a notice opening). Each fault is told once, with the scene, stage, frame, language and
 // shape of the first places that showed it.
+//
+// Each stage is a case of its own, so the stages are reviewed side by side: a first case plays
+// the story once and keeps a copy of the saves each stage starts from; a stage's case then plays
+// that stage alone, from a copy of its saves, and reviews it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 
 #include "engine/core/Engine.h"
@@ -86,21 +91,52 @@ class Revisiones {
   int ultimaApertura_ = -kEntreAperturas;
 };
 
-TEST(DisposicionEnLaHistoria, ElHudCabeYSePuedeUsarEnCadaEstadoDeLaHistoria) {
+// The saves a stage starts from, as the stages before it left them.
+std::filesystem::path PartidaAntesDe(const std::filesystem::path& etapa) {
+  return historia::CarpetaDeDatos() / ("antes de " + etapa.stem().string());
+}
+
+TEST(DisposicionEnLaHistoria, PartidasAntesDeCadaEtapa) {
   const auto etapas = historia::EtapasEnOrden();
   ASSERT_FALSE(etapas.empty());
-  const auto datos = historia::CarpetaVacia("disposicion");
-  InformeDeFaltas informe;
+  const auto datos = historia::CarpetaVacia("partida");
   for (const auto& etapa : etapas) {
-    Revisiones revisiones(etapa.filename().string(), informe);
-    const std::string error = historia::JugarEtapa(
-        etapa, datos,
-        [&](engine::Engine& motor, int frame) { revisiones.TrasElFrame(motor, frame); });
-    ASSERT_EQ(error, "") << "stage " << etapa.filename().string();
-    std::printf("%s: the HUD reviewed in %d states\n", etapa.filename().string().c_str(),
-                revisiones.revisiones);
+    const auto copia = PartidaAntesDe(etapa);
+    std::filesystem::remove_all(copia);
+    std::filesystem::copy(datos, copia, std::filesystem::copy_options::recursive);
+    // A later stage cannot start from a stage that failed: stop at the first one.
+    ASSERT_EQ(historia::JugarEtapa(etapa, datos), "") << "stage " << etapa.filename().string();
   }
+}
+
+class DisposicionPorEtapa : public testing::TestWithParam<std::filesystem::path> {};
+
+TEST_P(DisposicionPorEtapa, ElHudCabeYSePuedeUsarEnCadaEstado) {
+  const std::filesystem::path& etapa = GetParam();
+  const auto partida = PartidaAntesDe(etapa);
+  ASSERT_TRUE(std::filesystem::is_directory(partida))
+      << "no saves to start " << etapa.filename().string() << " from in " << partida
+      << ": DisposicionEnLaHistoria.PartidasAntesDeCadaEtapa makes them";
+  const auto datos = historia::CarpetaVacia("revision " + etapa.stem().string());
+  std::filesystem::copy(partida, datos, std::filesystem::copy_options::recursive);
+  InformeDeFaltas informe;
+  Revisiones revisiones(etapa.filename().string(), informe);
+  const std::string error = historia::JugarEtapa(
+      etapa, datos,
+      [&](engine::Engine& motor, int frame) { revisiones.TrasElFrame(motor, frame); });
+  ASSERT_EQ(error, "") << "stage " << etapa.filename().string();
+  std::printf("%s: the HUD reviewed in %d states\n", etapa.filename().string().c_str(),
+              revisiones.revisiones);
   EXPECT_TRUE(informe.Vacio()) << informe.Texto();
 }
+
+// Cases named by the stage's file without its extension, dashes as underscores
+// ("04_EscuelaYSalon"): the build registers one test per stage under these names.
+INSTANTIATE_TEST_SUITE_P(Etapas, DisposicionPorEtapa, testing::ValuesIn(historia::EtapasEnOrden()),
+                         [](const testing::TestParamInfo<std::filesystem::path>& info) {
+                           std::string nombre = info.param.stem().string();
+                           std::replace(nombre.begin(), nombre.end(), '-', '_');
+                           return nombre;
+                         });
 
 }  // namespace

@@ -18,9 +18,13 @@ std::vector<std::filesystem::path> EtapasEnOrden() {
   return etapas;
 }
 
-std::filesystem::path CarpetaVacia(const std::string& nombre) {
+std::filesystem::path CarpetaDeDatos() {
   const char* base = std::getenv("GAME_DATA_DIR");
-  const auto carpeta = std::filesystem::path(base ? base : "/tmp/historia-tests") / nombre;
+  return base ? base : "/tmp/historia-tests";
+}
+
+std::filesystem::path CarpetaVacia(const std::string& nombre) {
+  const auto carpeta = CarpetaDeDatos() / nombre;
   std::filesystem::remove_all(carpeta);
   std::filesystem::create_directories(carpeta);
   return carpeta;

@@ -17,7 +17,10 @@ namespace historia {
 // The play scripts of the stages, in the order they are played.
 std::vector<std::filesystem::path> EtapasEnOrden();
 
-// An empty data folder named nombre under GAME_DATA_DIR (or /tmp/historia-tests).
+// GAME_DATA_DIR, or /tmp/historia-tests without it: where the stages keep their data folders.
+std::filesystem::path CarpetaDeDatos();
+
+// An empty data folder named nombre under CarpetaDeDatos().
 std::filesystem::path CarpetaVacia(const std::string& nombre);
 
 // Runs after every frame of a stage with the frame's number within the stage (from 1).

@@ -288,11 +288,15 @@ TEST_F(Desktop, PadFeedsSticksTriggersAndTheInteractAndPauseKeys) {
   EXPECT_GT(Input().GetAxisRaw("Mouse X"), 0.5f);
   EXPECT_TRUE(Input().GetButton("Fire1"));
   button(SDL_CONTROLLER_BUTTON_A, true);
-  button(SDL_CONTROLLER_BUTTON_START, true);
   EXPECT_TRUE(Input().GetButtonDown("Jump"));
+  EXPECT_FALSE(Input().GetKeyDown(Key::E)) << "jumping is not interacting";
+  button(SDL_CONTROLLER_BUTTON_X, true);
+  button(SDL_CONTROLLER_BUTTON_START, true);
   EXPECT_TRUE(Input().GetKeyDown(Key::E));
   EXPECT_TRUE(Input().GetKeyDown(Key::P));
-  button(SDL_CONTROLLER_BUTTON_A, false);
+  EXPECT_EQ(Input().DeviceInUse(), engine::ControlDevice::Gamepad)
+      << "prompts name the pad's buttons while it presses their keys";
+  button(SDL_CONTROLLER_BUTTON_X, false);
   EXPECT_FALSE(Input().GetKey(Key::E));
   button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
   button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);

@@ -1,11 +1,13 @@
 #include "Scripts/Niveles/NivelComun/ZonaInteraccion.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Scripts/Canvas/CanvasScript.h"
 #include "engine/core/SceneNode.h"
 #include "engine/input/InputAction.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
 
 ZonaInteraccion::ObjetoUsable& ZonaInteraccion::ObjetoUsable::Nodo(
     engine::Ref<engine::SceneNode>& campo) {
@@ -63,6 +65,63 @@ void ZonaInteraccion::OnBegin() {
 
 void ZonaInteraccion::OnDestroyed() {
   if (boton_) boton_->onClick.RemoveListener(escucha_);
+}
+
+void ZonaInteraccion::OnLateTick() {
+  ApilarAvisos();
+}
+
+namespace {
+
+// Where a layout puts its rectangle relative to its anchor point, in canvas units.
+engine::Rect RectanguloDesdeElAncla(const engine::RectLayout& aviso, engine::Vec2 posicion) {
+  return {posicion.x - aviso.sizeDelta.x * aviso.pivot.x,
+          posicion.y - aviso.sizeDelta.y * aviso.pivot.y, aviso.sizeDelta.x, aviso.sizeDelta.y};
+}
+
+bool Encimados(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool MismoAncla(const engine::RectLayout& a, const engine::RectLayout& b) {
+  return a.anchorMin == b.anchorMin && a.anchorMax == b.anchorMax && a.pivot == b.pivot;
+}
+
+}  // namespace
+
+engine::Vec2 ZonaInteraccion::PosicionPropia(engine::RectLayout& aviso) {
+  for (const auto& [layout, posicion] : posicionesPropias_)
+    if (layout.Get() == &aviso) return posicion;
+  posicionesPropias_.emplace_back(&aviso, aviso.anchoredPosition);
+  return aviso.anchoredPosition;
+}
+
+void ZonaInteraccion::ApilarAvisos() {
+  constexpr float kSeparacion = 8.0f;
+  for (const auto& [layout, posicion] : posicionesPropias_)
+    if (layout) layout->anchoredPosition = posicion;
+  std::vector<engine::RectLayout*> colocados;
+  for (const ObjetoUsable& objeto : objetos_) {
+    engine::SceneNode* nodo = objeto.aviso ? objeto.aviso() : nullptr;
+    engine::RectLayout* aviso = nodo ? nodo->Get<engine::RectLayout>() : nullptr;
+    if (!aviso || !nodo->ActiveInHierarchy() ||
+        std::find(colocados.begin(), colocados.end(), aviso) != colocados.end())
+      continue;
+    engine::Vec2 posicion = PosicionPropia(*aviso);
+    // Raised above each placed prompt it would overlap, lowest first, until it overlaps none.
+    for (bool movido = true; movido;) {
+      movido = false;
+      for (const engine::RectLayout* debajo : colocados) {
+        if (!MismoAncla(*debajo, *aviso)) continue;
+        const engine::Rect suyo = RectanguloDesdeElAncla(*debajo, debajo->anchoredPosition);
+        if (!Encimados(suyo, RectanguloDesdeElAncla(*aviso, posicion))) continue;
+        posicion.y = suyo.y + suyo.height + kSeparacion + aviso->sizeDelta.y * aviso->pivot.y;
+        movido = true;
+      }
+    }
+    aviso->anchoredPosition = posicion;
+    colocados.push_back(aviso);
+  }
 }
 
 void ZonaInteraccion::EscucharBotonInteractuar() {

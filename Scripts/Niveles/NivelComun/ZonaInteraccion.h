@@ -22,19 +22,29 @@
 // PulsarTeclaE while the zone is live: the zone adds itself as a listener at OnBegin. The E key
 // is a KeyBinding on the zone's node (the player template has it); zones of the input-action
 // form bind an ActionBinding to the overload that takes the callback, which acts only on the
-// "performed" phase. A derived class that overrides OnBegin or OnDestroyed calls this one.
+// "performed" phase. A derived class that overrides OnBegin, OnDestroyed or OnLateTick calls
+// this one.
+//
+// Prompts of objects in reach at the same time would be drawn on the same spot (a level puts
+// them all in one place): each frame the prompts on show are stacked in declared order, each one
+// that would overlap one below it raised above it, and a prompt shown alone is back at its own
+// place.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameScript.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Types.h"
 
 namespace engine {
 class Button;
+class RectLayout;
 struct InputActionContext;
 template <class T>
 class ClassBuilder;
@@ -46,6 +56,7 @@ class ZonaInteraccion : public engine::GameScript {
 
   void OnBegin() override;
   void OnDestroyed() override;
+  void OnLateTick() override;
   void OnZoneEnter(engine::SceneNode& other) override;
   void OnZoneExit(engine::SceneNode& other) override;
 
@@ -116,8 +127,12 @@ class ZonaInteraccion : public engine::GameScript {
  private:
   ObjetoUsable& Reconocer(std::string identidad, bool porEtiqueta, bool& bandera);
   void EscucharBotonInteractuar();
+  void ApilarAvisos();
+  engine::Vec2 PosicionPropia(engine::RectLayout& aviso);
 
   std::deque<ObjetoUsable> objetos_;  // stable addresses for the builder calls
+  // Where each prompt stacked so far was authored, to put it back there.
+  std::vector<std::pair<engine::Ref<engine::RectLayout>, engine::Vec2>> posicionesPropias_;
   engine::Ref<engine::Button> boton_;
   uint64_t escucha_ = 0;
 };
