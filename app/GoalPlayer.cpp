@@ -125,6 +125,10 @@ void GoalPlayer::Start(const PlayCommand& command) {
     case K::Shoot:
       limit_ = kShootLimit;
       break;
+    case K::Drive:
+      limit_ = kDriveLimit;
+      drive_.Start(command);
+      break;
     default:
       limit_ = kTurnLimit;
       break;
@@ -205,6 +209,8 @@ bool GoalPlayer::Step() {
       Fail("not reached after " + seconds + "; the hero got stuck at " + Where(hero->Position()) +
            (goal ? ", " + Metres(Reach(*hero, *goal)) + " from it" : ""));
     }
+    if (goal_->kind == PlayCommandKind::Drive)
+      Fail("not reached after " + seconds + "; " + drive_.Stuck());
     Fail("not done after " + seconds);
   }
   bool running = false;
@@ -224,6 +230,9 @@ bool GoalPlayer::Step() {
       break;
     case PlayCommandKind::Fly:
       running = StepFly();
+      break;
+    case PlayCommandKind::Drive:
+      running = StepDrive();
       break;
     default:
       running = StepTurn();
@@ -348,6 +357,18 @@ bool GoalPlayer::StepFly() {
   Hold(engine::Key::D, error > kFlyAim);
   Hold(engine::Key::A, error < -kFlyAim);
   Hold(engine::Key::W, std::abs(error) < kWalkCone);
+  return true;
+}
+
+bool GoalPlayer::StepDrive() {
+  const GoalDrive::Decision decision = drive_.Step();
+  if (!decision.problem.empty()) Fail(decision.problem);
+  if (decision.reached) return false;
+  Hold(engine::Key::W, decision.accelerate);
+  Hold(engine::Key::S, decision.reverse);
+  Hold(engine::Key::Space, decision.brake);
+  Hold(engine::Key::A, decision.left);
+  Hold(engine::Key::D, decision.right);
   return true;
 }
 

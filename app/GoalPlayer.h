@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GoalDrive.h"
 #include "app/GoalRoute.h"
 #include "app/PlayScript.h"
 #include "app/ScriptedInput.h"
@@ -40,7 +41,7 @@ class GoalPlayer {
  public:
   GoalPlayer(engine::Engine& engine, ScriptedInput& input);
 
-  // Begins a goal command (Walk, Run, Use, Talk, LookAt, AimAt, Shoot, Fly).
+  // Begins a goal command (Walk, Run, Use, Talk, LookAt, AimAt, Shoot, Fly, Drive).
   void Start(const PlayCommand& command);
   bool Active() const { return goal_ != nullptr; }
   // Queues this frame's input for the goal under way; false (input released) once it is reached.
@@ -57,6 +58,7 @@ class GoalPlayer {
   static constexpr int kTalkLimit = 60 * 120;
   static constexpr int kTurnLimit = 60 * 10;
   static constexpr int kShootLimit = 60 * 30;
+  static constexpr int kDriveLimit = 60 * 150;
   // Within this distance (flat, to the goal's nearest collider) a goal without prompt is reached.
   static constexpr float kReach = 1.0f;
 
@@ -78,6 +80,7 @@ class GoalPlayer {
   bool StepTurn();
   bool StepShoot();
   bool StepFly();
+  bool StepDrive();
   // What flies: the top node that carries the main camera.
   engine::SceneNode* Flyer() const;
 
@@ -139,6 +142,8 @@ class GoalPlayer {
   int unturnedFrames_ = 0;
   bool dragging_ = false;
   engine::Vec2 dragAnchor_{0.0f};
+
+  GoalDrive drive_{engine_};
 
   // Talking and shooting.
   int quietFrames_ = 0;

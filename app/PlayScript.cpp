@@ -310,6 +310,7 @@ constexpr GoalSyntax kGoalCommands[] = {
     {"aim", PlayCommandKind::AimAt, "at", "aim at PATH"},
     {"shoot", PlayCommandKind::Shoot, "", "shoot PATH"},
     {"fly", PlayCommandKind::Fly, "to", "fly to PATH [until PROMPT]"},
+    {"drive", PlayCommandKind::Drive, "", "drive CAR through CHECKPOINTS [until PROMPT]"},
     {"dismiss", PlayCommandKind::DismissAdverts, "adverts", "dismiss adverts"},
 };
 
@@ -349,6 +350,16 @@ void ParseGoal(const LineParser& parser, const std::vector<Token>& tokens, const
       } else if (tokens.size() != next + 1)
         parser.Fail(usage);
       command.path = tokens[next].text;
+      break;
+    case PlayCommandKind::Drive:
+      if (tokens.size() == next + 5 && tokens[next + 3].text == "until") {
+        command.name = tokens[next + 4].text;
+      } else if (tokens.size() != next + 3) {
+        parser.Fail(usage);
+      }
+      if (tokens[next + 1].text != "through") parser.Fail(usage);
+      command.path = tokens[next].text;
+      command.paths = {tokens[next + 2].text};
       break;
     default:
       if (tokens.size() != next + 1) parser.Fail(usage);

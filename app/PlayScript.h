@@ -78,6 +78,7 @@ enum class PlayCommandKind {
   AimAt,
   Shoot,
   Fly,
+  Drive,
   DismissAdverts,
 };
 
@@ -112,7 +113,7 @@ struct PlayCommand {
   nlohmann::json value;  // static, expect static / field
   engine::MethodArg argument;  // call
   std::vector<DumpSelector> selectors;
-  std::vector<std::string> paths;  // talk: the bubbles and panels to talk through
+  std::vector<std::string> paths;  // talk: the bubbles and panels; drive: the checkpoints
 };
 
 class PlayScript {

@@ -215,6 +215,7 @@ void PlayScriptRunner::Execute(const PlayCommand& command) {
     case Kind::AimAt:
     case Kind::Shoot:
     case Kind::Fly:
+    case Kind::Drive:
       StartGoal(command);
       break;
     case Kind::DismissAdverts:

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneNode.h"
+#include "engine/input/InputAxesConfig.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -55,6 +56,9 @@ void carController::Describe(engine::ClassBuilder<carController>& c) {
       .Field("SkidEnable", &carController::SkidEnable)
       .Field("skidWidth", &carController::skidWidth)
       .Field("joystickThreshold", &carController::joystickThreshold)
+      .Field("keySensitivity", &carController::keySensitivity)
+      .Field("keyGravity", &carController::keyGravity)
+      .Field("keySnap", &carController::keySnap)
       .Method("Acelerar", &carController::Acelerar)
       .Method("SoltarAcelerador", &carController::SoltarAcelerador)
       .Method("Reversa", &carController::Reversa)
@@ -197,6 +201,7 @@ void carController::OnPhysicsTick() {
   if (!body) return;
   const float dt = Time().DeltaTime();
   FollowPedalKeys();
+  FollowSteeringKeys(dt);
   carVelocity = Node().InverseTransformDirection(body->Velocity());
   curveVelocity = glm::length(carVelocity) / 100.0f;
   const float steering = SteeringDirection();
@@ -228,11 +233,19 @@ void carController::OnPhysicsTick() {
 }
 
 float carController::SteeringDirection() const {
-  float horizontal = JoystickPlayerAuto ? JoystickPlayerAuto->Horizontal() : 0.0f;
-  if (std::abs(horizontal) <= joystickThreshold && carControls)
-    horizontal = carControls->carAction().moveH().ReadValue<float>();
-  if (std::abs(horizontal) <= joystickThreshold) return 0.0f;
-  return horizontal > 0.0f ? 1.0f : -1.0f;
+  const float horizontal = JoystickPlayerAuto ? JoystickPlayerAuto->Horizontal() : 0.0f;
+  if (std::abs(horizontal) > joystickThreshold) return horizontal > 0.0f ? 1.0f : -1.0f;
+  return keySteering;
+}
+
+void carController::FollowSteeringKeys(float dt) {
+  float keys = carControls ? carControls->carAction().moveH().ReadValue<float>() : 0.0f;
+  keys = std::clamp(keys, -1.0f, 1.0f);
+  engine::InputAxis ramp;
+  ramp.sensitivity = keySensitivity;
+  ramp.gravity = keyGravity;
+  ramp.snap = keySnap;
+  keySteering = ramp.RampStep(keySteering, keys, dt);
 }
 
 std::optional<engine::RaycastHit> carController::CastGroundRay() const {

@@ -1,10 +1,11 @@
 // carController drives a car as one rigid body pushed by forces. Every physics step it reads the
-// steering (full left, full right or none) from the HUD joystick, the three on-screen pedals
-// (accelerator, reverse, brake), casts a ray down from groundCheck to learn whether the car
-// stands on the ground, and on the ground applies a drive force, a steering torque, a sideways
-// grip force and a braking force whose sizes come from response curves sampled at the car's
-// speed. In the air it only lets the centre of mass drop to CentreOfMass. Every frame it rolls
-// and steers the wheel meshes and sets the pitch of the engine and the skid sound.
+// steering (the HUD joystick: full left, full right or none; else the steering keys), the three
+// on-screen pedals (accelerator, reverse, brake), casts a ray down from groundCheck to learn
+// whether the car stands on the ground, and on the ground applies a drive force, a steering
+// torque, a sideways grip force and a braking force whose sizes come from response curves
+// sampled at the car's speed. In the air it only lets the centre of mass drop to CentreOfMass.
+// Every frame it rolls and steers the wheel meshes and sets the pitch of the engine and the skid
+// sound.
 //
 // A car flagged AirVehicle flies instead: no gravity, lift from the "up_down" action (left /
 // right mouse button), the drive from the pedals along the flattened forward axis while the
@@ -16,7 +17,10 @@
 //
 // On a desktop the keys of the "carInputs" actions stand in for the touch controls: W / S press
 // the accelerator / reverse pedal while held, Space the brake, and A / D steer whenever the
-// joystick is not pushed beyond joystickThreshold.
+// joystick is not pushed beyond joystickThreshold. Key steering ramps as a digital input axis
+// does: toward the held side at keySensitivity per second, back to straight at keyGravity per
+// second, through straight at once on a roll from one key to the other when keySnap is set, so
+// that a short tap steers a little and a held key steers fully.
 //
 // Touching a trigger tagged "Finish" reloads the active scene.
 #pragma once
@@ -70,6 +74,9 @@ class carController : public engine::GameScript, public ICarActionActions {
   float SkidEnable = 20.0f;
   float skidWidth = 0.12f;
   float joystickThreshold = 0.1f;
+  float keySensitivity = 5.0f;
+  float keyGravity = 5.0f;
+  bool keySnap = true;
 
   void OnCreate() override;
   void OnBegin() override;
@@ -108,13 +115,17 @@ class carController : public engine::GameScript, public ICarActionActions {
   float ReversePedal() const { return reversaInputUI; }
   float BrakePedal() const { return frenoInputUI; }
   bool CrashReported() const { return estabaChocado; }
+  // The steering of the last physics step, −1 (full left) to +1 (full right).
+  float Steering() const { return SteeringDirection(); }
   CarInputs* Controls() const { return carControls.get(); }
 
   static void Describe(engine::ClassBuilder<carController>& c);
 
  private:
-  // −1, 0 or +1: the joystick beyond the threshold, else the steering keys.
+  // −1 or +1 for the joystick beyond the threshold, else the ramped steering keys.
   float SteeringDirection() const;
+  // Moves the steering keys' ramp on by one physics step.
+  void FollowSteeringKeys(float dt);
   void FollowPedalKeys();
   std::optional<engine::RaycastHit> CastGroundRay() const;
   engine::Vec3 PointOf(const engine::Ref<engine::SceneNode>& node) const;
@@ -140,5 +151,6 @@ class carController : public engine::GameScript, public ICarActionActions {
   float startTime = 0.0f;
   bool estabaChocado = false;
   float keyboardPedal = 0.0f;  // the pedal keys' value last followed
+  float keySteering = 0.0f;    // the steering keys' ramped value
   bool tracked = false;
 };

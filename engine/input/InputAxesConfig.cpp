@@ -1,5 +1,6 @@
 #include "engine/input/InputAxesConfig.h"
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -129,6 +130,22 @@ InputAxesConfig InputAxesConfig::FromFile(const std::filesystem::path& file) {
   std::ostringstream text;
   text << in.rdbuf();
   return FromJson(text.str(), file.string());
+}
+
+namespace {
+
+float MoveTowards(float value, float target, float maxStep) {
+  if (std::abs(target - value) <= maxStep) return target;
+  return value + (target > value ? maxStep : -maxStep);
+}
+
+}  // namespace
+
+float InputAxis::RampStep(float value, float target, float seconds) const {
+  if (sensitivity <= 0.0f) return target;
+  if (target == 0.0f) return MoveTowards(value, 0.0f, gravity * seconds);
+  if (snap && value * target < 0.0f) value = 0.0f;
+  return MoveTowards(value, target, sensitivity * seconds);
 }
 
 const InputAxis* InputAxesConfig::Find(std::string_view name) const {

@@ -48,6 +48,10 @@ struct InputAxis {
   float sensitivity = 0.0f;  // 0: no ramp
   float gravity = 0.0f;
   bool snap = false;
+
+  // One step of the ramp of a digital value: from value toward target (−1, 0 or +1) over the
+  // given seconds, by the rule above. Without a ramp (sensitivity 0) the target at once.
+  float RampStep(float value, float target, float seconds) const;
 };
 
 class InputAxesConfig {

@@ -11,17 +11,6 @@ namespace {
 // Share of a pad axis's travel past which it counts as a pressed button (triggers as Fire1).
 constexpr float kPadPressPoint = 0.5f;
 
-float MoveTowards(float value, float target, float maxStep) {
-  if (std::abs(target - value) <= maxStep) return target;
-  return value + (target > value ? maxStep : -maxStep);
-}
-
-float RampStep(float value, float target, float seconds, const InputAxis& axis) {
-  if (target == 0.0f) return MoveTowards(value, 0.0f, axis.gravity * seconds);
-  if (axis.snap && value * target < 0.0f) value = 0.0f;
-  return MoveTowards(value, target, axis.sensitivity * seconds);
-}
-
 // Zero inside the dead zone, then rescaled so the axis still reaches ±1 at full tilt.
 float ApplyDeadZone(float value, float deadZone) {
   const float magnitude = std::abs(value);
@@ -77,7 +66,7 @@ void InputState::BeginFrame(float deltaSeconds) {
   for (std::size_t i = 0; i < rampValues_.size(); ++i) {
     const InputAxis& axis = axes_.Axes()[i];
     if (axis.sensitivity > 0.0f) {
-      rampValues_[i] = RampStep(rampValues_[i], Digital(axis), frameSeconds_, axis);
+      rampValues_[i] = axis.RampStep(rampValues_[i], Digital(axis), frameSeconds_);
     }
   }
   frameSeconds_ = deltaSeconds;
@@ -289,7 +278,7 @@ float InputState::AxisValue(std::string_view name, bool ramped) const {
   float digital = Digital(*axis);
   if (ramped && axis->sensitivity > 0.0f) {
     const std::size_t index = static_cast<std::size_t>(axis - axes_.Axes().data());
-    digital = RampStep(rampValues_[index], digital, frameSeconds_, *axis);
+    digital = axis->RampStep(rampValues_[index], digital, frameSeconds_);
   }
   float pointer = 0.0f;
   if (axis->pointer) {

@@ -1,9 +1,12 @@
 // The car race of the hero's computer: each play script of tests/data/nivel10 (won, lost and
 // retried, restarted during the race) run from start to end, the time each start of the scene
-// puts on the clock, and the Spanish title animation.
+// puts on the clock, the Spanish title animation, and a drive that cannot get through.
 #include <gtest/gtest.h>
 
 #include "Scripts/Niveles/Nivel10/Nivel10Manager.h"
+#include "app/PlayScript.h"
+#include "app/PlayScriptError.h"
+#include "app/PlayScriptRunner.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/TextLabel.h"
@@ -47,6 +50,51 @@ TEST(CarreraNivel10, LaIntroEnEspanolUsaSuControlador) {
     Nivel10Manager* carrera = Nivel10Manager::nivel10Manager.Get();
     ASSERT_NE(carrera, nullptr);
     EXPECT_EQ(carrera->AnimatorIntro->Controller() == carrera->ControladorIntroEsp, caso.espanol);
+  }
+}
+
+// The error of the line that failed, or "".
+std::string Jugar(MundoDePrueba& mundo, const std::string& guion) {
+  try {
+    app::PlayScriptRunner runner(mundo.Motor(), app::PlayScript::Parse(guion, "carrera.play"));
+    while (runner.BeforeFrame()) mundo.Motor().RunFrame(app::PlayScript::kFrameSeconds);
+  } catch (const app::PlayScriptError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+// A wall across the road just ahead of the start: the drive backs out and tries again until its
+// time runs out, then names the scene, the goal, where the car stuck and the arrow it wanted.
+TEST(CarreraNivel10, UnaConduccionSinSalidaDiceDondeSeAtasco) {
+  MundoDePrueba mundo;
+  const std::string error = Jugar(mundo, R"(static Nivel10Manager.CinematicaInicialVista true
+load Nivel10
+frames 2
+set /Pista/Vallas/LimiteN position 0 1.5 8
+press /HUDNivel10/PanelInstrucciones/BotonEmpezar
+wait 4.1
+drive /AutoPlayer through /Pista/Flechas until /HUDNivel10/PanelObjetivoCompleto)");
+  const std::string esperado =
+      "carrera.play:7: Nivel10: drive /AutoPlayer through /Pista/Flechas until "
+      "/HUDNivel10/PanelObjetivoCompleto: not reached after 150 s; the car got stuck at (";
+  EXPECT_EQ(error.rfind(esperado, 0), 0u) << error;
+  EXPECT_NE(error.find(" m from /Pista/Flechas/FlechaTarget1"), std::string::npos) << error;
+}
+
+TEST(CarreraNivel10, UnaConduccionMalEscritaDiceComoSeEscribe) {
+  for (const char* linea : {"drive /AutoPlayer /Pista/Flechas", "drive /AutoPlayer through",
+                            "drive /AutoPlayer through /Pista/Flechas until"}) {
+    SCOPED_TRACE(linea);
+    try {
+      app::PlayScript::Parse(linea, "carrera.play");
+      ADD_FAILURE() << "parsed";
+    } catch (const app::PlayScriptError& error) {
+      EXPECT_NE(std::string(error.what())
+                    .find("carrera.play:1: usage: drive CAR through CHECKPOINTS [until PROMPT]"),
+                std::string::npos)
+          << error.what();
+    }
   }
 }
 

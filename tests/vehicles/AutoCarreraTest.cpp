@@ -98,8 +98,8 @@ TEST_F(AutoEnPista, SaleDeUnaCurvaSinTrompear) {
   Tecla(engine::Key::D, false);
   const float enLaCurva = Rumbo();
   EXPECT_GT(enLaCurva, 10.0f);
-  Tecla(engine::Key::A, true);
-  mundo.Segundos(0.5);
+  Tecla(engine::Key::A, true);  // the steering ramps through straight to the left
+  mundo.Segundos(0.6);
   Tecla(engine::Key::A, false);
   EXPECT_LT(Rumbo(), enLaCurva - 10.0f);
   mundo.Segundos(0.5);
@@ -177,8 +177,8 @@ TEST_F(AutoEnPista, AmortiguacionEnElSuelo) {
 TEST_F(AutoEnPista, ChocarContraElMuroSeAvisaUnaVez) {
   engine::log::LogCapture registro;
   autito->Acelerar();
-  mundo.Segundos(9.5);  // reaches the wall 30 units ahead and stays against it
-  EXPECT_LT(nodo->Position().z, 29.0f);
+  mundo.Segundos(9.5);  // reaches the wall 60 units ahead and stays against it
+  EXPECT_LT(nodo->Position().z, 59.0f);
   EXPECT_TRUE(autito->CrashReported());
   EXPECT_EQ(registro.Count("¡Chocaste! Presiona la tecla 'E' para reiniciar."), 1);
 
