@@ -309,6 +309,7 @@ constexpr GoalSyntax kGoalCommands[] = {
     {"look", PlayCommandKind::LookAt, "at", "look at PATH"},
     {"aim", PlayCommandKind::AimAt, "at", "aim at PATH"},
     {"shoot", PlayCommandKind::Shoot, "", "shoot PATH"},
+    {"fight", PlayCommandKind::Fight, "", "fight GROUP [GROUP...]"},
     {"fly", PlayCommandKind::Fly, "to", "fly to PATH [until PROMPT]"},
     {"dismiss", PlayCommandKind::DismissAdverts, "adverts", "dismiss adverts"},
 };
@@ -334,6 +335,7 @@ void ParseGoal(const LineParser& parser, const std::vector<Token>& tokens, const
       if (tokens.size() != next) parser.Fail(usage);
       break;
     case PlayCommandKind::Talk:
+    case PlayCommandKind::Fight:
       if (tokens.size() <= next) parser.Fail(usage);
       for (; next < tokens.size(); ++next) command.paths.push_back(tokens[next].text);
       break;

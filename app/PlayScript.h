@@ -76,6 +76,7 @@ enum class PlayCommandKind {
   LookAt,
   AimAt,
   Shoot,
+  Fight,
   Fly,
   DismissAdverts,
 };
@@ -110,7 +111,7 @@ struct PlayCommand {
   nlohmann::json value;        // static, expect static / field
   engine::MethodArg argument;  // call
   std::vector<DumpSelector> selectors;
-  std::vector<std::string> paths;  // talk: the bubbles and panels to talk through
+  std::vector<std::string> paths;  // talk: the bubbles and panels to talk through; fight: groups
 };
 
 class PlayScript {
