@@ -54,12 +54,14 @@ std::vector<engine::SceneNode*> GoalAim::LiveChildren(
 }
 
 engine::SceneNode* GoalAim::Choose(const std::vector<engine::SceneNode*>& targets,
-                                   const engine::SceneNode* hero, const engine::SceneNode& view) {
+                                   const engine::SceneNode* hero, const engine::SceneNode& view,
+                                   const engine::SceneNode* guarded) {
   // Sticking to the one aimed at keeps two zombies at much the same distance from pulling the
   // view to and fro.
   for (engine::SceneNode* target : targets)
     if (target == chosen_ && InSight(view, *target, hero)) return target;
-  const engine::Vec3 from = hero ? hero->Position() : view.Position();
+  const engine::SceneNode* centre = guarded ? guarded : hero;
+  const engine::Vec3 from = centre ? centre->Position() : view.Position();
   engine::SceneNode* nearest = nullptr;
   engine::SceneNode* nearestInSight = nullptr;
   float best = 1e30f;

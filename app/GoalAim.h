@@ -44,9 +44,11 @@ class GoalAim {
   std::vector<engine::SceneNode*> LiveChildren(const std::vector<std::string>& groups) const;
 
   // The target to take on: the one aimed at before while it is still up and in sight, else the
-  // nearest to the hero of those in sight, else the nearest. nullptr when none is left.
+  // nearest to the guarded node (the hero, when none is guarded) of those in sight, else the
+  // nearest. nullptr when none is left.
   engine::SceneNode* Choose(const std::vector<engine::SceneNode*>& targets,
-                            const engine::SceneNode* hero, const engine::SceneNode& view);
+                            const engine::SceneNode* hero, const engine::SceneNode& view,
+                            const engine::SceneNode* guarded = nullptr);
   // Whether the first solid on the line from the view to the target's aim point is the target.
   bool InSight(const engine::SceneNode& view, const engine::SceneNode& target,
                const engine::SceneNode* hero) const;

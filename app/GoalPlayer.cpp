@@ -50,7 +50,7 @@ constexpr int kClosedFrames = 30;
 constexpr int kShowFrames = 60 * 10;
 // Shooting: the trigger is held this many frames at a time while the cross-hair is on a target
 // (a burst from an automatic, one shot from a pistol), then let go for a frame.
-constexpr int kTriggerFrames = 12;
+constexpr int kTriggerFrames = 6;
 // A reload the counter has not shown done after this long is tried again.
 constexpr int kReloadPatience = 60 * 3;
 // Beyond this distance a player looks through the sights (the right button).
@@ -485,7 +485,10 @@ bool GoalPlayer::StepShoot() {
   if (targets.empty()) return false;
   engine::SceneNode* hero = Hero();
   engine::SceneNode* view = ViewNode(hero);
-  engine::SceneNode* target = aim_.Choose(targets, hero, *view);
+  engine::SceneNode* guarded = nullptr;
+  if (!goal_->name.empty() && !(guarded = Node(goal_->name)))
+    Fail("no node '" + goal_->name + "' in the scene to guard");
+  engine::SceneNode* target = aim_.Choose(targets, hero, *view, guarded);
   if (aim_.InSight(*view, *target, hero))
     unseenFrom_ = -1;
   else if (unseenFrom_ < 0)

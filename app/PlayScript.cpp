@@ -309,7 +309,7 @@ constexpr GoalSyntax kGoalCommands[] = {
     {"look", PlayCommandKind::LookAt, "at", "look at PATH"},
     {"aim", PlayCommandKind::AimAt, "at", "aim at PATH"},
     {"shoot", PlayCommandKind::Shoot, "", "shoot PATH"},
-    {"fight", PlayCommandKind::Fight, "", "fight GROUP [GROUP...]"},
+    {"fight", PlayCommandKind::Fight, "", "fight GROUP [GROUP...] [guarding PATH]"},
     {"fly", PlayCommandKind::Fly, "to", "fly to PATH [until PROMPT]"},
     {"dismiss", PlayCommandKind::DismissAdverts, "adverts", "dismiss adverts"},
 };
@@ -335,9 +335,17 @@ void ParseGoal(const LineParser& parser, const std::vector<Token>& tokens, const
       if (tokens.size() != next) parser.Fail(usage);
       break;
     case PlayCommandKind::Talk:
-    case PlayCommandKind::Fight:
       if (tokens.size() <= next) parser.Fail(usage);
       for (; next < tokens.size(); ++next) command.paths.push_back(tokens[next].text);
+      break;
+    case PlayCommandKind::Fight:
+      for (; next < tokens.size() && tokens[next].text != "guarding"; ++next)
+        command.paths.push_back(tokens[next].text);
+      if (next < tokens.size()) {  // guarding PATH: the last two words
+        if (next + 2 != tokens.size()) parser.Fail(usage);
+        command.name = tokens[next + 1].text;
+      }
+      if (command.paths.empty()) parser.Fail(usage);
       break;
     case PlayCommandKind::Walk:
     case PlayCommandKind::Run:

@@ -101,7 +101,7 @@ struct PlayCommand {
   std::string text;  // the line as written, without its comment
 
   int frames = 0;              // wait, frames
-  std::string name;            // key, scene, method, mark, log text, goal prompt
+  std::string name;            // key, scene, method, mark, log text, goal prompt, who a fight guards
   int button = 0;              // mouse: 0 left, 1 right, 2 middle
   int touchId = 0;             // touch
   std::vector<float> numbers;  // positions, motion, time scale
