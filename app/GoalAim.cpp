@@ -14,6 +14,10 @@ namespace {
 
 // Shots and sight lines reach this far.
 constexpr float kSightReach = 300.0f;
+// Knocked over: the target's up axis turned more than 45 degrees (the cosine), or it dropped by
+// more than this.
+constexpr float kTipped = 0.7071f;
+constexpr float kKnockedHeight = 0.5f;
 
 bool InSubtree(const engine::SceneNode& node, const engine::SceneNode& root) {
   return &node == &root || node.IsChildOf(root);
@@ -31,8 +35,21 @@ const engine::Collider* SolidShape(const engine::SceneNode& target) {
 
 }  // namespace
 
+void GoalAim::NewGoal(const engine::SceneNode* scene) {
+  chosen_ = nullptr;
+  if (scene != scene_) stood_.clear();
+  scene_ = scene;
+}
+
 bool GoalAim::Down(const engine::SceneNode& target) {
-  return !target.ActiveInHierarchy() || target.IsDestroyRequested() || !SolidShape(target);
+  if (!target.ActiveInHierarchy() || target.IsDestroyRequested() || !SolidShape(target))
+    return true;
+  const engine::Vec3 up = target.Up();
+  const auto [seen, first] = stood_.try_emplace(&target, Stance{up, target.Position().y});
+  if (first) return false;
+  const Stance& stance = seen->second;
+  const float cosine = up.x * stance.up.x + up.y * stance.up.y + up.z * stance.up.z;
+  return cosine < kTipped || stance.height - target.Position().y > kKnockedHeight;
 }
 
 engine::Vec3 GoalAim::AimPoint(const engine::SceneNode& target) {
@@ -41,8 +58,7 @@ engine::Vec3 GoalAim::AimPoint(const engine::SceneNode& target) {
   return target.Position();
 }
 
-std::vector<engine::SceneNode*> GoalAim::LiveChildren(
-    const std::vector<std::string>& groups) const {
+std::vector<engine::SceneNode*> GoalAim::LiveChildren(const std::vector<std::string>& groups) {
   std::vector<engine::SceneNode*> live;
   for (const std::string& path : groups) {
     engine::SceneNode* group = engine_.FindNode(path, true);

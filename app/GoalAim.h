@@ -7,12 +7,15 @@
 //   if (aim.UnderCrossHair(view, candidates, hero)) ...              // a shot would hit one
 //   if (auto ammo = aim.AmmoShown(); ammo && ammo->magazine == 0)    // time to reload
 //
-// A target is down once it no longer takes shots: gone, switched off, or without a solid shape
-// that is switched on (a fallen body stays where it fell, but shots pass through it).
+// A target is down once it no longer takes shots (gone, switched off, or without a solid shape
+// that is switched on: a fallen body stays where it fell, but shots pass through it) or once it
+// has been knocked over or off its stand (tipped more than 45 degrees, or dropped half a metre,
+// since a goal first saw it in this scene: a practice target that flies off its post).
 #pragma once
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Types.h"
@@ -34,14 +37,14 @@ class GoalAim {
     int reserve = 0;
   };
 
-  static bool Down(const engine::SceneNode& target);
+  bool Down(const engine::SceneNode& target);
   // Where to aim at the target: the centre of its first solid shape (a body's chest), else its
   // position.
   static engine::Vec3 AimPoint(const engine::SceneNode& target);
 
   // The live targets of a group: the children of the nodes at the paths that are active and not
   // down. Inactive groups (a wave not yet come) give none.
-  std::vector<engine::SceneNode*> LiveChildren(const std::vector<std::string>& groups) const;
+  std::vector<engine::SceneNode*> LiveChildren(const std::vector<std::string>& groups);
 
   // The target to take on: the one aimed at before while it is still up and in sight, else the
   // nearest to the guarded node (the hero, when none is guarded) of those in sight, else the
@@ -58,15 +61,25 @@ class GoalAim {
   // The ammunition counter on screen, if one shows.
   std::optional<AmmoCount> AmmoShown() const;
 
-  void Forget() { chosen_ = nullptr; }
+  // A new goal in the scene whose first root is given: nothing chosen yet; how the targets
+  // stood is remembered while the scene stays.
+  void NewGoal(const engine::SceneNode* scene);
 
  private:
   // The first solid the ray meets, the hero's own shapes left out.
   const engine::SceneNode* FirstSolid(engine::Vec3 from, engine::Vec3 direction, float reach,
                                       const engine::SceneNode* hero) const;
 
+  // How a target stood when first seen.
+  struct Stance {
+    engine::Vec3 up{0.0f};
+    float height = 0.0f;
+  };
+
   engine::Engine& engine_;
   const engine::SceneNode* chosen_ = nullptr;
+  const engine::SceneNode* scene_ = nullptr;
+  std::unordered_map<const engine::SceneNode*, Stance> stood_;
 };
 
 }  // namespace app

@@ -112,7 +112,7 @@ void GoalPlayer::Start(const PlayCommand& command) {
   triggerUp_ = 0;
   reloadFrom_ = -1;
   unseenFrom_ = -1;
-  aim_.Forget();
+  aim_.NewGoal(scene_.root);
   measuring_ = false;
   unturnedFrames_ = 0;
   using K = PlayCommandKind;
@@ -456,24 +456,24 @@ bool GoalPlayer::StepTurn() {
   return true;
 }
 
-std::vector<engine::SceneNode*> GoalPlayer::Targets() const {
+std::vector<engine::SceneNode*> GoalPlayer::Targets() {
   if (goal_->kind == PlayCommandKind::Fight) {
     for (const std::string& path : goal_->paths)
       if (!Node(path)) Fail("no node '" + path + "' in the scene");
     return aim_.LiveChildren(goal_->paths);
   }
-  // Of the live nodes the path names (siblings may share a name), the nearest to the hero.
+  // The live nodes the path names (siblings may share a name). Every sibling is looked at, so
+  // that one knocked over while another was shot at is seen to have stood.
   std::vector<engine::SceneNode*> namesakes;
   const size_t slash = goal_->path.rfind('/');
   engine::SceneNode* parent =
       slash == std::string::npos || slash == 0 ? nullptr : Node(goal_->path.substr(0, slash));
   const std::string name = goal_->path.substr(slash + 1);
   for (size_t i = 0; parent && i < parent->ChildCount(); ++i)
-    if (engine::SceneNode* child = parent->Child(i);
-        child->Name() == name && !GoalAim::Down(*child))
+    if (engine::SceneNode* child = parent->Child(i); !aim_.Down(*child) && child->Name() == name)
       namesakes.push_back(child);
   if (namesakes.empty())
-    if (engine::SceneNode* node = Node(goal_->path); node && !GoalAim::Down(*node))
+    if (engine::SceneNode* node = Node(goal_->path); node && !aim_.Down(*node))
       namesakes.push_back(node);
   return namesakes;
 }

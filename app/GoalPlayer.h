@@ -81,7 +81,7 @@ class GoalPlayer {
   bool StepShoot();
   // What a shooting goal still has to bring down: the node (the nearest of its live namesakes),
   // or every live member of the fight's groups. Empty once the goal is reached.
-  std::vector<engine::SceneNode*> Targets() const;
+  std::vector<engine::SceneNode*> Targets();
   // Works the gun on what the view shows: the trigger while the cross-hair is on a target, the
   // reload key when the counter shows an empty magazine, the sights (right button) for a far
   // target.
