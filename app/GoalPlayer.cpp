@@ -48,10 +48,15 @@ constexpr int kAdvanceFrames = 20;
 constexpr int kClosedFrames = 30;
 // A bubble has this long to show up after the talk begins.
 constexpr int kShowFrames = 60 * 10;
-// Shooting: a shot every so many frames while on target; the reload key after so many shots
-// that did not end the goal.
-constexpr int kShotFrames = 12;
-constexpr int kShotsBeforeReload = 12;
+// Shooting: the trigger is held this many frames at a time while the cross-hair is on a target
+// (a burst from an automatic, one shot from a pistol), then let go for a frame.
+constexpr int kTriggerFrames = 6;
+// A reload the counter has not shown done after this long is tried again.
+constexpr int kReloadPatience = 60 * 3;
+// Beyond this distance a player looks through the sights (the right button).
+constexpr float kSightsDistance = 25.0f;
+// A target out of sight this long is gone round: the hero walks toward it until he sees it.
+constexpr int kUnseenFrames = 60;
 
 float Flat(engine::Vec3 a, engine::Vec3 b) {
   return std::hypot(a.x - b.x, a.z - b.z);
@@ -97,7 +102,7 @@ bool InSubtree(const engine::SceneNode& node, const engine::SceneNode& root) {
 }  // namespace
 
 GoalPlayer::GoalPlayer(engine::Engine& engine, ScriptedInput& input)
-    : engine_(engine), input_(input) {}
+    : engine_(engine), input_(input), aim_(engine) {}
 
 void GoalPlayer::Start(const PlayCommand& command) {
   goal_ = &command;
@@ -109,7 +114,10 @@ void GoalPlayer::Start(const PlayCommand& command) {
   quietFrames_ = 0;
   nextAction_ = 0;
   seen_ = false;
-  shots_ = 0;
+  triggerUp_ = 0;
+  reloadFrom_ = -1;
+  unseenFrom_ = -1;
+  aim_.NewGoal(scene_.root);
   measuring_ = false;
   unturnedFrames_ = 0;
   using K = PlayCommandKind;
@@ -128,6 +136,9 @@ void GoalPlayer::Start(const PlayCommand& command) {
     case K::Drive:
       limit_ = kDriveLimit;
       drive_.Start(command);
+      break;
+    case K::Fight:
+      limit_ = kFightLimit;
       break;
     default:
       limit_ = kTurnLimit;
@@ -226,6 +237,7 @@ bool GoalPlayer::Step() {
       running = StepTalk();
       break;
     case PlayCommandKind::Shoot:
+    case PlayCommandKind::Fight:
       running = StepShoot();
       break;
     case PlayCommandKind::Fly:
@@ -448,32 +460,15 @@ float GoalPlayer::Elevation(engine::Vec3 direction) {
   return length > 0.0f ? std::asin(std::clamp(direction.y / length, -1.0f, 1.0f)) * kDegrees : 0.0f;
 }
 
-engine::Vec3 GoalPlayer::AimPoint(const engine::SceneNode& goal) const {
-  for (engine::Collider* collider : goal.GetAllInChildren<engine::Collider>())
-    if (!collider->IsTrigger()) return collider->WorldCenter();
-  return goal.Position();
-}
-
 bool GoalPlayer::OnTarget(engine::SceneNode& view, const engine::SceneNode& goal,
                           float tolerance) const {
-  const engine::Vec3 to = AimPoint(goal) - view.Position();
+  const engine::Vec3 to = GoalAim::AimPoint(goal) - view.Position();
   const engine::Vec3 forward = view.Forward();
   if (std::abs(AngleBetween(Yaw(to), Yaw(forward))) <= tolerance &&
       std::abs(Elevation(to) - Elevation(forward)) <= tolerance)
     return true;
   // Under the cross-hair: the first solid the view's ray meets belongs to the goal.
-  if (auto* physics = engine_.FindSystem<engine::PhysicsWorld>()) {
-    engine::QueryOptions solids;
-    solids.includeTriggers = false;
-    engine::SceneNode* hero = Hero();
-    for (const engine::RaycastHit& hit :
-         physics->RaycastAll(view.Position(), forward, 200.0f, solids)) {
-      if (!hit.node) continue;
-      if (hero && InSubtree(*hit.node, *hero)) continue;
-      return InSubtree(*hit.node, goal);
-    }
-  }
-  return false;
+  return aim_.UnderCrossHair(view, {const_cast<engine::SceneNode*>(&goal)}, Hero());
 }
 
 bool GoalPlayer::StepTurn() {
@@ -481,35 +476,117 @@ bool GoalPlayer::StepTurn() {
   engine::SceneNode* view = ViewNode(Hero());
   const float tolerance = goal_->kind == PlayCommandKind::LookAt ? 3.0f : 1.0f;
   if (OnTarget(*view, goal, tolerance)) return false;
-  const engine::Vec3 to = AimPoint(goal) - view->Position();
+  const engine::Vec3 to = GoalAim::AimPoint(goal) - view->Position();
   Turn(*view, AngleBetween(Yaw(to), Yaw(view->Forward())),
        Elevation(to) - Elevation(view->Forward()));
   return true;
 }
 
+std::vector<engine::SceneNode*> GoalPlayer::Targets() {
+  if (goal_->kind == PlayCommandKind::Fight) {
+    for (const std::string& path : goal_->paths)
+      if (!Node(path)) Fail("no node '" + path + "' in the scene");
+    return aim_.LiveChildren(goal_->paths);
+  }
+  // The live nodes the path names (siblings may share a name). Every sibling is looked at, so
+  // that one knocked over while another was shot at is seen to have stood.
+  std::vector<engine::SceneNode*> namesakes;
+  const size_t slash = goal_->path.rfind('/');
+  engine::SceneNode* parent =
+      slash == std::string::npos || slash == 0 ? nullptr : Node(goal_->path.substr(0, slash));
+  const std::string name = goal_->path.substr(slash + 1);
+  for (size_t i = 0; parent && i < parent->ChildCount(); ++i)
+    if (engine::SceneNode* child = parent->Child(i); !aim_.Down(*child) && child->Name() == name)
+      namesakes.push_back(child);
+  if (namesakes.empty())
+    if (engine::SceneNode* node = Node(goal_->path); node && !aim_.Down(*node))
+      namesakes.push_back(node);
+  return namesakes;
+}
+
 bool GoalPlayer::StepShoot() {
-  engine::SceneNode* goal = Node(goal_->path);
-  // Shot down: the target is gone, or its node switched off.
-  if (!goal || !goal->ActiveInHierarchy() || goal->IsDestroyRequested()) return false;
-  engine::SceneNode* view = ViewNode(Hero());
-  const engine::Vec3 to = AimPoint(*goal) - view->Position();
-  if (!OnTarget(*view, *goal, 1.5f)) {
-    Turn(*view, AngleBetween(Yaw(to), Yaw(view->Forward())),
-         Elevation(to) - Elevation(view->Forward()));
+  // Shot down: the target is gone, switched off or no longer takes shots; a fight goes on
+  // while any member of its groups stands.
+  const std::vector<engine::SceneNode*> targets = Targets();
+  if (targets.empty()) return false;
+  engine::SceneNode* hero = Hero();
+  engine::SceneNode* view = ViewNode(hero);
+  engine::SceneNode* guarded = nullptr;
+  if (!goal_->name.empty() && !(guarded = Node(goal_->name)))
+    Fail("no node '" + goal_->name + "' in the scene to guard");
+  engine::SceneNode* target = aim_.Choose(targets, hero, *view, guarded);
+  if (aim_.InSight(*view, *target, hero))
+    unseenFrom_ = -1;
+  else if (unseenFrom_ < 0)
+    unseenFrom_ = frame_;
+  if (hero && unseenFrom_ >= 0 && frame_ - unseenFrom_ >= kUnseenFrames) {
+    GoRound(*hero, *view, *target);
     return true;
   }
-  MeasureTurn(*view);
-  if (frame_ >= nextAction_) {
-    nextAction_ = frame_ + kShotFrames;
-    if (++shots_ % (kShotsBeforeReload + 1) == 0) {
-      QueueKey(Kind::KeyDown, engine::Key::R);
-      QueueKey(Kind::KeyUp, engine::Key::R, 1);
-    } else {
-      Queue(Kind::MouseDown);
-      Queue(Kind::MouseUp, 1);
-    }
-  }
+  Hold(engine::Key::W, false);
+  const engine::Vec3 to = GoalAim::AimPoint(*target) - view->Position();
+  Turn(*view, AngleBetween(Yaw(to), Yaw(view->Forward())),
+       Elevation(to) - Elevation(view->Forward()));
+  WorkTheGun(*view, targets, hero, std::sqrt(to.x * to.x + to.y * to.y + to.z * to.z));
   return true;
+}
+
+void GoalPlayer::GoRound(engine::SceneNode& hero, engine::SceneNode& view,
+                         engine::SceneNode& target) {
+  // Something stands between: the hero walks toward the target, looking where he goes, until
+  // it comes into sight; the gun rests meanwhile.
+  Press(engine::MouseButton::Left, false);
+  Press(engine::MouseButton::Right, false);
+  if (frame_ - plannedAt_ >= kReplanFrames || Flat(target.Position(), plannedGoal_) > kGoalMoved)
+    PlanRoute(hero, target);
+  const engine::Vec3 way = NextPoint(hero, target) - hero.Position();
+  const float error = AngleBetween(Yaw(way), Yaw(view.Forward()));
+  Turn(view, error, -Elevation(view.Forward()));
+  Hold(engine::Key::W, std::abs(error) < kWalkCone);
+}
+
+void GoalPlayer::WorkTheGun(engine::SceneNode& view, const std::vector<engine::SceneNode*>& targets,
+                            const engine::SceneNode* hero, float distance) {
+  const bool held =
+      std::find(pressed_.begin(), pressed_.end(), engine::MouseButton::Left) != pressed_.end();
+  const bool onTarget = aim_.UnderCrossHair(view, targets, hero);
+  if (held) {
+    if (!onTarget || frame_ >= triggerUp_) Press(engine::MouseButton::Left, false);
+    return;
+  }
+  const std::optional<GoalAim::AmmoCount> ammo = aim_.AmmoShown();
+  if (reloadFrom_ >= 0) {
+    // Hands on the magazine until the counter shows bullets in it again.
+    if (ammo && ammo->magazine == 0 && frame_ - reloadFrom_ < kReloadPatience) return;
+    reloadFrom_ = -1;
+  }
+  if (ammo && ammo->magazine == 0) {
+    if (ammo->reserve == 0) Fail("out of ammunition");
+    // A gun reloads only while not aimed down its sights: the right button comes up first.
+    const bool sighted =
+        std::find(pressed_.begin(), pressed_.end(), engine::MouseButton::Right) != pressed_.end();
+    Press(engine::MouseButton::Right, false);
+    const int after = sighted ? 1 : 0;
+    QueueKey(Kind::KeyDown, engine::Key::R, after);
+    QueueKey(Kind::KeyUp, engine::Key::R, after + 1);
+    reloadFrom_ = frame_;
+    return;
+  }
+  Press(engine::MouseButton::Right, distance > kSightsDistance);
+  if (!onTarget) return;
+  Press(engine::MouseButton::Left, true);
+  triggerUp_ = frame_ + kTriggerFrames;
+}
+
+void GoalPlayer::Press(engine::MouseButton button, bool held) {
+  auto found = std::find(pressed_.begin(), pressed_.end(), button);
+  if (held && found == pressed_.end()) {
+    Queue(Kind::MouseDown, 0, button);
+    pressed_.push_back(button);
+  } else if (!held && found != pressed_.end()) {
+    Queue(Kind::MouseUp, 0, button);
+    pressed_.erase(found);
+  }
 }
 
 // --- turning the view ------------------------------------------------------------------------
@@ -631,10 +708,10 @@ engine::Vec2 GoalPlayer::PointerPosition() const {
   return input ? input->State().MousePosition() : engine::Vec2{0.0f};
 }
 
-void GoalPlayer::Queue(Kind kind, int framesFromNow) {
+void GoalPlayer::Queue(Kind kind, int framesFromNow, engine::MouseButton button) {
   ScriptedInput::Event event;
   event.kind = kind;
-  event.button = engine::MouseButton::Left;
+  event.button = button;
   input_.Queue(event, framesFromNow);
 }
 
@@ -655,6 +732,8 @@ void GoalPlayer::QueuePointer(Kind kind, engine::Vec2 point, int framesFromNow) 
 void GoalPlayer::ReleaseAll() {
   for (engine::Key key : held_) QueueKey(Kind::KeyUp, key);
   held_.clear();
+  for (engine::MouseButton button : pressed_) Queue(Kind::MouseUp, 0, button);
+  pressed_.clear();
   if (dragging_) Queue(Kind::MouseUp);
   dragging_ = false;
   measuring_ = false;

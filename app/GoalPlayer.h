@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GoalAim.h"
 #include "app/GoalDrive.h"
 #include "app/GoalRoute.h"
 #include "app/PlayScript.h"
@@ -41,7 +42,7 @@ class GoalPlayer {
  public:
   GoalPlayer(engine::Engine& engine, ScriptedInput& input);
 
-  // Begins a goal command (Walk, Run, Use, Talk, LookAt, AimAt, Shoot, Fly, Drive).
+  // Begins a goal command (Walk, Run, Use, Talk, LookAt, AimAt, Shoot, Fight, Fly, Drive).
   void Start(const PlayCommand& command);
   bool Active() const { return goal_ != nullptr; }
   // Queues this frame's input for the goal under way; false (input released) once it is reached.
@@ -59,6 +60,7 @@ class GoalPlayer {
   static constexpr int kTurnLimit = 60 * 10;
   static constexpr int kShootLimit = 60 * 30;
   static constexpr int kDriveLimit = 60 * 150;
+  static constexpr int kFightLimit = 60 * 180;
   // Within this distance (flat, to the goal's nearest collider) a goal without prompt is reached.
   static constexpr float kReach = 1.0f;
 
@@ -79,6 +81,16 @@ class GoalPlayer {
   bool StepTalk();
   bool StepTurn();
   bool StepShoot();
+  // What a shooting goal still has to bring down: the node (the nearest of its live namesakes),
+  // or every live member of the fight's groups. Empty once the goal is reached.
+  std::vector<engine::SceneNode*> Targets();
+  // Works the gun on what the view shows: the trigger while the cross-hair is on a target, the
+  // reload key when the counter shows an empty magazine, the sights (right button) for a far
+  // target.
+  void WorkTheGun(engine::SceneNode& view, const std::vector<engine::SceneNode*>& targets,
+                  const engine::SceneNode* hero, float distance);
+  void GoRound(engine::SceneNode& hero, engine::SceneNode& view, engine::SceneNode& target);
+  void Press(engine::MouseButton button, bool held);
   bool StepFly();
   bool StepDrive();
   // What flies: the top node that carries the main camera.
@@ -93,14 +105,14 @@ class GoalPlayer {
   engine::SceneNode* ViewNode(engine::SceneNode* hero) const;
   static float Yaw(engine::Vec3 direction);
   static float Elevation(engine::Vec3 direction);
-  engine::Vec3 AimPoint(const engine::SceneNode& goal) const;
   // Queues mouse input that turns the view by the given degrees; pitch too when elevation set.
   void Turn(engine::SceneNode& view, float yawError, std::optional<float> elevationError);
   void MeasureTurn(engine::SceneNode& view);
   engine::Vec2 FreeSpotOnTheRight() const;
   bool OnTarget(engine::SceneNode& view, const engine::SceneNode& goal, float tolerance) const;
   // Pointer and key input.
-  void Queue(ScriptedInput::Event::Kind kind, int framesFromNow = 0);
+  void Queue(ScriptedInput::Event::Kind kind, int framesFromNow = 0,
+             engine::MouseButton button = engine::MouseButton::Left);
   void QueueKey(ScriptedInput::Event::Kind kind, engine::Key key, int framesFromNow = 0);
   void QueuePointer(ScriptedInput::Event::Kind kind, engine::Vec2 point, int framesFromNow = 0);
   void ReleaseAll();
@@ -145,11 +157,18 @@ class GoalPlayer {
 
   GoalDrive drive_{engine_};
 
-  // Talking and shooting.
+  // Talking.
   int quietFrames_ = 0;
   int nextAction_ = 0;
   bool seen_ = false;
-  int shots_ = 0;
+
+  // Shooting: what the eye reads of the fight, the buttons held, a reload under way (the frame
+  // its key went down, or −1).
+  GoalAim aim_;
+  std::vector<engine::MouseButton> pressed_;
+  int triggerUp_ = 0;
+  int reloadFrom_ = -1;
+  int unseenFrom_ = -1;  // the frame the target went out of sight, or −1
 };
 
 }  // namespace app

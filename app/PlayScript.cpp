@@ -309,6 +309,7 @@ constexpr GoalSyntax kGoalCommands[] = {
     {"look", PlayCommandKind::LookAt, "at", "look at PATH"},
     {"aim", PlayCommandKind::AimAt, "at", "aim at PATH"},
     {"shoot", PlayCommandKind::Shoot, "", "shoot PATH"},
+    {"fight", PlayCommandKind::Fight, "", "fight GROUP [GROUP...] [guarding PATH]"},
     {"fly", PlayCommandKind::Fly, "to", "fly to PATH [until PROMPT]"},
     {"drive", PlayCommandKind::Drive, "", "drive CAR through CHECKPOINTS [until PROMPT]"},
     {"dismiss", PlayCommandKind::DismissAdverts, "adverts", "dismiss adverts"},
@@ -337,6 +338,15 @@ void ParseGoal(const LineParser& parser, const std::vector<Token>& tokens, const
     case PlayCommandKind::Talk:
       if (tokens.size() <= next) parser.Fail(usage);
       for (; next < tokens.size(); ++next) command.paths.push_back(tokens[next].text);
+      break;
+    case PlayCommandKind::Fight:
+      for (; next < tokens.size() && tokens[next].text != "guarding"; ++next)
+        command.paths.push_back(tokens[next].text);
+      if (next < tokens.size()) {  // guarding PATH: the last two words
+        if (next + 2 != tokens.size()) parser.Fail(usage);
+        command.name = tokens[next + 1].text;
+      }
+      if (command.paths.empty()) parser.Fail(usage);
       break;
     case PlayCommandKind::Walk:
     case PlayCommandKind::Run:

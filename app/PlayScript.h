@@ -77,6 +77,7 @@ enum class PlayCommandKind {
   LookAt,
   AimAt,
   Shoot,
+  Fight,
   Fly,
   Drive,
   DismissAdverts,
@@ -103,7 +104,7 @@ struct PlayCommand {
   std::string text;  // the line as written, without its comment
 
   int frames = 0;              // wait, frames
-  std::string name;            // key, scene, method, mark, log text, goal prompt
+  std::string name;            // key, scene, method, mark, log text, goal prompt, who a fight guards
   int button = 0;              // mouse: 0 left, 1 right, 2 middle
   int touchId = 0;             // touch
   std::vector<float> numbers;  // positions, motion, time scale
@@ -113,7 +114,7 @@ struct PlayCommand {
   nlohmann::json value;  // static, expect static / field
   engine::MethodArg argument;  // call
   std::vector<DumpSelector> selectors;
-  std::vector<std::string> paths;  // talk: the bubbles and panels; drive: the checkpoints
+  std::vector<std::string> paths;  // talk: bubbles and panels; drive: checkpoints; fight: groups
 };
 
 class PlayScript {

@@ -214,6 +214,7 @@ void PlayScriptRunner::Execute(const PlayCommand& command) {
     case Kind::LookAt:
     case Kind::AimAt:
     case Kind::Shoot:
+    case Kind::Fight:
     case Kind::Fly:
     case Kind::Drive:
       StartGoal(command);

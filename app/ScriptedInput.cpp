@@ -47,7 +47,11 @@ void ScriptedInput::Apply(const Event& event, engine::InputState& state,
       if (primary) pointers.push_back({Phase::Up, kMousePointer, state.MousePosition()});
       break;
     case Kind::MouseMoveBy:
-      state.OnMouseMoved(state.MousePosition() + event.point, event.point);
+      // A locked cursor stays where it is, as the platform keeps it: only the motion counts.
+      state.OnMouseMoved(state.CursorLock() == engine::CursorLockMode::Locked
+                             ? state.MousePosition()
+                             : state.MousePosition() + event.point,
+                         event.point);
       pointers.push_back({Phase::Move, kMousePointer, state.MousePosition()});
       break;
     case Kind::MouseMoveTo:

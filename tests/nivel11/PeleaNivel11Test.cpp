@@ -1,6 +1,7 @@
-// The fight of the base played to its end with the mouse, from the start button of the captain's
-// panel to the fourteenth zombie, and the captain's helicopter talk after it: its close leads to
-// the helicopter alone, with the on-screen controls back and nothing of the fight offered again.
+// The fight of the base played to its end as a player plays it (aimed and fired with the mouse),
+// from the start button of the captain's panel to the fourteenth zombie, and the captain's
+// helicopter talk after it: its close leads to the helicopter alone, with the on-screen controls
+// back and nothing of the fight offered again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,9 +10,7 @@
 #include "app/PlayScript.h"
 #include "app/PlayScriptRunner.h"
 #include "engine/core/SceneNode.h"
-#include "engine/input/Key.h"
 #include "tests/hud/MundoDePrueba.h"
-#include "tests/nivel11/Tirador.h"
 
 namespace {
 
@@ -28,18 +27,17 @@ TEST(PeleaNivel11, LaCharlaDelHelicopteroNoVuelveAOfrecerLaPelea) {
   while (guion.BeforeFrame()) mundo.Frames(1);
   ASSERT_TRUE(guion.Finished());
 
-  Tirador tirador(mundo.Motor(), {"/ZombiesCaminantes"});
-  ASSERT_EQ(tirador.Abatir(Nivel11Manager::kZombiesTotales), Nivel11Manager::kZombiesTotales);
+  app::PlayScriptRunner pelea(mundo.Motor(), app::PlayScript::Parse(R"(
+fight /ZombiesCaminantes
+talk /HUDNivel11/BurbujaJefeMilitar
+)",
+                                                                    "pelea"));
+  try {
+    while (pelea.BeforeFrame()) mundo.Frames(1);
+  } catch (const app::PlayScriptError& error) {
+    FAIL() << error.what();
+  }
   ASSERT_EQ(Nivel11Manager::nivel11Manager->Zombies, Nivel11Manager::kZombiesTotales);
-
-  // The helicopter cut-scene and the captain's last talk, read to its end with Space.
-  tirador.Segundos(3.0);
-  ASSERT_TRUE(Activo(mundo.Motor(), "/HUDNivel11/BurbujaJefeMilitar"));
-  tirador.Segundos(6.0);
-  tirador.TocarTecla(engine::Key::Space);
-  tirador.Segundos(7.0);
-  tirador.TocarTecla(engine::Key::Space);
-  tirador.Segundos(0.1);
 
   struct Caso {
     const char* nodo;
