@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/GoalAct.h"
 #include "engine/core/Component.h"
 #if GAME_HAS_ADS
 #include "engine/ads/AdSystem.h"
@@ -94,6 +95,8 @@ bool InSubtree(const engine::SceneNode& node, const engine::SceneNode& root) {
 GoalPlayer::GoalPlayer(engine::Engine& engine, ScriptedInput& input)
     : engine_(engine), input_(input) {}
 
+GoalPlayer::~GoalPlayer() = default;
+
 void GoalPlayer::Start(const PlayCommand& command) {
   goal_ = &command;
   scene_ = SceneNow();
@@ -124,6 +127,8 @@ void GoalPlayer::Start(const PlayCommand& command) {
       limit_ = kTurnLimit;
       break;
   }
+  act_ = GoalAct::For(engine_, input_, command);
+  if (act_) limit_ = act_->Limit();
 }
 
 engine::SceneNode* GoalPlayer::Node(const std::string& path) const {
@@ -200,7 +205,7 @@ bool GoalPlayer::Step() {
       Fail("not reached after " + seconds + "; the hero got stuck at " + Where(hero->Position()) +
            (goal ? ", " + Metres(Reach(*hero, *goal)) + " from it" : ""));
     }
-    Fail("not done after " + seconds);
+    Fail("not done after " + seconds + (act_ ? "; " + act_->Seen() : ""));
   }
   bool running = false;
   switch (goal_->kind) {
@@ -221,7 +226,7 @@ bool GoalPlayer::Step() {
       running = StepFly();
       break;
     default:
-      running = StepTurn();
+      running = act_ ? StepAct() : StepTurn();
       break;
   }
   if (!running) {
@@ -231,6 +236,14 @@ bool GoalPlayer::Step() {
   }
   ++frame_;
   return true;
+}
+
+bool GoalPlayer::StepAct() {
+  try {
+    return act_->Step(frame_);
+  } catch (const GoalError& error) {
+    Fail(error.what());
+  }
 }
 
 // --- walking ---------------------------------------------------------------------------------
@@ -627,6 +640,7 @@ void GoalPlayer::QueuePointer(Kind kind, engine::Vec2 point, int framesFromNow) 
 }
 
 void GoalPlayer::ReleaseAll() {
+  if (act_) act_->Release();
   for (engine::Key key : held_) QueueKey(Kind::KeyUp, key);
   held_.clear();
   if (dragging_) Queue(Kind::MouseUp);

@@ -14,6 +14,7 @@
 // GoalError naming the scene, the goal and where the hero got stuck.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,8 @@ class SceneNode;
 
 namespace app {
 
+class GoalAct;
+
 class GoalError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -39,8 +42,10 @@ class GoalError : public std::runtime_error {
 class GoalPlayer {
  public:
   GoalPlayer(engine::Engine& engine, ScriptedInput& input);
+  ~GoalPlayer();
 
-  // Begins a goal command (Walk, Run, Use, Talk, LookAt, AimAt, Shoot, Fly).
+  // Begins a goal command (Walk, Run, Use, Talk, LookAt, AimAt, Shoot, Fly, or a mini-game's
+  // act of app/GoalAct.h).
   void Start(const PlayCommand& command);
   bool Active() const { return goal_ != nullptr; }
   // Queues this frame's input for the goal under way; false (input released) once it is reached.
@@ -78,6 +83,7 @@ class GoalPlayer {
   bool StepTurn();
   bool StepShoot();
   bool StepFly();
+  bool StepAct();
   // What flies: the top node that carries the main camera.
   engine::SceneNode* Flyer() const;
 
@@ -145,6 +151,9 @@ class GoalPlayer {
   int nextAction_ = 0;
   bool seen_ = false;
   int shots_ = 0;
+
+  // The mini-game act under way, if the goal is one.
+  std::unique_ptr<GoalAct> act_;
 };
 
 }  // namespace app

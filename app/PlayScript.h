@@ -19,6 +19,9 @@
 //                                                  queue (needs a window), or straight in
 //   walk|run to PATH [until PROMPT | until scene NAME]   goals, reached by input alone
 //   use | talk PATH... | look at PATH | aim at PATH | shoot PATH | fly to PATH [until PROMPT]
+//   follow LINE on PANEL until PROMPT | click PATH... until PROMPT | photograph PATH
+//   react RUNNER until PROMPT when PATH within METRES press CONTROL [when ...]
+//   steer MOVER over PATH and press CONTROL until PROMPT
 //   dismiss adverts                                from now on, close each advert as it shows
 //
 // Parsing checks every line's shape and values and throws PlayScriptError naming file and line;
@@ -77,6 +80,12 @@ enum class PlayCommandKind {
   AimAt,
   Shoot,
   Fly,
+  // Mini-game acts (app/GoalAct.h).
+  Follow,
+  React,
+  ClickAway,
+  Photograph,
+  Steer,
   DismissAdverts,
 };
 
@@ -105,9 +114,9 @@ struct PlayCommand {
   int touchId = 0;             // touch
   std::vector<float> numbers;  // positions, motion, time scale
   std::string path;            // node path, screenshot file, goal node
-  bool flag = false;           // active, exists; input: through the device; a walk's until names a scene
-  MemberName member;           // static, field
-  nlohmann::json value;        // static, expect static / field
+  bool flag = false;     // active, exists; input: through the device; a walk's until names a scene
+  MemberName member;     // static, field
+  nlohmann::json value;  // static, expect static / field
   engine::MethodArg argument;  // call
   std::vector<DumpSelector> selectors;
   std::vector<std::string> paths;  // talk: the bubbles and panels to talk through

@@ -215,6 +215,11 @@ void PlayScriptRunner::Execute(const PlayCommand& command) {
     case Kind::AimAt:
     case Kind::Shoot:
     case Kind::Fly:
+    case Kind::Follow:
+    case Kind::React:
+    case Kind::ClickAway:
+    case Kind::Photograph:
+    case Kind::Steer:
       StartGoal(command);
       break;
     case Kind::DismissAdverts:
