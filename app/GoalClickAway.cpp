@@ -8,7 +8,8 @@
 namespace app {
 
 bool GoalClickAway::Step(int frame) {
-  if (PromptShown(frame)) return false;
+  const bool once = command_.name.empty();
+  if (once ? clicks_ > 0 : PromptShown(frame)) return false;
   inView_ = 0;
   hidden_.clear();
   waiting_ = 0;

@@ -1,8 +1,9 @@
-// GoalClickAway plays `click PATH [PATH...] until PROMPT`: a player clicks each thing the paths
+// GoalClickAway plays `click PATH [PATH...] [until PROMPT]`: a player clicks each thing the paths
 // name (node patterns of GoalAct) where the screen shows it, as things come by on a moving belt,
-// until the PROMPT shows. A thing is clicked once it is on the screen, in front of every other
-// solid and clear of HUD controls; one click at a time, a frame apart. A thing that still sits
-// where it was clicked half a second later (the click did nothing) is clicked again.
+// until the PROMPT shows; without a PROMPT, one thing once. A thing is clicked once it is on the
+// screen, in front of every other solid and clear of HUD controls; one click at a time, a frame
+// apart. A thing that still sits where it was clicked half a second later (the click did nothing)
+// is clicked again.
 #pragma once
 
 #include <string>

@@ -331,12 +331,17 @@ void ParseReact(const LineParser& parser, const std::vector<Token>& tokens,
   }
 }
 
-// click PATH [PATH...] until PROMPT
+// click PATH [PATH...] [until PROMPT]
 void ParseClickAway(const LineParser& parser, const std::vector<Token>& tokens,
                     const std::string& usage, PlayCommand& command) {
-  if (tokens.size() < 4 || !WordAt(tokens, tokens.size() - 2, "until")) parser.Fail(usage);
-  for (size_t at = 1; at + 2 < tokens.size(); ++at) command.paths.push_back(tokens[at].text);
-  command.name = tokens.back().text;
+  const bool until = tokens.size() >= 4 && WordAt(tokens, tokens.size() - 2, "until");
+  const size_t end = until ? tokens.size() - 2 : tokens.size();
+  if (end < 2) parser.Fail(usage);
+  for (size_t at = 1; at < end; ++at) {
+    if (WordAt(tokens, at, "until")) parser.Fail(usage);
+    command.paths.push_back(tokens[at].text);
+  }
+  if (until) command.name = tokens.back().text;
 }
 
 // photograph PATH
@@ -380,7 +385,8 @@ constexpr GoalSyntax kGoalCommands[] = {
     {"follow", PlayCommandKind::Follow, "", "follow LINE on PANEL until PROMPT", ParseFollow},
     {"react", PlayCommandKind::React, "",
      "react RUNNER until PROMPT when PATH within METRES press CONTROL [when ...]", ParseReact},
-    {"click", PlayCommandKind::ClickAway, "", "click PATH [PATH...] until PROMPT", ParseClickAway},
+    {"click", PlayCommandKind::ClickAway, "", "click PATH [PATH...] [until PROMPT]",
+     ParseClickAway},
     {"photograph", PlayCommandKind::Photograph, "", "photograph PATH", ParsePhotograph},
     {"steer", PlayCommandKind::Steer, "", "steer MOVER over PATH and press CONTROL until PROMPT",
      ParseSteer},
