@@ -43,8 +43,10 @@ bool GoalClickAway::WantsClick(const engine::SceneNode& thing, int frame) const 
 }
 
 std::string GoalClickAway::Seen() const {
-  return std::to_string(clicks_) + " clicks; " + std::to_string(waiting_) + " things to click, " +
-         std::to_string(inView_) + " of them in view";
+  std::string seen = std::to_string(clicks_) + " clicks; " + std::to_string(waiting_) +
+                     " to click, " + std::to_string(inView_) + " of them in view";
+  if (inView_ < waiting_) seen += ": " + hidden_;
+  return seen;
 }
 
 }  // namespace app
