@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/GoalAct.h"
 #include "engine/core/Component.h"
 #if GAME_HAS_ADS
 #include "engine/ads/AdSystem.h"
@@ -104,6 +105,8 @@ bool InSubtree(const engine::SceneNode& node, const engine::SceneNode& root) {
 GoalPlayer::GoalPlayer(engine::Engine& engine, ScriptedInput& input)
     : engine_(engine), input_(input), aim_(engine) {}
 
+GoalPlayer::~GoalPlayer() = default;
+
 void GoalPlayer::Start(const PlayCommand& command) {
   goal_ = &command;
   scene_ = SceneNow();
@@ -144,6 +147,8 @@ void GoalPlayer::Start(const PlayCommand& command) {
       limit_ = kTurnLimit;
       break;
   }
+  act_ = GoalAct::For(engine_, input_, command);
+  if (act_) limit_ = act_->Limit();
 }
 
 engine::SceneNode* GoalPlayer::Node(const std::string& path) const {
@@ -222,7 +227,7 @@ bool GoalPlayer::Step() {
     }
     if (goal_->kind == PlayCommandKind::Drive)
       Fail("not reached after " + seconds + "; " + drive_.Stuck());
-    Fail("not done after " + seconds);
+    Fail("not done after " + seconds + (act_ ? "; " + act_->Seen() : ""));
   }
   bool running = false;
   switch (goal_->kind) {
@@ -247,7 +252,7 @@ bool GoalPlayer::Step() {
       running = StepDrive();
       break;
     default:
-      running = StepTurn();
+      running = act_ ? StepAct() : StepTurn();
       break;
   }
   if (!running) {
@@ -257,6 +262,14 @@ bool GoalPlayer::Step() {
   }
   ++frame_;
   return true;
+}
+
+bool GoalPlayer::StepAct() {
+  try {
+    return act_->Step(frame_);
+  } catch (const GoalError& error) {
+    Fail(error.what());
+  }
 }
 
 // --- walking ---------------------------------------------------------------------------------
@@ -730,6 +743,7 @@ void GoalPlayer::QueuePointer(Kind kind, engine::Vec2 point, int framesFromNow) 
 }
 
 void GoalPlayer::ReleaseAll() {
+  if (act_) act_->Release();
   for (engine::Key key : held_) QueueKey(Kind::KeyUp, key);
   held_.clear();
   for (engine::MouseButton button : pressed_) Queue(Kind::MouseUp, 0, button);

@@ -14,6 +14,7 @@
 // GoalError naming the scene, the goal and where the hero got stuck.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,8 @@ class SceneNode;
 
 namespace app {
 
+class GoalAct;
+
 class GoalError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -41,8 +44,10 @@ class GoalError : public std::runtime_error {
 class GoalPlayer {
  public:
   GoalPlayer(engine::Engine& engine, ScriptedInput& input);
+  ~GoalPlayer();
 
-  // Begins a goal command (Walk, Run, Use, Talk, LookAt, AimAt, Shoot, Fight, Fly, Drive).
+  // Begins a goal command (Walk, Run, Use, Talk, LookAt, AimAt, Shoot, Fight, Fly, Drive, or a
+  // mini-game's act of app/GoalAct.h).
   void Start(const PlayCommand& command);
   bool Active() const { return goal_ != nullptr; }
   // Queues this frame's input for the goal under way; false (input released) once it is reached.
@@ -93,6 +98,7 @@ class GoalPlayer {
   void Press(engine::MouseButton button, bool held);
   bool StepFly();
   bool StepDrive();
+  bool StepAct();
   // What flies: the top node that carries the main camera.
   engine::SceneNode* Flyer() const;
 
@@ -169,6 +175,9 @@ class GoalPlayer {
   int triggerUp_ = 0;
   int reloadFrom_ = -1;
   int unseenFrom_ = -1;  // the frame the target went out of sight, or −1
+
+  // The mini-game act under way, if the goal is one.
+  std::unique_ptr<GoalAct> act_;
 };
 
 }  // namespace app

@@ -293,13 +293,84 @@ void ParseDump(const LineParser& parser, const std::vector<Token>& tokens, PlayC
   }
 }
 
+// The words of a mini-game act after its verb, read into the command (app/GoalAct.h).
+using ActParser = void (*)(const LineParser&, const std::vector<Token>&, const std::string& usage,
+                           PlayCommand&);
+
+// Whether tokens[at] is the word.
+bool WordAt(const std::vector<Token>& tokens, size_t at, std::string_view word) {
+  return at < tokens.size() && !tokens[at].quoted && tokens[at].text == word;
+}
+
+// follow LINE on PANEL until PROMPT
+void ParseFollow(const LineParser& parser, const std::vector<Token>& tokens,
+                 const std::string& usage, PlayCommand& command) {
+  if (tokens.size() != 6 || !WordAt(tokens, 2, "on") || !WordAt(tokens, 4, "until"))
+    parser.Fail(usage);
+  command.path = tokens[1].text;
+  command.paths = {tokens[3].text};
+  command.name = tokens[5].text;
+}
+
+// react RUNNER until PROMPT when PATH within METRES press CONTROL [when ...]
+void ParseReact(const LineParser& parser, const std::vector<Token>& tokens,
+                const std::string& usage, PlayCommand& command) {
+  if (tokens.size() < 10 || (tokens.size() - 4) % 6 != 0 || !WordAt(tokens, 2, "until"))
+    parser.Fail(usage);
+  command.path = tokens[1].text;
+  command.name = tokens[3].text;
+  for (size_t at = 4; at < tokens.size(); at += 6) {
+    if (!WordAt(tokens, at, "when") || !WordAt(tokens, at + 2, "within") ||
+        !WordAt(tokens, at + 4, "press"))
+      parser.Fail(usage);
+    const float reach = parser.Number(tokens[at + 3], "reach");
+    if (reach <= 0.0f) parser.Fail("reach must be above 0 metres");
+    command.paths.push_back(tokens[at + 1].text);
+    command.paths.push_back(tokens[at + 5].text);
+    command.numbers.push_back(reach);
+  }
+}
+
+// click PATH [PATH...] [until PROMPT]
+void ParseClickAway(const LineParser& parser, const std::vector<Token>& tokens,
+                    const std::string& usage, PlayCommand& command) {
+  const bool until = tokens.size() >= 4 && WordAt(tokens, tokens.size() - 2, "until");
+  const size_t end = until ? tokens.size() - 2 : tokens.size();
+  if (end < 2) parser.Fail(usage);
+  for (size_t at = 1; at < end; ++at) {
+    if (WordAt(tokens, at, "until")) parser.Fail(usage);
+    command.paths.push_back(tokens[at].text);
+  }
+  if (until) command.name = tokens.back().text;
+}
+
+// photograph PATH
+void ParsePhotograph(const LineParser& parser, const std::vector<Token>& tokens,
+                     const std::string& usage, PlayCommand& command) {
+  if (tokens.size() != 2) parser.Fail(usage);
+  command.path = tokens[1].text;
+}
+
+// steer MOVER over PATH and press CONTROL until PROMPT
+void ParseSteer(const LineParser& parser, const std::vector<Token>& tokens,
+                const std::string& usage, PlayCommand& command) {
+  if (tokens.size() != 9 || !WordAt(tokens, 2, "over") || !WordAt(tokens, 4, "and") ||
+      !WordAt(tokens, 5, "press") || !WordAt(tokens, 7, "until"))
+    parser.Fail(usage);
+  command.path = tokens[1].text;
+  command.paths = {tokens[3].text, tokens[6].text};
+  command.name = tokens[8].text;
+}
+
 // Goal commands, one row each: the verb, its kind, the word after the verb ("" for none) and
-// its usage. What follows is a node path, with "until PROMPT" for the walks.
+// its usage. What follows is a node path, with "until PROMPT" for the walks; a mini-game act
+// reads its own words.
 struct GoalSyntax {
   std::string_view verb;
   PlayCommandKind kind;
   std::string_view preposition;
   const char* usage;
+  ActParser act = nullptr;
 };
 constexpr GoalSyntax kGoalCommands[] = {
     {"walk", PlayCommandKind::Walk, "to", "walk to PATH [until PROMPT | until scene NAME]"},
@@ -313,6 +384,14 @@ constexpr GoalSyntax kGoalCommands[] = {
     {"fly", PlayCommandKind::Fly, "to", "fly to PATH [until PROMPT]"},
     {"drive", PlayCommandKind::Drive, "", "drive CAR through CHECKPOINTS [until PROMPT]"},
     {"dismiss", PlayCommandKind::DismissAdverts, "adverts", "dismiss adverts"},
+    {"follow", PlayCommandKind::Follow, "", "follow LINE on PANEL until PROMPT", ParseFollow},
+    {"react", PlayCommandKind::React, "",
+     "react RUNNER until PROMPT when PATH within METRES press CONTROL [when ...]", ParseReact},
+    {"click", PlayCommandKind::ClickAway, "", "click PATH [PATH...] [until PROMPT]",
+     ParseClickAway},
+    {"photograph", PlayCommandKind::Photograph, "", "photograph PATH", ParsePhotograph},
+    {"steer", PlayCommandKind::Steer, "", "steer MOVER over PATH and press CONTROL until PROMPT",
+     ParseSteer},
 };
 
 const GoalSyntax* FindGoal(std::string_view verb) {
@@ -325,6 +404,10 @@ void ParseGoal(const LineParser& parser, const std::vector<Token>& tokens, const
                PlayCommand& command) {
   command.kind = goal.kind;
   const std::string usage = std::string("usage: ") + goal.usage;
+  if (goal.act) {
+    goal.act(parser, tokens, usage, command);
+    return;
+  }
   size_t next = 1;
   if (!goal.preposition.empty()) {
     if (tokens.size() <= next || tokens[next].text != goal.preposition) parser.Fail(usage);

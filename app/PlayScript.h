@@ -19,6 +19,9 @@
 //                                                  queue (needs a window), or straight in
 //   walk|run to PATH [until PROMPT | until scene NAME]   goals, reached by input alone
 //   use | talk PATH... | look at PATH | aim at PATH | shoot PATH | fly to PATH [until PROMPT]
+//   follow LINE on PANEL until PROMPT | click PATH... [until PROMPT] | photograph PATH
+//   react RUNNER until PROMPT when PATH within METRES press CONTROL [when ...]
+//   steer MOVER over PATH and press CONTROL until PROMPT
 //   dismiss adverts                                from now on, close each advert as it shows
 //   play FILE                                      the lines of another script, in its place
 //
@@ -80,6 +83,12 @@ enum class PlayCommandKind {
   Fight,
   Fly,
   Drive,
+  // Mini-game acts (app/GoalAct.h).
+  Follow,
+  React,
+  ClickAway,
+  Photograph,
+  Steer,
   DismissAdverts,
 };
 

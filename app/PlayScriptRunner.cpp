@@ -217,6 +217,11 @@ void PlayScriptRunner::Execute(const PlayCommand& command) {
     case Kind::Fight:
     case Kind::Fly:
     case Kind::Drive:
+    case Kind::Follow:
+    case Kind::React:
+    case Kind::ClickAway:
+    case Kind::Photograph:
+    case Kind::Steer:
       StartGoal(command);
       break;
     case Kind::DismissAdverts:

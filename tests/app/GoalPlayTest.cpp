@@ -108,5 +108,40 @@ TEST_F(GoalPlay, FliesByTurningKeysToTheGoalBehind) {
   EXPECT_FLOAT_EQ(engine_.FindNode("/Planeador")->Position().y, 3.0f);
 }
 
+// The Acts scene: a line asks for "Hardest", "Hardest", "Hard", "Soft", "Hard" in turn from
+// controls labelled Hard, Hardest and Soft; after each right press a cover hides them a while.
+TEST_F(GoalPlay, FollowsTheLineOnePressPerRequestByTheLongestLabelItNames) {
+  ASSERT_TRUE(engine_.LoadSceneNow("Acts"));
+  EXPECT_EQ(Play("follow /Hud/Linea on /Hud/Panel until /Hud/Hecho\n"
+                 "expect field /Instructor Instructor.Right 5\n"
+                 "expect field /Instructor Instructor.Wrong 0"),
+            "");
+}
+
+TEST_F(GoalPlay, AMiniGameGoalNotReachedSaysWhatItSawLast) {
+  struct Case {
+    const char* scene;
+    const char* script;
+    const char* message;
+  };
+  for (const Case& c : {
+           Case{"Acts",
+                "set /Hud/Tapa active true\nfollow /Hud/Linea on /Hud/Panel until /Hud/Hecho",
+                "goals.play:2: Acts: follow /Hud/Linea on /Hud/Panel until /Hud/Hecho: not done "
+                "after 120 s; 0 taps; the line reads 'Press: Hardest', naming 'Hardest', whose "
+                "control is covered"},
+           Case{"Goals", "photograph /Cofre",
+                "goals.play:1: Goals: photograph /Cofre: not done after 10 s; 0 taps; 1 answer to "
+                "'/Cofre', 0 of them in view: Cofre behind Muro"},
+           Case{"Goals", "click /Encerrado until /Hud/Aviso",
+                "goals.play:1: Goals: click /Encerrado until /Hud/Aviso: not done after 90 s; 0 "
+                "clicks; 1 to click, 0 of them in view: Encerrado off the screen"},
+       }) {
+    SCOPED_TRACE(c.script);
+    ASSERT_TRUE(engine_.LoadSceneNow(c.scene));
+    EXPECT_EQ(Play(c.script), c.message);
+  }
+}
+
 }  // namespace
 }  // namespace app

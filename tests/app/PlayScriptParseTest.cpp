@@ -116,7 +116,49 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"walk /Cofre", 1, "usage: walk to PATH [until PROMPT | until scene NAME]"},
         BadLine{"run to /Cofre until", 1, "usage: run to PATH [until PROMPT | until scene NAME]"},
         BadLine{"use /Cofre", 1, "usage: use"}, BadLine{"talk", 1, "usage: talk PATH [PATH...]"},
-        BadLine{"look /Cofre", 1, "usage: look at PATH"}));
+        BadLine{"look /Cofre", 1, "usage: look at PATH"},
+        BadLine{"follow /Linea /Panel until /Fin", 1, "usage: follow LINE on PANEL until PROMPT"},
+        BadLine{"react /Corredor until /Meta when /Roca within 1 press", 1,
+                "usage: react RUNNER until PROMPT when PATH within METRES"},
+        BadLine{"react /C until /M when /Roca within cerca press Space", 1,
+                "reach must be a number"},
+        BadLine{"react /C until /M when /Roca within 0 press Space", 1,
+                "reach must be above 0 metres"},
+        BadLine{"click until /Fin", 1, "usage: click PATH [PATH...] [until PROMPT]"},
+        BadLine{"steer /Carro over /Premio press /Soltar until /Gano", 1,
+                "usage: steer MOVER over PATH and press CONTROL until PROMPT"},
+        BadLine{"photograph", 1, "usage: photograph PATH"}));
+
+// The mini-game acts keep each word where their goal reads it.
+TEST(PlayScriptParse, MiniGameActsKeepTheirWords) {
+  PlayScript script = PlayScript::Parse(R"play(follow /Linea on /Panel until /Fin
+react /Corredor until "Explosion(Clone)" when /Enemigos/* within 1.1 press /Hud/Golpe when Roca within 1.4 press Space
+click "Zapato(Clone)" /Cinta/Lata* until /Ganador
+steer /Carro over /Maquina/0 and press /Soltar until /Gano
+photograph /Huesos
+)play",
+                                        "acts.play");
+  const auto& c = script.Commands();
+  ASSERT_EQ(c.size(), 5u);
+  EXPECT_EQ(c[0].kind, PlayCommandKind::Follow);
+  EXPECT_EQ(c[0].path, "/Linea");
+  EXPECT_EQ(c[0].paths, (std::vector<std::string>{"/Panel"}));
+  EXPECT_EQ(c[0].name, "/Fin");
+  EXPECT_EQ(c[1].kind, PlayCommandKind::React);
+  EXPECT_EQ(c[1].path, "/Corredor");
+  EXPECT_EQ(c[1].name, "Explosion(Clone)");
+  EXPECT_EQ(c[1].paths, (std::vector<std::string>{"/Enemigos/*", "/Hud/Golpe", "Roca", "Space"}));
+  EXPECT_EQ(c[1].numbers, (std::vector<float>{1.1f, 1.4f}));
+  EXPECT_EQ(c[2].kind, PlayCommandKind::ClickAway);
+  EXPECT_EQ(c[2].paths, (std::vector<std::string>{"Zapato(Clone)", "/Cinta/Lata*"}));
+  EXPECT_EQ(c[2].name, "/Ganador");
+  EXPECT_EQ(c[3].kind, PlayCommandKind::Steer);
+  EXPECT_EQ(c[3].path, "/Carro");
+  EXPECT_EQ(c[3].paths, (std::vector<std::string>{"/Maquina/0", "/Soltar"}));
+  EXPECT_EQ(c[3].name, "/Gano");
+  EXPECT_EQ(c[4].kind, PlayCommandKind::Photograph);
+  EXPECT_EQ(c[4].path, "/Huesos");
+}
 
 TEST(PlayScriptParse, UnreadableFileIsAnError) {
   EXPECT_THROW(PlayScript::ParseFile("tests/data/app/no-such.play"), PlayScriptError);
