@@ -34,8 +34,26 @@ void Roca(MeshBuilder& model) {
     }
 }
 
+// A wall of sandbags in the unit box: three rows of plump bags two deep, each row set half a
+// bag along from the one below.
+void Sacos(MeshBuilder& model) {
+  model.Use("Sacos");
+  constexpr int kBagsPerRow = 7;
+  constexpr double kBag = 1.0 / kBagsPerRow;
+  for (int row = 0; row < 3; ++row) {
+    const bool offset = row == 1;
+    const int bags = offset ? kBagsPerRow - 1 : kBagsPerRow;
+    for (int bag = 0; bag < bags; ++bag)
+      for (double z : {-0.25, 0.25}) {
+        const double x = -0.5 + kBag * (bag + (offset ? 1.0 : 0.5));
+        model.Ellipsoid({x, -0.33 + row * 0.33, z}, {kBag * 0.56, 0.17, 0.25}, 8, 6, false);
+      }
+  }
+}
+
 constexpr std::array kRecipes{
     Recipe{"Props/Roca", "A boulder in the unit sphere, flat underneath.", Roca},
+    Recipe{"Props/Sacos", "A sandbag wall in the unit box.", Sacos},
 };
 
 }  // namespace
