@@ -8,18 +8,21 @@
 #include "tools/meshes/PersonaModels.h"
 #include "tools/meshes/PropModels.h"
 #include "tools/meshes/VehicleModels.h"
+#include "tools/meshes/WeaponModels.h"
 
 namespace meshes {
 
 std::vector<Recipe> ModelBook::all() {
   std::vector<Recipe> recipes;
-  for (std::span<const Recipe> table : {personaModels(), vehicleModels(), propModels()})
+  for (std::span<const Recipe> table :
+       {personaModels(), vehicleModels(), propModels(), weaponModels()})
     recipes.insert(recipes.end(), table.begin(), table.end());
   return recipes;
 }
 
 const Recipe* ModelBook::find(std::string_view name) {
-  for (std::span<const Recipe> table : {personaModels(), vehicleModels(), propModels()})
+  for (std::span<const Recipe> table :
+       {personaModels(), vehicleModels(), propModels(), weaponModels()})
     for (const Recipe& recipe : table)
       if (recipe.name == name) return &recipe;
   return nullptr;

@@ -79,9 +79,9 @@ class EveryModel : public testing::TestWithParam<Recipe> {};
 TEST_P(EveryModel, FitsItsSpaceAndIsCommittedAsGenerated) {
   const Recipe& recipe = GetParam();
   const std::string_view name = recipe.name;
-  const double limit = name.starts_with("Personas/") ? 0.8
-                       : name == "Vehiculos/Rueda"   ? 1.05
-                                                     : 0.51;
+  // Body parts and guns are in metres about their node; the rest fill a unit primitive.
+  const bool inMetres = name.starts_with("Personas/") || name.starts_with("Armas/");
+  const double limit = inMetres ? 0.8 : name == "Vehiculos/Rueda" ? 1.05 : 0.51;
   const MeshBuilder model = ModelBook::build(recipe);
   for (const Face& face : model.Faces())
     for (const Corner& c : face.corners)
