@@ -33,6 +33,10 @@ class MeshBuilder {
 
   // A flat polygon facing away from `inside` (a point behind it: the centre of its solid).
   void Polygon(const std::vector<Vec3>& corners, Vec3 inside, const Transform& place = {});
+  // A polygon with a normal of its own at each corner (a smooth curved surface).
+  void SmoothPolygon(const std::vector<Corner>& corners, const Transform& place = {}) {
+    Add(corners, place);
+  }
   // A box of `size` centred at `centre`.
   void Box(Vec3 centre, Vec3 size, const Transform& place = {});
   // A box whose top face is `topScale` times its bottom (a tapered block: a roof, a torso).

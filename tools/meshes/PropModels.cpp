@@ -51,9 +51,32 @@ void Sacos(MeshBuilder& model) {
   }
 }
 
+// A flag's cloth in the unit box, hoisted along its -X edge: smooth ripples that grow towards
+// the fly end, both faces drawn a hair apart so each side is lit as its own.
+void Bandera(MeshBuilder& model) {
+  model.Use("Tela");
+  constexpr int kColumns = 12, kRows = 4;
+  auto ripple = [](double u, double v) {
+    return 0.42 * u * std::sin(2 * kPi * (1.3 * u + 0.15 * v));
+  };
+  auto corner = [&](int column, int row, double side) {
+    const double u = double(column) / kColumns, v = double(row) / kRows, h = 1e-4;
+    const double du = (ripple(u + h, v) - ripple(u - h, v)) / (2 * h);
+    const double dv = (ripple(u, v + h) - ripple(u, v - h)) / (2 * h);
+    const Vec3 position{u - 0.5, (v - 0.5) * 0.94 - 0.03 * u * u, ripple(u, v) + 0.02 * side};
+    return Corner{position, Vec3{-du, -dv, 1}.normalized() * side};
+  };
+  for (int column = 0; column < kColumns; ++column)
+    for (int row = 0; row < kRows; ++row)
+      for (double side : {-1.0, 1.0})
+        model.SmoothPolygon({corner(column, row, side), corner(column + 1, row, side),
+                             corner(column + 1, row + 1, side), corner(column, row + 1, side)});
+}
+
 constexpr std::array kRecipes{
     Recipe{"Props/Roca", "A boulder in the unit sphere, flat underneath.", Roca},
     Recipe{"Props/Sacos", "A sandbag wall in the unit box.", Sacos},
+    Recipe{"Props/Bandera", "A flag's cloth in the unit box, hoisted along -X.", Bandera},
 };
 
 }  // namespace

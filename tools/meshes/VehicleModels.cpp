@@ -6,7 +6,8 @@ namespace meshes {
 namespace {
 
 // A school bus body, +Z its front: the painted shell with a rounded roof, two black bands along
-// each side, black wheel arches and bumper at the back, head and tail lights.
+// each side, black wheel arches and bumper at the back, head and tail lights, the rear window
+// and emergency door.
 void Bus(MeshBuilder& model) {
   model.Use("Carroceria");
   model.Frustum({0, -0.04, 0}, {1, 0.92, 1}, 0.985, 1);
@@ -21,6 +22,10 @@ void Bus(MeshBuilder& model) {
   for (double x : {-0.36, 0.36}) model.Box({x, -0.3, 0.5}, {0.12, 0.07, 0.012});
   model.Use("FaroTrasero");
   for (double x : {-0.38, 0.38}) model.Box({x, -0.22, -0.5}, {0.08, 0.1, 0.012});
+  model.Use("Vidrio");
+  for (double x : {-0.22, 0.22}) model.Box({x, 0.2, -0.5}, {0.34, 0.3, 0.012});
+  model.Use("Negro");
+  model.Box({0, -0.05, -0.5}, {0.02, 0.85, 0.014});
 }
 
 // A wheel: the tyre with rounded shoulders and the hub cap on both faces.
