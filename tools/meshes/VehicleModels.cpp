@@ -1,0 +1,52 @@
+#include "tools/meshes/VehicleModels.h"
+
+#include <array>
+
+namespace meshes {
+namespace {
+
+// A school bus body, +Z its front: the painted shell with a rounded roof, two black bands along
+// each side, black wheel arches and bumper at the back, head and tail lights, the rear window
+// and emergency door.
+void Bus(MeshBuilder& model) {
+  model.Use("Carroceria");
+  model.Frustum({0, -0.04, 0}, {1, 0.92, 1}, 0.985, 1);
+  model.Frustum({0, 0.46, 0}, {0.985, 0.08, 0.995}, 0.86, 0.97);
+  model.Use("Negro");
+  for (double side : {-1.0, 1.0}) {
+    for (double y : {-0.1, -0.24}) model.Box({side * 0.5, y, 0}, {0.012, 0.035, 0.995});
+    for (double z : {-0.333, 0.333}) model.Box({side * 0.5, -0.36, z}, {0.014, 0.28, 0.15});
+  }
+  model.Box({0, -0.43, -0.5}, {1.0, 0.12, 0.02});
+  model.Use("Faro");
+  for (double x : {-0.36, 0.36}) model.Box({x, -0.3, 0.5}, {0.12, 0.07, 0.012});
+  model.Use("FaroTrasero");
+  for (double x : {-0.38, 0.38}) model.Box({x, -0.22, -0.5}, {0.08, 0.1, 0.012});
+  model.Use("Vidrio");
+  for (double x : {-0.22, 0.22}) model.Box({x, 0.2, -0.5}, {0.34, 0.3, 0.012});
+  model.Use("Negro");
+  model.Box({0, -0.05, -0.5}, {0.02, 0.85, 0.014});
+}
+
+// A wheel: the tyre with rounded shoulders and the hub cap on both faces.
+void Rueda(MeshBuilder& model) {
+  model.Use("Llanta");
+  model.Lathe({{0.3, -1.0}, {0.44, -1.0}, {0.5, -0.7}, {0.5, 0.7}, {0.44, 1.0}, {0.3, 1.0}}, 14,
+              true);
+  model.Use("Tapacubos");
+  model.Lathe({{0, -1.04}, {0.3, -1.0}}, 14, false);
+  model.Lathe({{0.3, 1.0}, {0, 1.04}}, 14, false);
+}
+
+constexpr std::array kRecipes{
+    Recipe{"Vehiculos/Bus", "A school bus body in the unit box, +Z its front.", Bus},
+    Recipe{"Vehiculos/Rueda", "A wheel in the unit cylinder, its axle along Y.", Rueda},
+};
+
+}  // namespace
+
+std::span<const Recipe> vehicleModels() {
+  return kRecipes;
+}
+
+}  // namespace meshes
