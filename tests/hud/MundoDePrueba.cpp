@@ -63,8 +63,8 @@ ContenidoDePrueba::ContenidoDePrueba() {
   std::filesystem::remove_all(root_);
   std::filesystem::create_directories(root_ / "scenes");
   const auto game = std::filesystem::absolute("content");
-  for (const char* shared :
-       {"templates", "sounds", "music", "clips", "controllers", "strings", "input", "materials"})
+  for (const char* shared : {"templates", "sounds", "music", "clips", "controllers", "strings",
+                             "input", "materials", "meshes", "textures"})
     if (std::filesystem::exists(game / shared))
       std::filesystem::create_directory_symlink(game / shared, root_ / shared);
 }

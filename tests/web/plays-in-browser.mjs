@@ -195,7 +195,7 @@ try {
     else if (/\[(error|critical)\]|WebGL: |GL_INVALID/.test(text) && !expectedErrors.some((e) => e.test(text)))
       problems.push(`error in the log: ${text}`);
   });
-  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}\n${error.stack}`));
   page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
 
   const figures = {};
