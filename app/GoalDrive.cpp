@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <glm/geometric.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
@@ -124,6 +125,7 @@ GoalDrive::Decision GoalDrive::Step() {
   const float speed = body ? glm::length(body->Velocity()) : 0.0f;
   if (frame < backOutUntil_) {
     decision.reverse = true;
+    hadYaw_ = false;  // the turn rate is measured afresh once it drives on
     return decision;
   }
   slowFrames_ = speed < kStuckSpeed ? slowFrames_ + 1 : 0;
@@ -175,8 +177,8 @@ engine::Vec3 GoalDrive::AimPoint(const engine::SceneNode& car,
   const engine::Vec3 across = checkpoint.Right();
   float reach = 0.0f;
   for (engine::Collider* zone : checkpoint.GetAllInChildren<engine::Collider>())
-    reach = std::max(reach, glm::dot(zone->ClosestPoint(centre + across * 1000.0f) - centre,
-                                     across));
+    reach =
+        std::max(reach, glm::dot(zone->ClosestPoint(centre + across * 1000.0f) - centre, across));
   const float usable = std::max(0.0f, reach - kGateMargin);
   // Of the points across the gate, the one nearest to where the car would cross it anyway,
   // drawn halfway to the middle of the road (which keeps clear of what stands by the fences

@@ -1,12 +1,14 @@
 // GoalDrive plays the goal "drive CAR through CHECKPOINTS [until PROMPT]": it drives a car
-// through a race's chain of checkpoints with the keys a player has, W (accelerator), S (reverse)
-// and A / D (steering), never touching the car itself. Each frame it heads for the live child of
-// CHECKPOINTS nearest the car (a race shows only its next checkpoint), steering by the car's
-// heading and how fast that heading turns, so that it eases off a key before the car points at
-// the checkpoint. A tyre stack or a fence ahead on the way to it makes it aim past the
-// obstacle's side; a car that has not moved for a second (pinned against something) backs out
-// for a second and drives on. The goal is reached when PROMPT shows, or without PROMPT when no
-// checkpoint is left.
+// through a race's chain of checkpoints with the keys a player has, W (accelerator), A / D
+// (steering), Space (brake) and S (reverse), never touching the car itself. Each frame it heads
+// for the live child of CHECKPOINTS nearest the car (a race shows only its next checkpoint): for
+// the point of that checkpoint's gate (its zone across the road) nearest to where the car would
+// cross it anyway whose way is free of tyre stacks and fences, or, with no way to the gate clear,
+// along the heading with the most free road. It steers by the car's heading and how fast that
+// heading turns, so that it eases off a key before the car points at its aim, lets go of the
+// accelerator into a bend and brakes into a sharp one; a car that has not moved for a second
+// (pinned against something) backs out for a second and drives on. The goal is reached when
+// PROMPT shows, or without PROMPT when no checkpoint is left.
 //
 //   GoalDrive drive(engine);
 //   drive.Start(command);

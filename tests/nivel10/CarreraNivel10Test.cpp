@@ -3,6 +3,10 @@
 // puts on the clock, the Spanish title animation, and a drive that cannot get through.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "Scripts/Niveles/Nivel10/Nivel10Manager.h"
 #include "app/PlayScript.h"
 #include "app/PlayScriptError.h"
@@ -80,6 +84,39 @@ drive /AutoPlayer through /Pista/Flechas until /HUDNivel10/PanelObjetivoCompleto
       "/HUDNivel10/PanelObjetivoCompleto: not reached after 150 s; the car got stuck at (";
   EXPECT_EQ(error.rfind(esperado, 0), 0u) << error;
   EXPECT_NE(error.find(" m from /Pista/Flechas/FlechaTarget1"), std::string::npos) << error;
+}
+
+// The lap is driven by goals, not by recorded steering: with every tyre stack a metre and a half
+// away from where the track has it, the same line still wins the race.
+TEST(CarreraNivel10, LaVueltaSigueALosNeumaticosMovidos) {
+  std::ifstream archivo("content/scenes/Nivel10.scene.json");
+  std::stringstream texto;
+  texto << archivo.rdbuf();
+  nlohmann::json escena = nlohmann::json::parse(texto.str(), nullptr, true, true);
+  int movidas = 0;
+  for (auto& nodo : escena["nodes"]) {
+    if (nodo.value("name", "") != "Pista") continue;
+    for (auto& grupo : nodo["children"]) {
+      if (grupo.value("name", "") != "Obstaculos") continue;
+      for (auto& pila : grupo["children"]) {
+        pila["position"][0] = pila["position"][0].get<float>() + 1.5f;
+        pila["position"][2] = pila["position"][2].get<float>() - 1.5f;
+        ++movidas;
+      }
+    }
+  }
+  ASSERT_EQ(movidas, 6);
+  ContenidoDePrueba contenido;
+  contenido.Escena("Nivel10", escena.dump(1));
+  contenido.ListaDeEscenas({"Nivel10"});
+  MundoDePrueba mundo(contenido.Raiz());
+  EXPECT_EQ(Jugar(mundo, R"(static Nivel10Manager.CinematicaInicialVista true
+load Nivel10
+frames 2
+press /HUDNivel10/PanelInstrucciones/BotonEmpezar
+wait 4.1
+drive /AutoPlayer through /Pista/Flechas until /HUDNivel10/PanelObjetivoCompleto)"),
+            "");
 }
 
 TEST(CarreraNivel10, UnaConduccionMalEscritaDiceComoSeEscribe) {
