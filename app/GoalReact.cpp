@@ -65,7 +65,8 @@ float GoalReact::Ahead(const engine::SceneNode& runner, const engine::SceneNode&
 std::string GoalReact::Seen() const {
   std::string presses;
   for (const Rule& rule : rules_)
-    presses += (presses.empty() ? "" : ", ") + std::to_string(rule.presses) + " × " + rule.control;
+    presses += (presses.empty() ? "" : ", ") + rule.control + " " + std::to_string(rule.presses) +
+               " times";
   return seen_ + " (pressed " + presses + ")";
 }
 

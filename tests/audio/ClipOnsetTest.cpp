@@ -6,25 +6,18 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <set>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEmitter.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "tests/audio/MechanicalTicks.h"
 #include "tests/audio/MixMeasure.h"
 
 namespace {
 
 constexpr int kRate = engine::AudioSystem::kLoopbackRate;
-// Sounds made of mechanical ticks (a door's latch and hinge, a shutter, a lever, a till, a
-// crunch, a television's switch, a slap): their clicks are what they are meant
-// to sound like.
-const std::set<std::string> kMechanicalTicks = {
-    "sounds/SonidoPuertaPrefab", "sounds/SonidoPuertaBoveda", "sounds/SonidoFoto",
-    "sounds/SonidoPalanca",      "sounds/SonidoKaching",      "sounds/SonidoComer",
-    "sounds/SonidoEnciendeTele", "sounds/SonidoSlap"};
 constexpr double kLongestSeconds = 32.0;  // the longest loop, heard once through
 
 std::vector<std::string> Clips() {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,13 @@
 #include "app/GameApp.h"
 #include "app/PlayScript.h"
 #include "app/PlayScriptRunner.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioEmitter.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "tests/audio/MechanicalTicks.h"
 #include "tests/audio/MixMeasure.h"
 
 namespace {
@@ -42,13 +46,18 @@ std::filesystem::path DataFolder(const std::string& name) {
   return folder;
 }
 
+// A click this close to the start of a mechanical tick is the tick's own.
+constexpr double kTickSlack = 0.04;
+
 // One run of the application whose sound is mixed through the loopback device: the samples of
-// every frame are kept from the moment a scene loads for the judged stretch.
+// every frame are kept from the moment a scene loads for the judged stretch, and so are the
+// moments mechanical ticks start.
 class ListenedRun {
  public:
   struct Entry {
     std::string scene;
-    std::vector<float> mix;  // from the scene load, up to the run's keepSeconds
+    std::vector<float> mix;     // from the scene load, up to the run's keepSeconds
+    std::vector<double> ticks;  // seconds from the scene load at which a mechanical tick began
   };
 
   explicit ListenedRun(const std::filesystem::path& data, double keepSeconds = kTo)
@@ -73,8 +82,11 @@ class ListenedRun {
       NoteScene();
       app::PlayScriptRunner runner(*engine_, script);
       while (runner.BeforeFrame()) {
+        const size_t entry = entries_.size();
+        const double before = HeardSeconds();
         engine_->RunFrame(app::PlayScript::kFrameSeconds);
         NoteScene();
+        NoteTicks(entries_.size() == entry ? before : 0.0);
       }
       if (!runner.Finished()) return "the script stopped before its end";
     } catch (const std::exception& error) {
@@ -96,6 +108,25 @@ class ListenedRun {
     entries_.push_back({engine_->Scenes().ActiveName(), {}});
   }
 
+  double HeardSeconds() const {
+    return entries_.empty() ? 0.0 : static_cast<double>(entries_.back().mix.size()) / 2 / kRate;
+  }
+
+  // Each mechanical tick that began to play in the frame just run: at the seconds of the scene's
+  // mix heard before that frame.
+  void NoteTicks(double before) {
+    if (entries_.empty()) return;
+    std::set<const engine::AudioEmitter*> playing;
+    for (const engine::AudioEmitter* emitter : engine_->FindAllComponents<engine::AudioEmitter>()) {
+      if (!emitter->IsPlaying() || !emitter->clip ||
+          !kMechanicalTicks.contains(emitter->clip->AssetPath()))
+        continue;
+      playing.insert(emitter);
+      if (!ticking_.contains(emitter)) entries_.back().ticks.push_back(before);
+    }
+    ticking_ = std::move(playing);
+  }
+
   void Heard(std::span<const float> mix) {
     if (entries_.empty()) return;
     auto& kept = entries_.back().mix;
@@ -108,6 +139,7 @@ class ListenedRun {
   std::unique_ptr<engine::Engine> engine_;
   const engine::SceneNode* firstRoot_ = nullptr;
   std::vector<Entry> entries_;
+  std::set<const engine::AudioEmitter*> ticking_;
 };
 
 // The stretch of an entry from `from` to `to` seconds after its scene loaded.
@@ -127,7 +159,12 @@ void ExpectHeardCleanly(const std::string& run, const ListenedRun::Entry& entry)
   MixMeasure heard = Heard(entry);
   SCOPED_TRACE(run + ", " + entry.scene);
   const auto onsets = heard.Onsets();
-  const auto clicks = heard.Clicks();
+  auto clicks = heard.Clicks();
+  std::erase_if(clicks, [&entry](const MixMeasure::Onset& click) {
+    return std::any_of(entry.ticks.begin(), entry.ticks.end(), [&click](double tick) {
+      return std::abs(click.seconds + kFrom - tick) < kTickSlack;
+    });
+  });
   std::printf("%-40s %-8s rms %6.1f dB  peak %6.1f dB  %zu onsets, %zu clicks\n", run.c_str(),
               entry.scene.c_str(), heard.RmsDb(), 20 * std::log10(std::max(heard.Peak(), 1e-9)),
               onsets.size(), clicks.size());
