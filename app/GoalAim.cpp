@@ -1,5 +1,6 @@
 #include "app/GoalAim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 
@@ -18,6 +19,10 @@ constexpr float kSightReach = 300.0f;
 // more than this.
 constexpr float kTipped = 0.7071f;
 constexpr float kKnockedHeight = 0.5f;
+// The sights rest on a target when its aim point is this close to their line: this far across,
+// or this angle (its tangent, half a degree) for a far target.
+constexpr float kSteadyWidth = 0.25f;
+constexpr float kSteadyAngle = 0.0087f;
 
 bool InSubtree(const engine::SceneNode& node, const engine::SceneNode& root) {
   return &node == &root || node.IsChildOf(root);
@@ -128,6 +133,16 @@ bool GoalAim::UnderCrossHair(const engine::SceneNode& view,
   for (const engine::SceneNode* target : targets)
     if (InSubtree(*first, *target)) return true;
   return false;
+}
+
+bool GoalAim::Steady(const engine::SceneNode& view, const engine::SceneNode& target) {
+  const engine::Vec3 to = AimPoint(target) - view.Position();
+  const engine::Vec3 ray = view.Forward();
+  const float along = to.x * ray.x + to.y * ray.y + to.z * ray.z;
+  if (along <= 0.0f) return false;
+  const engine::Vec3 off = to - ray * along;
+  const float wide = std::sqrt(off.x * off.x + off.y * off.y + off.z * off.z);
+  return wide <= std::max(kSteadyWidth, along * kSteadyAngle);
 }
 
 std::optional<GoalAim::AmmoCount> GoalAim::AmmoShown() const {

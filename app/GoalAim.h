@@ -58,6 +58,9 @@ class GoalAim {
   // Whether the first solid on the view's own ray (the cross-hair) belongs to one of the targets.
   bool UnderCrossHair(const engine::SceneNode& view, const std::vector<engine::SceneNode*>& targets,
                       const engine::SceneNode* hero) const;
+  // Whether the view's ray passes close to the middle of the target: within a quarter metre of
+  // its aim point, or half a degree for a far one.
+  static bool Steady(const engine::SceneNode& view, const engine::SceneNode& target);
   // The ammunition counter on screen, if one shows.
   std::optional<AmmoCount> AmmoShown() const;
 

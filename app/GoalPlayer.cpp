@@ -501,7 +501,7 @@ bool GoalPlayer::StepShoot() {
   const engine::Vec3 to = GoalAim::AimPoint(*target) - view->Position();
   Turn(*view, AngleBetween(Yaw(to), Yaw(view->Forward())),
        Elevation(to) - Elevation(view->Forward()));
-  WorkTheGun(*view, targets, hero, std::sqrt(to.x * to.x + to.y * to.y + to.z * to.z));
+  WorkTheGun(*view, targets, hero, *target);
   return true;
 }
 
@@ -520,10 +520,12 @@ void GoalPlayer::GoRound(engine::SceneNode& hero, engine::SceneNode& view,
 }
 
 void GoalPlayer::WorkTheGun(engine::SceneNode& view, const std::vector<engine::SceneNode*>& targets,
-                            const engine::SceneNode* hero, float distance) {
+                            const engine::SceneNode* hero, const engine::SceneNode& target) {
   const bool held =
       std::find(pressed_.begin(), pressed_.end(), engine::MouseButton::Left) != pressed_.end();
   const bool onTarget = aim_.UnderCrossHair(view, targets, hero);
+  const engine::Vec3 to = GoalAim::AimPoint(target) - view.Position();
+  const float distance = std::sqrt(to.x * to.x + to.y * to.y + to.z * to.z);
   if (held) {
     if (!onTarget || frame_ >= triggerUp_) Press(engine::MouseButton::Left, false);
     return;
@@ -547,7 +549,8 @@ void GoalPlayer::WorkTheGun(engine::SceneNode& view, const std::vector<engine::S
     return;
   }
   Press(engine::MouseButton::Right, distance > kSightsDistance);
-  if (!onTarget) return;
+  // A shot waits for the sights to rest on the target's middle, not on its edge as they swing.
+  if (!onTarget || !aim_.Steady(view, target)) return;
   Press(engine::MouseButton::Left, true);
   triggerUp_ = frame_ + kTriggerFrames;
 }

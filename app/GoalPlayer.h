@@ -82,11 +82,11 @@ class GoalPlayer {
   // What a shooting goal still has to bring down: the node (the nearest of its live namesakes),
   // or every live member of the fight's groups. Empty once the goal is reached.
   std::vector<engine::SceneNode*> Targets();
-  // Works the gun on what the view shows: the trigger while the cross-hair is on a target, the
-  // reload key when the counter shows an empty magazine, the sights (right button) for a far
-  // target.
+  // Works the gun on what the view shows: the trigger while the cross-hair rests on a target,
+  // the reload key when the counter shows an empty magazine, the sights (right button) for a
+  // far target (the one aimed at).
   void WorkTheGun(engine::SceneNode& view, const std::vector<engine::SceneNode*>& targets,
-                  const engine::SceneNode* hero, float distance);
+                  const engine::SceneNode* hero, const engine::SceneNode& target);
   void GoRound(engine::SceneNode& hero, engine::SceneNode& view, engine::SceneNode& target);
   void Press(engine::MouseButton button, bool held);
   bool StepFly();
