@@ -489,7 +489,8 @@ bool GoalPlayer::StepShoot() {
   if (!goal_->name.empty() && !(guarded = Node(goal_->name)))
     Fail("no node '" + goal_->name + "' in the scene to guard");
   engine::SceneNode* target = aim_.Choose(targets, hero, *view, guarded);
-  if (aim_.InSight(*view, *target, hero))
+  const std::optional<engine::Vec3> seen = aim_.SightPoint(*view, *target, hero);
+  if (seen)
     unseenFrom_ = -1;
   else if (unseenFrom_ < 0)
     unseenFrom_ = frame_;
@@ -498,10 +499,11 @@ bool GoalPlayer::StepShoot() {
     return true;
   }
   Hold(engine::Key::W, false);
-  const engine::Vec3 to = GoalAim::AimPoint(*target) - view->Position();
+  const engine::Vec3 point = seen ? *seen : GoalAim::AimPoint(*target);
+  const engine::Vec3 to = point - view->Position();
   Turn(*view, AngleBetween(Yaw(to), Yaw(view->Forward())),
        Elevation(to) - Elevation(view->Forward()));
-  WorkTheGun(*view, targets, hero, *target);
+  WorkTheGun(*view, targets, hero, point);
   return true;
 }
 
@@ -520,11 +522,11 @@ void GoalPlayer::GoRound(engine::SceneNode& hero, engine::SceneNode& view,
 }
 
 void GoalPlayer::WorkTheGun(engine::SceneNode& view, const std::vector<engine::SceneNode*>& targets,
-                            const engine::SceneNode* hero, const engine::SceneNode& target) {
+                            const engine::SceneNode* hero, engine::Vec3 point) {
   const bool held =
       std::find(pressed_.begin(), pressed_.end(), engine::MouseButton::Left) != pressed_.end();
   const bool onTarget = aim_.UnderCrossHair(view, targets, hero);
-  const engine::Vec3 to = GoalAim::AimPoint(target) - view.Position();
+  const engine::Vec3 to = point - view.Position();
   const float distance = std::sqrt(to.x * to.x + to.y * to.y + to.z * to.z);
   if (held) {
     if (!onTarget || frame_ >= triggerUp_) Press(engine::MouseButton::Left, false);
@@ -550,7 +552,7 @@ void GoalPlayer::WorkTheGun(engine::SceneNode& view, const std::vector<engine::S
   }
   Press(engine::MouseButton::Right, distance > kSightsDistance);
   // A shot waits for the sights to rest on the target's middle, not on its edge as they swing.
-  if (!onTarget || !aim_.Steady(view, target)) return;
+  if (!onTarget || !GoalAim::Steady(view, point)) return;
   Press(engine::MouseButton::Left, true);
   triggerUp_ = frame_ + kTriggerFrames;
 }

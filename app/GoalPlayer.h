@@ -84,9 +84,9 @@ class GoalPlayer {
   std::vector<engine::SceneNode*> Targets();
   // Works the gun on what the view shows: the trigger while the cross-hair rests on a target,
   // the reload key when the counter shows an empty magazine, the sights (right button) for a
-  // far target (the one aimed at).
+  // far target. point is where on the target the view is turned.
   void WorkTheGun(engine::SceneNode& view, const std::vector<engine::SceneNode*>& targets,
-                  const engine::SceneNode* hero, const engine::SceneNode& target);
+                  const engine::SceneNode* hero, engine::Vec3 point);
   void GoRound(engine::SceneNode& hero, engine::SceneNode& view, engine::SceneNode& target);
   void Press(engine::MouseButton button, bool held);
   bool StepFly();

@@ -1,7 +1,8 @@
 // The shooting goals of the play scripts on the shooting ground (tests/data/firstperson/scenes/
 // Tiroteo.scene.json) with the game's own pistol: a fight brings every target of a group down,
 // reloading when the counter shows the magazine empty and walking round the wall that hides one;
-// guarding a marker takes the target nearest to it first; a shot goal ends with its own target;
+// guarding a marker takes the target nearest to it first; a shot goal ends with its own target,
+// and takes one half behind a corner by its visible side;
 // and an empty gun or a missing group ends the goal with a clear error.
 #include <gtest/gtest.h>
 
@@ -103,6 +104,14 @@ TEST_F(Tiroteo, ElDisparoTerminaConSuBlancoYLosDemasSiguenEnPie) {
   EXPECT_EQ(Blanco("Lejos").golpes, Blanco("Lejos").aguante);
   EXPECT_EQ(Blanco("Cerca").golpes, 0);
   EXPECT_EQ(Blanco("Escondido").golpes, 0);
+}
+
+TEST_F(Tiroteo, UnBlancoMedioTapadoSeDisparaPorSuLadoVisibleSinMoverse) {
+  const engine::Vec3 salida = engine_.FindNode("/Jugador")->Position();
+  EXPECT_EQ(Play("shoot /Asomados/Asomado"), "");
+  EXPECT_EQ(engine_.FindNode("/Asomados/Asomado")->Get<BlancoPrueba>()->orden, 1);
+  const engine::Vec3 llegada = engine_.FindNode("/Jugador")->Position();
+  EXPECT_LT(std::hypot(llegada.x - salida.x, llegada.z - salida.z), 0.1f);
 }
 
 TEST_F(Tiroteo, SinBalasOSinGrupoElObjetivoFallaDiciendoPorQue) {
