@@ -53,6 +53,30 @@ dump end node /Player field /Player Walker.Steps static Walker.created
   EXPECT_EQ(selectors[2].member.className, "Walker");
 }
 
+// A fight's groups come before "guarding", which takes exactly one path after it.
+TEST(PlayScriptParse, FightReadsItsGroupsAndWhoItGuards) {
+  const auto commands = PlayScript::Parse("fight /A /B guarding /C\nfight /A", "f.play").Commands();
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].kind, PlayCommandKind::Fight);
+  EXPECT_EQ(commands[0].paths, (std::vector<std::string>{"/A", "/B"}));
+  EXPECT_EQ(commands[0].name, "/C");
+  EXPECT_EQ(commands[1].paths, (std::vector<std::string>{"/A"}));
+  EXPECT_EQ(commands[1].name, "");
+  for (const char* bad :
+       {"fight", "fight /A guarding", "fight guarding /C", "fight /A guarding /C /D"}) {
+    SCOPED_TRACE(bad);
+    try {
+      PlayScript::Parse(bad, "f.play");
+      ADD_FAILURE() << "parsed";
+    } catch (const PlayScriptError& error) {
+      EXPECT_NE(
+          std::string(error.what()).find("f.play:1: usage: fight GROUP [GROUP...] [guarding PATH]"),
+          std::string::npos)
+          << error.what();
+    }
+  }
+}
+
 TEST(PlayScriptParse, CallArgumentsKeepTheirType) {
   PlayScript script = PlayScript::Parse(
       "call /A M true\ncall /A M 2\ncall /A M 2.5\ncall /A M word\ncall /A M \"7\"\n", "args");
@@ -88,45 +112,33 @@ TEST_P(PlayScriptParseError, NamesFileLineAndProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PlayScriptParseError,
-    ::testing::Values(
-        BadLine{"jump 3", 1, "unknown command 'jump'"},
-        BadLine{"# ok\nwait soon", 2, "wait time must be a number"},
-        BadLine{"wait -1", 1, "cannot be negative"}, BadLine{"frames 2.5", 1, "whole number"},
-        BadLine{"wait", 1, "usage: wait SECONDS"}, BadLine{"key press E", 1, "down, up or tap"},
-        BadLine{"key tap Spacebar", 1, "unknown key 'Spacebar'"},
-        BadLine{"mouse click Centre", 1, "Left, Right or Middle"},
-        BadLine{"mouse move 1", 1, "usage: mouse move DX DY"},
-        BadLine{"touch begin one 1 2", 1, "touch id must be a whole number"},
-        BadLine{"set /A position 1 2", 1, "usage: set PATH position X Y Z"},
-        BadLine{"set /A active maybe", 1, "expected true or false"},
-        BadLine{"set /A scale 1 1 1", 1, "usage: set PATH position"},
-        BadLine{"call /A", 1, "usage: call PATH METHOD [ARG]"},
-        BadLine{"static Walker 3", 1, "expected Class.field"},
-        BadLine{"static Walker.created", 1, "usage: static Class.field VALUE"},
-        BadLine{"expect colour /A red", 1, "expect needs active"},
-        BadLine{"expect log \"unterminated", 1, "unterminated quoted text"},
-        BadLine{"timescale -2", 1, "time scale cannot be negative"},
-        BadLine{"input window", 1, "input takes device or direct"},
-        BadLine{"dump m /Player", 1, "expected node, field or static"},
-        BadLine{"dump m field /Player", 1, "dump field needs PATH Class.field"},
-        BadLine{"walk /Cofre", 1, "usage: walk to PATH [until PROMPT | until scene NAME]"},
-        BadLine{"run to /Cofre until", 1, "usage: run to PATH [until PROMPT | until scene NAME]"},
-        BadLine{"use /Cofre", 1, "usage: use"}, BadLine{"talk", 1, "usage: talk PATH [PATH...]"},
-        BadLine{"look /Cofre", 1, "usage: look at PATH"},
-        BadLine{"fight", 1, "usage: fight GROUP [GROUP...] [guarding PATH]"},
-        BadLine{"fight /A guarding", 1, "usage: fight GROUP"},
-        BadLine{"fight guarding /C", 1, "usage: fight GROUP"},
-        BadLine{"fight /A guarding /C /D", 1, "usage: fight GROUP"}));
-
-TEST(PlayScriptParse, FightReadsItsGroupsAndWhoItGuards) {
-  const auto commands = PlayScript::Parse("fight /A /B guarding /C\nfight /A", "f.play").Commands();
-  ASSERT_EQ(commands.size(), 2u);
-  EXPECT_EQ(commands[0].kind, PlayCommandKind::Fight);
-  EXPECT_EQ(commands[0].paths, (std::vector<std::string>{"/A", "/B"}));
-  EXPECT_EQ(commands[0].name, "/C");
-  EXPECT_EQ(commands[1].paths, (std::vector<std::string>{"/A"}));
-  EXPECT_EQ(commands[1].name, "");
-}
+    ::testing::Values(BadLine{"jump 3", 1, "unknown command 'jump'"},
+                      BadLine{"# ok\nwait soon", 2, "wait time must be a number"},
+                      BadLine{"wait -1", 1, "cannot be negative"},
+                      BadLine{"frames 2.5", 1, "whole number"},
+                      BadLine{"wait", 1, "usage: wait SECONDS"},
+                      BadLine{"key press E", 1, "down, up or tap"},
+                      BadLine{"key tap Spacebar", 1, "unknown key 'Spacebar'"},
+                      BadLine{"mouse click Centre", 1, "Left, Right or Middle"},
+                      BadLine{"mouse move 1", 1, "usage: mouse move DX DY"},
+                      BadLine{"touch begin one 1 2", 1, "touch id must be a whole number"},
+                      BadLine{"set /A position 1 2", 1, "usage: set PATH position X Y Z"},
+                      BadLine{"set /A active maybe", 1, "expected true or false"},
+                      BadLine{"set /A scale 1 1 1", 1, "usage: set PATH position"},
+                      BadLine{"call /A", 1, "usage: call PATH METHOD [ARG]"},
+                      BadLine{"static Walker 3", 1, "expected Class.field"},
+                      BadLine{"static Walker.created", 1, "usage: static Class.field VALUE"},
+                      BadLine{"expect colour /A red", 1, "expect needs active"},
+                      BadLine{"expect log \"unterminated", 1, "unterminated quoted text"},
+                      BadLine{"timescale -2", 1, "time scale cannot be negative"},
+                      BadLine{"input window", 1, "input takes device or direct"},
+                      BadLine{"dump m /Player", 1, "expected node, field or static"},
+                      BadLine{"dump m field /Player", 1, "dump field needs PATH Class.field"},
+                      BadLine{"walk /Cofre", 1, "usage: walk to PATH [until PROMPT | until scene NAME]"},
+                      BadLine{"run to /Cofre until", 1, "usage: run to PATH [until PROMPT | until scene NAME]"},
+                      BadLine{"use /Cofre", 1, "usage: use"},
+                      BadLine{"talk", 1, "usage: talk PATH [PATH...]"},
+                      BadLine{"look /Cofre", 1, "usage: look at PATH"}));
 
 TEST(PlayScriptParse, UnreadableFileIsAnError) {
   EXPECT_THROW(PlayScript::ParseFile("tests/data/app/no-such.play"), PlayScriptError);
