@@ -112,6 +112,7 @@ void GoalPlayer::Start(const PlayCommand& command) {
   triggerUp_ = 0;
   reloadFrom_ = -1;
   unseenFrom_ = -1;
+  aimWatching_ = nullptr;
   aim_.NewGoal(scene_.root);
   measuring_ = false;
   unturnedFrames_ = 0;
@@ -451,8 +452,8 @@ bool GoalPlayer::StepTurn() {
   const float tolerance = goal_->kind == PlayCommandKind::LookAt ? 3.0f : 1.0f;
   if (OnTarget(*view, goal, tolerance)) return false;
   const engine::Vec3 to = GoalAim::AimPoint(goal) - view->Position();
-  Turn(*view, AngleBetween(Yaw(to), Yaw(view->Forward())),
-       Elevation(to) - Elevation(view->Forward()));
+  AimTurn(*view, AngleBetween(Yaw(to), Yaw(view->Forward())),
+          Elevation(to) - Elevation(view->Forward()));
   return true;
 }
 
@@ -501,8 +502,8 @@ bool GoalPlayer::StepShoot() {
   Hold(engine::Key::W, false);
   const engine::Vec3 point = seen ? *seen : GoalAim::AimPoint(*target);
   const engine::Vec3 to = point - view->Position();
-  Turn(*view, AngleBetween(Yaw(to), Yaw(view->Forward())),
-       Elevation(to) - Elevation(view->Forward()));
+  AimTurn(*view, AngleBetween(Yaw(to), Yaw(view->Forward())),
+          Elevation(to) - Elevation(view->Forward()));
   WorkTheGun(*view, targets, hero, point);
   return true;
 }
@@ -656,6 +657,35 @@ void GoalPlayer::Turn(engine::SceneNode& view, float yawError,
   }
   QueuePointer(Kind::MouseMoveBy, motion);
   lastMotion_ = motion;
+}
+
+void GoalPlayer::AimTurn(engine::SceneNode& view, float yawError, float elevationError) {
+  // Without a locked cursor the view turns as the other goals turn it (a drag, perhaps).
+  if (!CursorLocked()) {
+    aimWatching_ = nullptr;
+    Turn(view, yawError, elevationError);
+    return;
+  }
+  // Behind a locked cursor the view eases toward where the mouse sent it: the degrees per pixel
+  // are measured over the last half second, not from one frame's turn.
+  const engine::Vec2 facing{Yaw(view.Forward()), Elevation(view.Forward())};
+  if (aimWatching_ != &view) {
+    aimGain_.Reset();
+    aimMotion_ = {0.0f, 0.0f};
+  } else {
+    aimGain_.Observe(aimMotion_, {AngleBetween(facing.x, aimFacing_.x), facing.y - aimFacing_.y});
+  }
+  aimWatching_ = &view;
+  aimFacing_ = facing;
+  measuring_ = false;  // the shared turn measures afresh when a walk takes over
+  const engine::Vec2 gain = aimGain_.Gain();
+  aimMotion_ = {std::clamp(yawError / gain.x, -kMaxMotion, kMaxMotion),
+                std::clamp(elevationError / gain.y, -kMaxMotion, kMaxMotion)};
+  if (std::abs(aimMotion_.x) < 0.5f && std::abs(aimMotion_.y) < 0.5f) {
+    aimMotion_ = {0.0f, 0.0f};
+    return;
+  }
+  QueuePointer(Kind::MouseMoveBy, aimMotion_);
 }
 
 bool GoalPlayer::CloseAdvert() {

@@ -21,6 +21,7 @@
 
 #include "app/GoalAim.h"
 #include "app/GoalRoute.h"
+#include "app/MouseGain.h"
 #include "app/PlayScript.h"
 #include "app/ScriptedInput.h"
 #include "engine/math/Types.h"
@@ -105,6 +106,9 @@ class GoalPlayer {
   // Queues mouse input that turns the view by the given degrees; pitch too when elevation set.
   void Turn(engine::SceneNode& view, float yawError, std::optional<float> elevationError);
   void MeasureTurn(engine::SceneNode& view);
+  // Turns a view onto a target: as Turn does, but measured over half a second behind a locked
+  // cursor, where the view follows the mouse with a lag.
+  void AimTurn(engine::SceneNode& view, float yawError, float elevationError);
   engine::Vec2 FreeSpotOnTheRight() const;
   bool OnTarget(engine::SceneNode& view, const engine::SceneNode& goal, float tolerance) const;
   // Pointer and key input.
@@ -164,6 +168,11 @@ class GoalPlayer {
   int triggerUp_ = 0;
   int reloadFrom_ = -1;
   int unseenFrom_ = -1;  // the frame the target went out of sight, or −1
+  // Aiming behind a locked cursor: the view watched, where it faced, the motion last sent.
+  MouseGain aimGain_;
+  const engine::SceneNode* aimWatching_ = nullptr;
+  engine::Vec2 aimFacing_{0.0f};
+  engine::Vec2 aimMotion_{0.0f};
 };
 
 }  // namespace app
