@@ -164,15 +164,15 @@ class GoalPlayer {
   // Shooting: what the eye reads of the fight, the buttons held, a reload under way (the frame
   // its key went down, or −1).
   GoalAim aim_;
-  std::vector<engine::MouseButton> pressed_;
-  int triggerUp_ = 0;
-  int reloadFrom_ = -1;
-  int unseenFrom_ = -1;  // the frame the target went out of sight, or −1
   // Aiming behind a locked cursor: the view watched, where it faced, the motion last sent.
   MouseGain aimGain_;
   const engine::SceneNode* aimWatching_ = nullptr;
   engine::Vec2 aimFacing_{0.0f};
   engine::Vec2 aimMotion_{0.0f};
+  std::vector<engine::MouseButton> pressed_;
+  int triggerUp_ = 0;
+  int reloadFrom_ = -1;
+  int unseenFrom_ = -1;  // the frame the target went out of sight, or −1
 };
 
 }  // namespace app
