@@ -1,5 +1,6 @@
 #include "app/GoalAim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 
@@ -18,6 +19,12 @@ constexpr float kSightReach = 300.0f;
 // more than this.
 constexpr float kTipped = 0.7071f;
 constexpr float kKnockedHeight = 0.5f;
+// The sights rest on a target when its aim point is this close to their line: this far across,
+// or this angle (its tangent, half a degree) for a far target.
+constexpr float kSteadyWidth = 0.25f;
+constexpr float kSteadyAngle = 0.0087f;
+// A sight line to a body's near side aims this far in from its surface toward its middle.
+constexpr float kInFromSurface = 0.2f;
 
 bool InSubtree(const engine::SceneNode& node, const engine::SceneNode& root) {
   return &node == &root || node.IsChildOf(root);
@@ -111,13 +118,33 @@ const engine::SceneNode* GoalAim::FirstSolid(engine::Vec3 from, engine::Vec3 dir
   return nullptr;
 }
 
-bool GoalAim::InSight(const engine::SceneNode& view, const engine::SceneNode& target,
-                      const engine::SceneNode* hero) const {
-  const engine::Vec3 to = AimPoint(target) - view.Position();
+bool GoalAim::Seen(const engine::SceneNode& view, engine::Vec3 point,
+                   const engine::SceneNode& target, const engine::SceneNode* hero) const {
+  const engine::Vec3 to = point - view.Position();
   const float distance = std::sqrt(to.x * to.x + to.y * to.y + to.z * to.z);
   if (distance < 1e-3f) return true;
   const engine::SceneNode* first = FirstSolid(view.Position(), to, distance + 1.0f, hero);
   return first && InSubtree(*first, target);
+}
+
+std::optional<engine::Vec3> GoalAim::SightPoint(const engine::SceneNode& view,
+                                                const engine::SceneNode& target,
+                                                const engine::SceneNode* hero) const {
+  const engine::Vec3 middle = AimPoint(target);
+  if (Seen(view, middle, target, hero)) return middle;
+  // A body half behind a wall still shows its near side: the point of its shape nearest the
+  // eye, a little in from the surface so that the line meets the shape.
+  const engine::Collider* shape = SolidShape(target);
+  if (!shape) return std::nullopt;
+  const engine::Vec3 near = shape->ClosestPoint(view.Position());
+  const engine::Vec3 inside = near + (middle - near) * kInFromSurface;
+  if (Seen(view, inside, target, hero)) return inside;
+  return std::nullopt;
+}
+
+bool GoalAim::InSight(const engine::SceneNode& view, const engine::SceneNode& target,
+                      const engine::SceneNode* hero) const {
+  return SightPoint(view, target, hero).has_value();
 }
 
 bool GoalAim::UnderCrossHair(const engine::SceneNode& view,
@@ -128,6 +155,16 @@ bool GoalAim::UnderCrossHair(const engine::SceneNode& view,
   for (const engine::SceneNode* target : targets)
     if (InSubtree(*first, *target)) return true;
   return false;
+}
+
+bool GoalAim::Steady(const engine::SceneNode& view, engine::Vec3 point) {
+  const engine::Vec3 to = point - view.Position();
+  const engine::Vec3 ray = view.Forward();
+  const float along = to.x * ray.x + to.y * ray.y + to.z * ray.z;
+  if (along <= 0.0f) return false;
+  const engine::Vec3 off = to - ray * along;
+  const float wide = std::sqrt(off.x * off.x + off.y * off.y + off.z * off.z);
+  return wide <= std::max(kSteadyWidth, along * kSteadyAngle);
 }
 
 std::optional<GoalAim::AmmoCount> GoalAim::AmmoShown() const {

@@ -52,12 +52,19 @@ class GoalAim {
   engine::SceneNode* Choose(const std::vector<engine::SceneNode*>& targets,
                             const engine::SceneNode* hero, const engine::SceneNode& view,
                             const engine::SceneNode* guarded = nullptr);
-  // Whether the first solid on the line from the view to the target's aim point is the target.
+  // Where the view sees the target: its aim point when the first solid on the line to it is
+  // the target, else the near side of its shape when that shows; nothing when it is hidden.
+  std::optional<engine::Vec3> SightPoint(const engine::SceneNode& view,
+                                         const engine::SceneNode& target,
+                                         const engine::SceneNode* hero) const;
   bool InSight(const engine::SceneNode& view, const engine::SceneNode& target,
                const engine::SceneNode* hero) const;
   // Whether the first solid on the view's own ray (the cross-hair) belongs to one of the targets.
   bool UnderCrossHair(const engine::SceneNode& view, const std::vector<engine::SceneNode*>& targets,
                       const engine::SceneNode* hero) const;
+  // Whether the view's ray passes close to the point aimed at on a target: within a quarter
+  // metre of it, or half a degree for a far one.
+  static bool Steady(const engine::SceneNode& view, engine::Vec3 point);
   // The ammunition counter on screen, if one shows.
   std::optional<AmmoCount> AmmoShown() const;
 
@@ -66,6 +73,9 @@ class GoalAim {
   void NewGoal(const engine::SceneNode* scene);
 
  private:
+  // Whether the first solid on the line from the view to the point is the target.
+  bool Seen(const engine::SceneNode& view, engine::Vec3 point, const engine::SceneNode& target,
+            const engine::SceneNode* hero) const;
   // The first solid the ray meets, the hero's own shapes left out.
   const engine::SceneNode* FirstSolid(engine::Vec3 from, engine::Vec3 direction, float reach,
                                       const engine::SceneNode* hero) const;

@@ -120,6 +120,7 @@ void GoalPlayer::Start(const PlayCommand& command) {
   triggerUp_ = 0;
   reloadFrom_ = -1;
   unseenFrom_ = -1;
+  aimWatching_ = nullptr;
   aim_.NewGoal(scene_.root);
   measuring_ = false;
   unturnedFrames_ = 0;
@@ -490,8 +491,8 @@ bool GoalPlayer::StepTurn() {
   const float tolerance = goal_->kind == PlayCommandKind::LookAt ? 3.0f : 1.0f;
   if (OnTarget(*view, goal, tolerance)) return false;
   const engine::Vec3 to = GoalAim::AimPoint(goal) - view->Position();
-  Turn(*view, AngleBetween(Yaw(to), Yaw(view->Forward())),
-       Elevation(to) - Elevation(view->Forward()));
+  AimTurn(*view, AngleBetween(Yaw(to), Yaw(view->Forward())),
+          Elevation(to) - Elevation(view->Forward()));
   return true;
 }
 
@@ -528,7 +529,8 @@ bool GoalPlayer::StepShoot() {
   if (!goal_->name.empty() && !(guarded = Node(goal_->name)))
     Fail("no node '" + goal_->name + "' in the scene to guard");
   engine::SceneNode* target = aim_.Choose(targets, hero, *view, guarded);
-  if (aim_.InSight(*view, *target, hero))
+  const std::optional<engine::Vec3> seen = aim_.SightPoint(*view, *target, hero);
+  if (seen)
     unseenFrom_ = -1;
   else if (unseenFrom_ < 0)
     unseenFrom_ = frame_;
@@ -537,10 +539,11 @@ bool GoalPlayer::StepShoot() {
     return true;
   }
   Hold(engine::Key::W, false);
-  const engine::Vec3 to = GoalAim::AimPoint(*target) - view->Position();
-  Turn(*view, AngleBetween(Yaw(to), Yaw(view->Forward())),
-       Elevation(to) - Elevation(view->Forward()));
-  WorkTheGun(*view, targets, hero, std::sqrt(to.x * to.x + to.y * to.y + to.z * to.z));
+  const engine::Vec3 point = seen ? *seen : GoalAim::AimPoint(*target);
+  const engine::Vec3 to = point - view->Position();
+  AimTurn(*view, AngleBetween(Yaw(to), Yaw(view->Forward())),
+          Elevation(to) - Elevation(view->Forward()));
+  WorkTheGun(*view, targets, hero, point);
   return true;
 }
 
@@ -559,10 +562,12 @@ void GoalPlayer::GoRound(engine::SceneNode& hero, engine::SceneNode& view,
 }
 
 void GoalPlayer::WorkTheGun(engine::SceneNode& view, const std::vector<engine::SceneNode*>& targets,
-                            const engine::SceneNode* hero, float distance) {
+                            const engine::SceneNode* hero, engine::Vec3 point) {
   const bool held =
       std::find(pressed_.begin(), pressed_.end(), engine::MouseButton::Left) != pressed_.end();
   const bool onTarget = aim_.UnderCrossHair(view, targets, hero);
+  const engine::Vec3 to = point - view.Position();
+  const float distance = std::sqrt(to.x * to.x + to.y * to.y + to.z * to.z);
   if (held) {
     if (!onTarget || frame_ >= triggerUp_) Press(engine::MouseButton::Left, false);
     return;
@@ -586,7 +591,8 @@ void GoalPlayer::WorkTheGun(engine::SceneNode& view, const std::vector<engine::S
     return;
   }
   Press(engine::MouseButton::Right, distance > kSightsDistance);
-  if (!onTarget) return;
+  // A shot waits for the sights to rest on the target's middle, not on its edge as they swing.
+  if (!onTarget || !GoalAim::Steady(view, point)) return;
   Press(engine::MouseButton::Left, true);
   triggerUp_ = frame_ + kTriggerFrames;
 }
@@ -690,6 +696,35 @@ void GoalPlayer::Turn(engine::SceneNode& view, float yawError,
   }
   QueuePointer(Kind::MouseMoveBy, motion);
   lastMotion_ = motion;
+}
+
+void GoalPlayer::AimTurn(engine::SceneNode& view, float yawError, float elevationError) {
+  // Without a locked cursor the view turns as the other goals turn it (a drag, perhaps).
+  if (!CursorLocked()) {
+    aimWatching_ = nullptr;
+    Turn(view, yawError, elevationError);
+    return;
+  }
+  // Behind a locked cursor the view eases toward where the mouse sent it: the degrees per pixel
+  // are measured over the last half second, not from one frame's turn.
+  const engine::Vec2 facing{Yaw(view.Forward()), Elevation(view.Forward())};
+  if (aimWatching_ != &view) {
+    aimGain_.Reset();
+    aimMotion_ = {0.0f, 0.0f};
+  } else {
+    aimGain_.Observe(aimMotion_, {AngleBetween(facing.x, aimFacing_.x), facing.y - aimFacing_.y});
+  }
+  aimWatching_ = &view;
+  aimFacing_ = facing;
+  measuring_ = false;  // the shared turn measures afresh when a walk takes over
+  const engine::Vec2 gain = aimGain_.Gain();
+  aimMotion_ = {std::clamp(yawError / gain.x, -kMaxMotion, kMaxMotion),
+                std::clamp(elevationError / gain.y, -kMaxMotion, kMaxMotion)};
+  if (std::abs(aimMotion_.x) < 0.5f && std::abs(aimMotion_.y) < 0.5f) {
+    aimMotion_ = {0.0f, 0.0f};
+    return;
+  }
+  QueuePointer(Kind::MouseMoveBy, aimMotion_);
 }
 
 bool GoalPlayer::CloseAdvert() {

@@ -23,6 +23,7 @@
 #include "app/GoalAim.h"
 #include "app/GoalDrive.h"
 #include "app/GoalRoute.h"
+#include "app/MouseGain.h"
 #include "app/PlayScript.h"
 #include "app/ScriptedInput.h"
 #include "engine/math/Types.h"
@@ -89,11 +90,11 @@ class GoalPlayer {
   // What a shooting goal still has to bring down: the node (the nearest of its live namesakes),
   // or every live member of the fight's groups. Empty once the goal is reached.
   std::vector<engine::SceneNode*> Targets();
-  // Works the gun on what the view shows: the trigger while the cross-hair is on a target, the
-  // reload key when the counter shows an empty magazine, the sights (right button) for a far
-  // target.
+  // Works the gun on what the view shows: the trigger while the cross-hair rests on a target,
+  // the reload key when the counter shows an empty magazine, the sights (right button) for a
+  // far target. point is where on the target the view is turned.
   void WorkTheGun(engine::SceneNode& view, const std::vector<engine::SceneNode*>& targets,
-                  const engine::SceneNode* hero, float distance);
+                  const engine::SceneNode* hero, engine::Vec3 point);
   void GoRound(engine::SceneNode& hero, engine::SceneNode& view, engine::SceneNode& target);
   void Press(engine::MouseButton button, bool held);
   bool StepFly();
@@ -114,6 +115,9 @@ class GoalPlayer {
   // Queues mouse input that turns the view by the given degrees; pitch too when elevation set.
   void Turn(engine::SceneNode& view, float yawError, std::optional<float> elevationError);
   void MeasureTurn(engine::SceneNode& view);
+  // Turns a view onto a target: as Turn does, but measured over half a second behind a locked
+  // cursor, where the view follows the mouse with a lag.
+  void AimTurn(engine::SceneNode& view, float yawError, float elevationError);
   engine::Vec2 FreeSpotOnTheRight() const;
   bool OnTarget(engine::SceneNode& view, const engine::SceneNode& goal, float tolerance) const;
   // Pointer and key input.
@@ -171,6 +175,11 @@ class GoalPlayer {
   // Shooting: what the eye reads of the fight, the buttons held, a reload under way (the frame
   // its key went down, or −1).
   GoalAim aim_;
+  // Aiming behind a locked cursor: the view watched, where it faced, the motion last sent.
+  MouseGain aimGain_;
+  const engine::SceneNode* aimWatching_ = nullptr;
+  engine::Vec2 aimFacing_{0.0f};
+  engine::Vec2 aimMotion_{0.0f};
   std::vector<engine::MouseButton> pressed_;
   int triggerUp_ = 0;
   int reloadFrom_ = -1;

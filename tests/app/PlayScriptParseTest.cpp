@@ -57,6 +57,30 @@ dump end node /Player field /Player Walker.Steps static Walker.created
   EXPECT_EQ(selectors[2].member.className, "Walker");
 }
 
+// A fight's groups come before "guarding", which takes exactly one path after it.
+TEST(PlayScriptParse, FightReadsItsGroupsAndWhoItGuards) {
+  const auto commands = PlayScript::Parse("fight /A /B guarding /C\nfight /A", "f.play").Commands();
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].kind, PlayCommandKind::Fight);
+  EXPECT_EQ(commands[0].paths, (std::vector<std::string>{"/A", "/B"}));
+  EXPECT_EQ(commands[0].name, "/C");
+  EXPECT_EQ(commands[1].paths, (std::vector<std::string>{"/A"}));
+  EXPECT_EQ(commands[1].name, "");
+  for (const char* bad :
+       {"fight", "fight /A guarding", "fight guarding /C", "fight /A guarding /C /D"}) {
+    SCOPED_TRACE(bad);
+    try {
+      PlayScript::Parse(bad, "f.play");
+      ADD_FAILURE() << "parsed";
+    } catch (const PlayScriptError& error) {
+      EXPECT_NE(
+          std::string(error.what()).find("f.play:1: usage: fight GROUP [GROUP...] [guarding PATH]"),
+          std::string::npos)
+          << error.what();
+    }
+  }
+}
+
 TEST(PlayScriptParse, CallArgumentsKeepTheirType) {
   PlayScript script = PlayScript::Parse(
       "call /A M true\ncall /A M 2\ncall /A M 2.5\ncall /A M word\ncall /A M \"7\"\n", "args");
