@@ -86,13 +86,10 @@ std::string Metres(float distance) {
 // A new measure of degrees per pixel, blended in. Mouse motion to the right turns the view right
 // and upward motion tilts it up, so a measure of the other sign, or far from the estimate, is
 // something else turning the view (a cut-scene, a script facing the hero to someone): ignored.
-// The estimate of a view's degrees per pixel moved towards a new measurement: halfway when the two
-// are close, else by at most a factor of four a frame, so that one odd frame does little harm but a
-// view that answers at quite another rate (another scene's camera) is learned within frames.
+// The estimate of a view's degrees per pixel moved halfway towards a new measurement; one far off
+// (an odd frame) is ignored.
 float Refined(float estimate, float measured) {
-  const float ratio = measured / estimate;
-  if (!(ratio > 0.0f)) return estimate;
-  if (ratio < 0.25f || ratio > 4.0f) return estimate * std::clamp(ratio, 0.25f, 4.0f);
+  if (measured < estimate * 0.25f || measured > estimate * 4.0f) return estimate;
   return 0.5f * (estimate + measured);
 }
 
@@ -109,6 +106,9 @@ GoalPlayer::~GoalPlayer() = default;
 
 void GoalPlayer::Start(const PlayCommand& command) {
   goal_ = &command;
+  // Another scene's view turns at its own rate, which may be far from the last one's: the turn
+  // estimate starts over from the first guess there.
+  if (SceneNow() != scene_) yawGain_ = elevationGain_ = kFirstGain;
   scene_ = SceneNow();
   frame_ = 0;
   route_.clear();

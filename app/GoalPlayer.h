@@ -155,8 +155,9 @@ class GoalPlayer {
 
   // Turning state: degrees of turn per pixel of motion, as last measured.
   TurnMode mode_ = TurnMode::Motion;
-  float yawGain_ = 0.3f;
-  float elevationGain_ = 0.3f;
+  static constexpr float kFirstGain = 0.3f;  // degrees per pixel, before any is measured
+  float yawGain_ = kFirstGain;
+  float elevationGain_ = kFirstGain;
   engine::Vec2 lastMotion_{0.0f};
   float lastYaw_ = 0.0f;
   float lastElevation_ = 0.0f;
