@@ -245,10 +245,13 @@ int GameApp::Play(PlayScript script, bool echo) {
 int GameApp::RunWindowed() {
 #if GAME_HAS_IDLE_DEMO
   auto* desktop = static_cast<engine::DesktopPlatform*>(platform_.get());
-  TitleDemo demo(*engine_, *desktop,
-                 {options_.contentRoot / "autoplay.play", options_.dataDir,
-                  options_.dataDir / "demo", options_.idleDemoSeconds});
-  desktop->SetFrameStart([&demo] { demo.BeforeFrame(); });
+  demo_ = std::make_unique<TitleDemo>(
+      *engine_, *desktop,
+      TitleDemoOptions{options_.contentRoot / "autoplay.play", options_.dataDir,
+                       options_.dataDir / "demo", options_.idleDemoSeconds});
+  // The hook holds the demo itself: in a browser page this function's frame is gone once the
+  // browser drives the frames.
+  desktop->SetFrameStart([demo = demo_.get()] { demo->BeforeFrame(); });
 #endif
   while (!FrameLimitReached() && StepFrame()) ReportFrame();
 #if GAME_HAS_IDLE_DEMO

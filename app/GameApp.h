@@ -30,6 +30,7 @@ class Engine;
 namespace app {
 
 class PlatformApplication;
+class TitleDemo;
 
 class GameApp {
  public:
@@ -73,6 +74,8 @@ class GameApp {
   std::unique_ptr<engine::Platform> platform_;
 #endif
   bool windowed_ = false;
+  // The title's idle demo, in a window.
+  std::unique_ptr<TitleDemo> demo_;
 };
 
 }  // namespace app

@@ -19,7 +19,7 @@ void RunInBrowserFrames(std::function<bool()> frame) {
   static std::function<bool()> loop;
   loop = std::move(frame);
   // 0 frames per second: at the browser's animation-frame rate. The last argument makes the call
-  // leave through the browser, without unwinding the stack.
+  // leave through the browser; the stack below it is reused by the frames that follow.
   emscripten_set_main_loop_arg(RunOne, &loop, 0, 1);
   __builtin_unreachable();
 }
