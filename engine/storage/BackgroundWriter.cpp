@@ -24,9 +24,12 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 BackgroundWriter::BackgroundWriter(FailureReporter reportFailure)
-    : reportFailure_(std::move(reportFailure)), thread_([this] { Work(); }) {}
+    : reportFailure_(std::move(reportFailure)) {
+  if (kThreaded) thread_ = std::thread([this] { Work(); });
+}
 
 BackgroundWriter::~BackgroundWriter() {
+  if (!kThreaded) return;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -36,6 +39,7 @@ BackgroundWriter::~BackgroundWriter() {
 }
 
 void BackgroundWriter::Finish(std::filesystem::path temporary, std::filesystem::path target) {
+  if (!kThreaded) return Complete({std::move(temporary), std::move(target)});
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back({std::move(temporary), std::move(target)});

@@ -10,7 +10,8 @@
 // exit loses nothing. A write that fails on the thread removes its temporary, leaves the target
 // as it was and is reported through the callback given to the constructor, with a message
 // naming the file and the reason, e.g. "cannot write '/home/u/.../datos.dat': I/O error".
-// Thread-safe.
+// Thread-safe. A browser build without threads has no thread to give: there each write is
+// finished inside Finish, as DataFolder does without a writer.
 #pragma once
 
 #include <condition_variable>
@@ -45,6 +46,12 @@ class BackgroundWriter {
 
   void Work();
   void Complete(const Job& job);
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  static constexpr bool kThreaded = false;
+#else
+  static constexpr bool kThreaded = true;
+#endif
 
   FailureReporter reportFailure_;
   std::mutex mutex_;
