@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #if GAME_HAS_STORAGE
+#include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/DataFolder.h"
 #endif
 #if GAME_HAS_PREFS
@@ -47,13 +48,22 @@ std::vector<std::string> InstallEngineModules(engine::Engine& engine,
   std::vector<std::string> installed;
   const std::filesystem::path& content = engine.Options().contentRoot;
 #if GAME_HAS_STORAGE
+  // Saves and preferences reach the device on a thread of their own, in the order written, so
+  // that no frame waits for the flash; the last of the folders to go finishes them.
+  auto writer = std::make_shared<engine::BackgroundWriter>(
+      [](const std::string& message) { engine::log::Error("write not finished: " + message); });
   auto& folder = engine.Provide(std::make_unique<engine::DataFolder>(dataDir));
   for (const std::string& leftover : folder.RemoveLeftoverTemporaries())
     engine::log::Info("removed " + leftover + ", left in the data folder by an interrupted write");
+  folder.FinishWritesOn(writer);
   installed.push_back("storage");
 #endif
 #if GAME_HAS_PREFS
-  engine.Provide(std::make_unique<engine::PreferenceStore>(engine::DataFolder(dataDir)));
+  engine::DataFolder preferencesFolder(dataDir);
+#if GAME_HAS_STORAGE
+  preferencesFolder.FinishWritesOn(writer);
+#endif
+  engine.Provide(std::make_unique<engine::PreferenceStore>(std::move(preferencesFolder)));
   installed.push_back("prefs");
 #endif
 #if GAME_HAS_LOCALE

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <vector>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Engine.h"

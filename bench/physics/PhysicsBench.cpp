@@ -156,6 +156,12 @@ void BM_ChasersFirst600Frames(benchmark::State& state) {
     state.ResumeTiming();
     for (int frame = 0; frame < 600; ++frame) engine->RunFrame(1.0 / 60);
     state.PauseTiming();
+    // Where the chasers got to, to compare with the reference engine's run of the same case.
+    Vec3 sum(0.0f);
+    for (const auto& root : engine->SceneRoots())
+      if (root->Get<Chaser>()) sum += root->Position();
+    state.counters["meanX"] = sum.x / state.range(0);
+    state.counters["meanZ"] = sum.z / state.range(0);
     engine.reset();
     state.ResumeTiming();
   }

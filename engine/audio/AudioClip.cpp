@@ -1,10 +1,13 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <map>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -37,6 +40,34 @@ int16_t DecodeSample(const uint8_t* p, uint16_t format, int bits) {
     default:  // 32
       return static_cast<int16_t>(Read16(p + 2));
   }
+}
+
+// Clips decoded in this process, by file: a later engine (or a later load) that names the same
+// unchanged file shares the decoded samples instead of reading and decoding it again.
+struct DecodedFile {
+  std::filesystem::file_time_type modified;
+  std::uintmax_t size;
+  std::shared_ptr<const AudioClip> clip;
+};
+
+std::mutex& DecodedMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::map<std::filesystem::path, DecodedFile>& Decoded() {
+  static auto* decoded = new std::map<std::filesystem::path, DecodedFile>();
+  return *decoded;
+}
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) throw LoadError(file.string(), "", "cannot open sound file");
+  std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+    throw LoadError(file.string(), "", "cannot read sound file");
+  return bytes;
 }
 
 }  // namespace
@@ -94,19 +125,31 @@ std::shared_ptr<const AudioClip> AudioClip::ParseWav(std::span<const uint8_t> by
   const size_t frames = dataSize / frameBytes;
   if (frames == 0) throw fail("no samples");
   std::vector<int16_t> samples(frames * channels);
-  for (size_t i = 0; i < samples.size(); ++i)
-    samples[i] = DecodeSample(data + i * (bits / 8), format, bits);
+  if (format == kPcm && bits == 16 && std::endian::native == std::endian::little)
+    std::memcpy(samples.data(), data, samples.size() * sizeof(int16_t));  // already our samples
+  else
+    for (size_t i = 0; i < samples.size(); ++i)
+      samples[i] = DecodeSample(data + i * (bits / 8), format, bits);
   return std::make_shared<AudioClip>(std::move(samples), channels, static_cast<int>(rate),
                                      std::move(assetPath));
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadAsset(AssetCache& cache,
                                                       const std::string& assetPath) {
-  auto file = cache.FileOf(kFolder, assetPath, kExtension);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw LoadError(file.string(), "", "cannot open sound file");
-  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return ParseWav(bytes, file.string(), assetPath);
+  const std::filesystem::path file = cache.FileOf(kFolder, assetPath, kExtension);
+  std::error_code error;
+  const auto modified = std::filesystem::last_write_time(file, error);
+  const std::uintmax_t size = error ? 0 : std::filesystem::file_size(file, error);
+  std::lock_guard lock(DecodedMutex());
+  if (!error) {
+    auto found = Decoded().find(file);
+    if (found != Decoded().end() && found->second.modified == modified &&
+        found->second.size == size && found->second.clip->AssetPath() == assetPath)
+      return found->second.clip;
+  }
+  std::shared_ptr<const AudioClip> clip = ParseWav(ReadFile(file), file.string(), assetPath);
+  if (!error) Decoded()[file] = {modified, size, clip};
+  return clip;
 }
 
 }  // namespace engine

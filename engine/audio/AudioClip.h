@@ -1,7 +1,9 @@
 // AudioClip is a sound read from a WAV file: 16-bit samples, interleaved when it has two
 // channels, at the file's rate. Clips are assets whose path is the file's path under the content
 // folder without ".wav", so scene fields name them "sounds/SonidoBoton" or "music/Musica1".
-// The whole file is decoded when the clip loads (a scene load), so playing never waits on disk.
+// The whole file is decoded when the clip loads (a scene load), so playing never waits on disk,
+// and only once per run: a clip loaded again from the same unchanged file (by the next engine,
+// say) shares the samples already decoded.
 // Accepted files: RIFF/WAVE with PCM of 8, 16, 24 or 32 bits or 32-bit float, one or two
 // channels; anything else is a LoadError naming the file and what is wrong.
 #pragma once

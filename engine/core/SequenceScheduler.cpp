@@ -1,6 +1,7 @@
 #include "engine/core/SequenceScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameScript.h"
@@ -10,7 +11,9 @@
 namespace engine {
 namespace {
 constexpr double kDueTolerance = 1e-6;
-}
+constexpr double kEveryFrame = -std::numeric_limits<double>::infinity();
+constexpr double kNever = std::numeric_limits<double>::infinity();
+}  // namespace
 
 SequenceScheduler::~SequenceScheduler() {
   // Frames are destroyed before the scheduler's other members go.
@@ -32,7 +35,7 @@ SequenceHandle SequenceScheduler::Start(GameScript& owner, TimedSequence sequenc
   }
   auto state = std::make_shared<SequenceState>();
   state->scheduler = this;
-  state->serial = nextSerial_++;
+  state->index = sequences_.size();
   state->owner = &owner;
   state->root = std::move(sequence);
   auto& promise = state->root.handle_.promise();
@@ -40,6 +43,7 @@ SequenceHandle SequenceScheduler::Start(GameScript& owner, TimedSequence sequenc
   state->leaf = state->root.handle_;
   state->leafPromise = &promise;
   sequences_.push_back(state);
+  wakeAt_.push_back(kNever);
   byOwner_[&owner].push_back(state.get());
   lastStarted_ = state;
 
@@ -57,6 +61,7 @@ SequenceHandle SequenceScheduler::Start(GameScript& owner, TimedSequence sequenc
 void SequenceScheduler::Stop(SequenceState& state) {
   if (state.finished || state.stopped) return;
   state.stopped = true;
+  wakeAt_[state.index] = kNever;
   // A sequence stopping itself keeps its frame until its current step returns.
   if (!state.running) {
     state.root = {};
@@ -106,6 +111,7 @@ void SequenceScheduler::Resume(SequenceState& state) {
   state.lastDue = state.due;
   state.wait = WaitKind::None;
   state.condition = nullptr;
+  wakeAt_[state.index] = kNever;  // until it suspends again
   state.running = true;
   state.leaf.resume();
   state.running = false;
@@ -120,53 +126,13 @@ void SequenceScheduler::Ended() {
   ++ended_;
 }
 
+// --- waiting -----------------------------------------------------------------------------------
+
 void SequenceScheduler::Suspended(SequenceState& state) {
-  ++state.waitToken;
-  Waiting entry{state.due, state.serial, state.waitToken, state.shared_from_this()};
-  if (state.wait == WaitKind::Seconds) {
-    timed_.push_back(std::move(entry));
-    std::push_heap(timed_.begin(), timed_.end(), LaterDue);
-  } else {
-    polled_.push_back(std::move(entry));
-  }
+  wakeAt_[state.index] = state.wait == WaitKind::Seconds ? state.due : kEveryFrame;
 }
 
-bool SequenceScheduler::Waiting::Current() const {
-  return state->waitToken == token && !state->finished && !state->stopped;
-}
-
-bool SequenceScheduler::LaterDue(const Waiting& a, const Waiting& b) {
-  return a.due != b.due ? a.due > b.due : a.serial > b.serial;
-}
-
-// Every polled wait and every timed wait due by now, in start order.
-std::vector<SequenceScheduler::Waiting> SequenceScheduler::TakeCandidates() {
-  std::vector<Waiting> candidates = std::move(polled_);
-  polled_.clear();
-  const double now = Now();
-  while (!timed_.empty() && now + kDueTolerance >= timed_.front().due) {
-    std::pop_heap(timed_.begin(), timed_.end(), LaterDue);
-    candidates.push_back(std::move(timed_.back()));
-    timed_.pop_back();
-  }
-  std::erase_if(candidates, [](const Waiting& entry) { return !entry.Current(); });
-  std::sort(candidates.begin(), candidates.end(),
-            [](const Waiting& a, const Waiting& b) { return a.serial < b.serial; });
-  return candidates;
-}
-
-// Candidates that did not resume (a condition still false, a wait made in this frame) wait on.
-void SequenceScheduler::Requeue(std::vector<Waiting>& candidates) {
-  for (Waiting& entry : candidates) {
-    if (!entry.Current()) continue;
-    if (entry.state->wait == WaitKind::Seconds) {
-      timed_.push_back(std::move(entry));
-      std::push_heap(timed_.begin(), timed_.end(), LaterDue);
-    } else {
-      polled_.push_back(std::move(entry));
-    }
-  }
-}
+// --- the phase ---------------------------------------------------------------------------------
 
 void SequenceScheduler::Visit(SequenceState& state, uint64_t frame) {
   if (state.finished || state.stopped || state.suspendedFrame >= frame) return;
@@ -177,36 +143,26 @@ void SequenceScheduler::Visit(SequenceState& state, uint64_t frame) {
   if (IsDue(state)) Resume(state);
 }
 
-void SequenceScheduler::VisitAll(uint64_t fromSerial, uint64_t beforeSerial, uint64_t frame) {
-  auto first = std::lower_bound(sequences_.begin(), sequences_.end(), fromSerial,
-                                [](const std::shared_ptr<SequenceState>& state, uint64_t serial) {
-                                  return state->serial < serial;
-                                });
+void SequenceScheduler::VisitAll(size_t from, size_t end, uint64_t frame) {
   // Indices, not iterators: a resumed step may start sequences, growing the list.
-  for (size_t i = first - sequences_.begin();
-       i < sequences_.size() && sequences_[i]->serial < beforeSerial; ++i)
-    Visit(*sequences_[i], frame);
+  for (size_t i = from; i < end; ++i) Visit(*sequences_[i], frame);
 }
 
 void SequenceScheduler::Run() {
   const uint64_t frame = Frame();
+  const double limit = Now() + kDueTolerance;
   // Sequences started during this phase have already run their first step and wait for the next
   // frame, so only those started before it are looked at.
-  const uint64_t firstNew = nextSerial_;
-  std::vector<Waiting> candidates = TakeCandidates();
-  uint64_t next = 0;  // the first serial not looked at yet
+  const size_t end = sequences_.size();
+  size_t next = 0;  // the first index not looked at yet
   if (releases_ == releasesSeen_)
-    for (const Waiting& entry : candidates) {
-      if (releases_ != releasesSeen_) break;
-      Visit(*entry.state, frame);
-      next = entry.serial + 1;
-    }
+    for (; next < end && releases_ == releasesSeen_; ++next)
+      if (wakeAt_[next] <= limit) Visit(*sequences_[next], frame);
   // A released script may own the code of any sequence: those not looked at yet are checked.
   if (releases_ != releasesSeen_) {
     releasesSeen_ = releases_;
-    VisitAll(next, firstNew, frame);
+    VisitAll(next, end, frame);
   }
-  Requeue(candidates);
   RunDelayedCalls();
   Compact();
 }
@@ -257,15 +213,23 @@ void SequenceScheduler::Compact() {
   std::erase_if(calls_, [](const DelayedCall& call) { return call.cancelled; });
   // Ended sequences are dropped once they are half the list, so a frame costs what is due.
   if (ended_ < 16 || ended_ * 2 < sequences_.size()) return;
-  auto gone = [](const SequenceState* state) {
+  auto dropped = [](const SequenceState* state) {
     return (state->finished || state->stopped) && !state->running;
   };
-  // The owner lists go first: they do not keep the states alive.
+  // The owner lists let go first: they point at states the list is about to free.
   for (auto owned = byOwner_.begin(); owned != byOwner_.end();) {
-    std::erase_if(owned->second, gone);
+    std::erase_if(owned->second, dropped);
     owned = owned->second.empty() ? byOwner_.erase(owned) : std::next(owned);
   }
-  std::erase_if(sequences_, [&](const auto& state) { return gone(state.get()); });
+  size_t kept = 0;
+  for (size_t i = 0; i < sequences_.size(); ++i) {
+    if (dropped(sequences_[i].get())) continue;
+    wakeAt_[kept] = wakeAt_[i];
+    sequences_[i]->index = kept;
+    sequences_[kept++] = std::move(sequences_[i]);
+  }
+  sequences_.resize(kept);
+  wakeAt_.resize(kept);
   ended_ = 0;
 }
 

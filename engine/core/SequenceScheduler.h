@@ -1,10 +1,12 @@
 // SequenceScheduler runs the timed sequences and delayed calls of one Engine, in the frame phase
 // after OnTick. Both wait in scaled time; at time scale 0 they stand still.
 //
-// A frame looks only at the sequences that may resume: timed waits sit in a queue ordered by due
-// time, frame and condition waits are polled every frame. Those that resume do so in the order
-// they were started. After a script is released (a code owner may be gone), one phase looks at
-// every sequence, to end those whose code belongs to it.
+// A frame looks only at the sequences that may resume: each one's next wake-up time sits in a
+// flat array in start order (its due time for a timed wait, at once for frame and condition
+// waits, never while it runs or after it ended), so the phase reads a few bytes per waiting
+// sequence and touches only those due, in the order they were started. After a script is
+// released (a code owner may be gone), one phase looks at every sequence, to end those whose
+// code is gone.
 #pragma once
 
 #include <cstdint>
@@ -24,10 +26,9 @@ class SequenceScheduler;
 
 enum class WaitKind { None, Seconds, Frame, Condition };
 
-struct SequenceState : std::enable_shared_from_this<SequenceState> {
+struct SequenceState {
   SequenceScheduler* scheduler = nullptr;
-  uint64_t serial = 0;     // start order
-  uint64_t waitToken = 0;  // counts suspensions: a queue entry of an older one is stale
+  size_t index = 0;  // place in the scheduler's start-ordered list
   TimedSequence root;
   std::coroutine_handle<> leaf;
   SequencePromiseBase* leafPromise = nullptr;
@@ -82,22 +83,10 @@ class SequenceScheduler {
     bool cancelled = false;
   };
 
-  // A waiting sequence as queued at one suspension.
-  struct Waiting {
-    double due;
-    uint64_t serial;
-    uint64_t token;
-    std::shared_ptr<SequenceState> state;
-    bool Current() const;
-  };
-  static bool LaterDue(const Waiting& a, const Waiting& b);
-
   bool OwnersAlive(const SequenceState& state) const;
   bool IsDue(SequenceState& state) const;
   void Visit(SequenceState& state, uint64_t frame);
-  void VisitAll(uint64_t fromSerial, uint64_t beforeSerial, uint64_t frame);
-  std::vector<Waiting> TakeCandidates();
-  void Requeue(std::vector<Waiting>& candidates);
+  void VisitAll(size_t from, size_t end, uint64_t frame);
   void Resume(SequenceState& state);
   void Ended();
   void RunDelayedCalls();
@@ -105,10 +94,10 @@ class SequenceScheduler {
 
   const GameTime& time_;
   std::vector<std::shared_ptr<SequenceState>> sequences_;  // in start order
+  // By place in the list: the scaled time from which it is looked at (−inf: every frame, +inf:
+  // not at all), kept apart from the states so that the phase reads one small block of memory.
+  std::vector<double> wakeAt_;
   std::unordered_map<const GameScript*, std::vector<SequenceState*>> byOwner_;
-  std::vector<Waiting> timed_;   // a heap, earliest due (then first started) on top
-  std::vector<Waiting> polled_;  // frame and condition waits
-  uint64_t nextSerial_ = 1;
   uint64_t releases_ = 0;
   uint64_t releasesSeen_ = 0;
   size_t ended_ = 0;  // finished or stopped, not yet compacted away

@@ -211,4 +211,63 @@ dtNavMesh* NavMeshBuilder::Build(const NavMeshSettings& s, std::string_view scen
   return mesh;
 }
 
+namespace {
+// Changes whenever Build would make a different mesh from the same input.
+constexpr uint64_t kBuildVersion = 1;
+
+struct Digest {
+  uint64_t value = 14695981039346656037ull;  // FNV-1a
+  void Add(const void* data, size_t size) {
+    for (const auto* byte = static_cast<const uint8_t*>(data); size-- > 0; ++byte)
+      value = (value ^ *byte) * 1099511628211ull;
+  }
+  template <class T>
+  void Add(const T& plain) {
+    Add(&plain, sizeof plain);
+  }
+};
+}  // namespace
+
+uint64_t NavMeshBuilder::InputDigest(const NavMeshSettings& s) const {
+  Digest digest;
+  digest.Add(kBuildVersion);
+  for (float value :
+       {s.agentRadius, s.agentHeight, s.agentMaxClimb, s.agentMaxSlope, s.cellSize, s.cellHeight})
+    digest.Add(value);
+  digest.Add(vertices_.size());
+  digest.Add(vertices_.data(), vertices_.size() * sizeof(float));
+  digest.Add(indices_.size());
+  digest.Add(indices_.data(), indices_.size() * sizeof(int));
+  digest.Add(obstacles_.size());
+  for (const NavObstacleShape& obstacle : obstacles_) {
+    digest.Add(obstacle.footprint.size());
+    digest.Add(obstacle.footprint.data(), obstacle.footprint.size() * sizeof(Vec2));
+    digest.Add(obstacle.bottom);
+    digest.Add(obstacle.top);
+  }
+  return digest.value;
+}
+
+std::vector<uint8_t> NavMeshBuilder::MeshBytes(const dtNavMesh& mesh) {
+  const dtMeshTile* tile = mesh.getTile(0);
+  if (!tile || !tile->data) return {};
+  return {tile->data, tile->data + tile->dataSize};
+}
+
+dtNavMesh* NavMeshBuilder::MeshFromBytes(std::span<const uint8_t> bytes) {
+  if (bytes.size() < sizeof(dtMeshHeader)) return nullptr;
+  dtMeshHeader header;
+  std::memcpy(&header, bytes.data(), sizeof header);
+  if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION) return nullptr;
+  auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(bytes.size()), DT_ALLOC_PERM));
+  std::memcpy(data, bytes.data(), bytes.size());
+  dtNavMesh* mesh = dtAllocNavMesh();
+  if (dtStatusFailed(mesh->init(data, static_cast<int>(bytes.size()), DT_TILE_FREE_DATA))) {
+    dtFree(data);
+    dtFreeNavMesh(mesh);
+    return nullptr;
+  }
+  return mesh;
+}
+
 }  // namespace engine

@@ -4,6 +4,8 @@
 // Recast's height cells above them), so what stands on it stands on the floor.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +48,13 @@ class NavMeshBuilder {
   // The mesh, or nullptr (after logging why, naming `scene`) when nothing walkable came out or
   // the geometry is beyond the bounds above.
   dtNavMesh* Build(const NavMeshSettings& settings, std::string_view scene = {}) const;
+
+  // A digest of everything the mesh is built from (geometry, obstacles, settings, the build's
+  // own version): a baked mesh made from the same input is the mesh Build would give.
+  uint64_t InputDigest(const NavMeshSettings& settings) const;
+  // The bytes of a built mesh, and a mesh back from them (nullptr when they are not a mesh).
+  static std::vector<uint8_t> MeshBytes(const dtNavMesh& mesh);
+  static dtNavMesh* MeshFromBytes(std::span<const uint8_t> bytes);
 
   // Corners of a box of half extents around the origin, transformed: index bits are x, y, z.
   static std::vector<Vec3> BoxCorners(Vec3 centre, const Quat& rotation, Vec3 halfExtents);

@@ -6,7 +6,10 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <span>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -134,6 +137,70 @@ void NavigationSystem::CollectGeometry(NavMeshBuilder& builder) const {
 }
 
 void NavigationSystem::Rebuild() {
+  BuildMesh(false);
+}
+
+namespace {
+constexpr char kBakedMagic[8] = {'N', 'A', 'V', 'B', 'A', 'K', 'E', '1'};
+}
+
+std::filesystem::path NavigationSystem::BakedFile() const {
+  return engine_->Options().contentRoot / kBakedFolder /
+         (engine_->Scenes().ActiveName() + kBakedExtension);
+}
+
+dtNavMesh* NavigationSystem::LoadBaked(uint64_t digest, std::string& why) const {
+  std::ifstream in(BakedFile(), std::ios::binary | std::ios::ate);
+  if (!in) {
+    why = "no baked mesh";
+    return nullptr;
+  }
+  std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  uint64_t baked = 0;
+  const size_t head = sizeof kBakedMagic + sizeof baked;
+  if (!in || bytes.size() < head || std::memcmp(bytes.data(), kBakedMagic, sizeof kBakedMagic)) {
+    why = "its baked mesh is damaged";
+    return nullptr;
+  }
+  std::memcpy(&baked, bytes.data() + sizeof kBakedMagic, sizeof baked);
+  if (baked != digest) {
+    why = "its baked mesh is stale (the scene changed since it was baked)";
+    return nullptr;
+  }
+  dtNavMesh* mesh = NavMeshBuilder::MeshFromBytes(std::span(bytes).subspan(head));
+  if (!mesh) why = "its baked mesh is damaged";
+  return mesh;
+}
+
+bool NavigationSystem::BakedFileIsCurrent() const {
+  std::string why;
+  std::unique_ptr<dtNavMesh, MeshDeleter> baked(mesh_ ? LoadBaked(digest_, why) : nullptr);
+  return baked != nullptr;
+}
+
+std::optional<std::string> NavigationSystem::WriteBakedFile() const {
+  if (!mesh_) return "scene '" + engine_->Scenes().ActiveName() + "' has no navigation mesh";
+  const std::filesystem::path file = BakedFile();
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  const std::filesystem::path temporary = file.string() + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    const std::vector<uint8_t> bytes = NavMeshBuilder::MeshBytes(*mesh_);
+    out.write(kBakedMagic, sizeof kBakedMagic);
+    out.write(reinterpret_cast<const char*>(&digest_), sizeof digest_);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out) return "cannot write " + temporary.string();
+  }
+  std::filesystem::rename(temporary, file, error);
+  if (error) return "cannot write " + file.string() + ": " + error.message();
+  return std::nullopt;
+}
+
+void NavigationSystem::BuildMesh(bool atLoad) {
   for (NavAgent* agent : std::vector<NavAgent*>(agents_)) agent->LeaveCrowd(*this);
   crowd_.reset();
   query_.reset();
@@ -141,7 +208,15 @@ void NavigationSystem::Rebuild() {
   NavMeshBuilder builder;
   CollectGeometry(builder);
   if (builder.Empty()) return;
-  mesh_.reset(builder.Build(settings_, engine_->Scenes().ActiveName()));
+  digest_ = builder.InputDigest(settings_);
+  std::string why;
+  mesh_.reset(LoadBaked(digest_, why));
+  if (!mesh_) {
+    if (atLoad)
+      log::Info("navigation of scene '" + engine_->Scenes().ActiveName() + "': " + why + " (" +
+                BakedFile().string() + "), baking it at load");
+    mesh_.reset(builder.Build(settings_, engine_->Scenes().ActiveName()));
+  }
   if (!mesh_) return;
   query_.reset(dtAllocNavMeshQuery());
   query_->init(mesh_.get(), 2048);
@@ -158,7 +233,7 @@ void NavigationSystem::SceneUnloading() {
 
 void NavigationSystem::SceneLoaded() {
   ReadSettings();
-  Rebuild();
+  BuildMesh(true);
 }
 
 bool NavigationSystem::Project(Vec3 point, Vec3& onMesh, unsigned int& polygon) const {

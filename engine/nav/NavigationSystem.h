@@ -1,14 +1,22 @@
-// NavigationSystem owns the level's navigation mesh and its crowd of agents. The mesh is built
-// at each scene load from the static colliders under NavSurface nodes, with NavObstacle
-// footprints cut out; agents (NavAgent) move over it every frame, after the scripts' OnTick,
-// avoiding each other.
+// NavigationSystem owns the level's navigation mesh and its crowd of agents. The mesh comes from
+// the static colliders under NavSurface nodes, with NavObstacle footprints cut out; agents
+// (NavAgent) move over it every frame, after the scripts' OnTick, avoiding each other.
+//
+// Baked meshes: content/navmesh/<scene>.navmesh holds the mesh a scene's load gives, baked
+// ahead by tools/navbake (a build step). A load (or a rebuild) gathers the geometry, and when
+// the baked mesh was made from the same geometry and settings it is used as it is; otherwise
+// the mesh is built there and then, and a load says so in the log ("no baked mesh" or "its
+// baked mesh is stale"), so a scene changed since its bake still has a right mesh.
 //
 // Scene setting read at load: "navigation": {"agentRadius": 0.5, "agentHeight": 2,
 // "agentMaxClimb": 0.4, "agentMaxSlope": 45, "cellSize": 0.25, "cellHeight": 0.2}.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -32,6 +40,16 @@ class NavigationSystem : public EngineSystem {
 
   // Rebuilds the mesh from the scene as it is now (scene loads do this by themselves).
   void Rebuild();
+
+  static constexpr const char* kBakedFolder = "navmesh";
+  static constexpr const char* kBakedExtension = ".navmesh";
+  // The active scene's baked mesh file under the content folder.
+  std::filesystem::path BakedFile() const;
+  // Whether the active scene's baked mesh file was made from the input of its current mesh
+  // (false without a mesh).
+  bool BakedFileIsCurrent() const;
+  // Writes the current mesh as the active scene's baked mesh; a failure is returned as text.
+  std::optional<std::string> WriteBakedFile() const;
   bool HasMesh() const { return mesh_ != nullptr; }
   const NavMeshSettings& Settings() const { return settings_; }
 
@@ -64,9 +82,13 @@ class NavigationSystem : public EngineSystem {
   };
   void ReadSettings();
   void CollectGeometry(NavMeshBuilder& builder) const;
+  void BuildMesh(bool atLoad);
+  // The baked mesh for this input, or nullptr with the reason in `why`.
+  dtNavMesh* LoadBaked(uint64_t digest, std::string& why) const;
 
   Engine* engine_ = nullptr;
   NavMeshSettings settings_;
+  uint64_t digest_ = 0;  // of the input the mesh was made from
   std::unique_ptr<dtNavMesh, MeshDeleter> mesh_;
   std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
   std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;

@@ -14,6 +14,8 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/storage/BackgroundWriter.h"
+
 namespace engine {
 namespace {
 
@@ -135,12 +137,23 @@ std::filesystem::path DataFolder::PathOf(std::string_view fileName) const {
   return root_ / fileName;
 }
 
+void DataFolder::FinishWritesOn(std::shared_ptr<BackgroundWriter> writer) {
+  Flush();
+  writer_ = std::move(writer);
+}
+
+void DataFolder::Flush() const {
+  if (writer_) writer_->Flush();
+}
+
 bool DataFolder::Exists(std::string_view fileName) const {
+  Flush();
   return PathExists(PathOf(fileName));
 }
 
 Result<std::vector<std::uint8_t>> DataFolder::ReadAll(std::string_view fileName,
                                                       std::size_t maxBytes) const {
+  Flush();
   const std::filesystem::path path = PathOf(fileName);
   // Non-blocking, so that opening a pipe put in the file's place does not wait for a writer.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -204,13 +217,18 @@ Result<void> DataFolder::WriteAtomically(std::string_view fileName,
   } while (fd < 0 && errno == EEXIST);
   if (fd < 0) return OsFailure("write", target, errno);
 
-  const bool written = WriteFully(fd, bytes) && ::fsync(fd) == 0;
+  // With a writer, the fsync and the rename wait for its thread.
+  const bool written = WriteFully(fd, bytes) && (writer_ || ::fsync(fd) == 0);
   const int writeError = errno;
   const bool closed = ::close(fd) == 0;
   const int closeError = errno;
   if (!written || !closed) {
     ::unlink(temporary.c_str());
     return OsFailure("write", target, written ? closeError : writeError);
+  }
+  if (writer_) {
+    writer_->Finish(temporary, target);
+    return {};
   }
   if (::rename(temporary.c_str(), target.c_str()) != 0) {
     const int error = errno;
@@ -228,6 +246,7 @@ Result<void> DataFolder::WriteAtomically(std::string_view fileName, std::string_
 
 Result<std::filesystem::path> DataFolder::MoveAside(std::string_view fileName,
                                                     std::string_view reason) {
+  Flush();
   const std::filesystem::path path = PathOf(fileName);
   if (!PathExists(path)) return OsFailure("move aside", path, ENOENT);
   const std::string stem = path.string() + "." + std::string(reason) + "-" + LocalTimestamp();
@@ -240,6 +259,7 @@ Result<std::filesystem::path> DataFolder::MoveAside(std::string_view fileName,
 }
 
 std::vector<std::string> DataFolder::RemoveLeftoverTemporaries() {
+  Flush();
   std::vector<std::string> removed;
   std::error_code error;
   for (std::filesystem::directory_iterator entry(root_, error), end; !error && entry != end;
@@ -253,6 +273,7 @@ std::vector<std::string> DataFolder::RemoveLeftoverTemporaries() {
 }
 
 Result<void> DataFolder::Delete(std::string_view fileName) {
+  Flush();
   const std::filesystem::path path = PathOf(fileName);
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) return OsFailure("delete", path, errno);
   return {};

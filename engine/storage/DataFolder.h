@@ -16,6 +16,11 @@
 // the device and then renamed over the target. A crash or power loss mid-write leaves either
 // the old file or the new one, never a mix.
 //
+// With a BackgroundWriter (FinishWritesOn), a write returns once its bytes are in the temporary
+// file: making it durable and renaming it over the target happen on the writer's thread, in
+// the order of the writes. Every other operation (reads, existence checks, moving aside,
+// deleting) first waits for the writes handed over, so it always sees the newest files.
+//
 // Every failing operation returns a Result whose message names the file and the OS reason,
 // e.g. "cannot write '/home/u/.local/share/o/a/datos.dat': No space left on device".
 // Nothing here throws. Not thread-safe: use from one thread (the game's main thread).
@@ -23,6 +28,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +37,8 @@
 #include "engine/storage/Result.h"
 
 namespace engine {
+
+class BackgroundWriter;
 
 class DataFolder {
  public:
@@ -42,6 +50,12 @@ class DataFolder {
   static DataFolder UserConfig(std::string_view organization, std::string_view application);
 
   const std::filesystem::path& Root() const { return root_; }
+
+  // Finishes writes on `writer` from now on (shared by every folder of the game, so that the
+  // order of all writes is kept); nullptr: finishes them inside WriteAtomically again.
+  void FinishWritesOn(std::shared_ptr<BackgroundWriter> writer);
+  // Waits for the writes handed to the writer (nothing to wait for without one).
+  void Flush() const;
   std::filesystem::path PathOf(std::string_view fileName) const;
 
   // True when the file exists (as anything: a damaged file still counts).
@@ -79,6 +93,7 @@ class DataFolder {
                                     std::string_view application);
 
   std::filesystem::path root_;
+  std::shared_ptr<BackgroundWriter> writer_;
 };
 
 }  // namespace engine

@@ -110,6 +110,25 @@ TEST(WavClip, LoadsAsAnAssetByItsPathUnderTheContentFolder) {
   EXPECT_THROW(engine.Assets().Load<AudioClip>("sounds/none"), LoadError);
 }
 
+TEST(WavClip, IsDecodedOncePerRunAndReadAgainWhenItsFileChanges) {
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / "clip-once";
+  std::filesystem::create_directories(root / "sounds");
+  auto write = [&](std::vector<uint8_t> samples) {
+    std::vector<uint8_t> bytes = Wav(1, 1, 8000, 16, samples);
+    std::ofstream(root / "sounds" / "tone.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  };
+  write({0x10, 0x00, 0x20, 0x00});
+  auto first = Engine(EngineOptions{root}).Assets().Load<AudioClip>("sounds/tone");
+  auto again = Engine(EngineOptions{root}).Assets().Load<AudioClip>("sounds/tone");
+  EXPECT_EQ(first, again);  // the second engine shares the decoded clip
+  write({0x10, 0x00, 0x20, 0x00, 0x30, 0x00});
+  auto changed = Engine(EngineOptions{root}).Assets().Load<AudioClip>("sounds/tone");
+  EXPECT_EQ(changed->Samples(), (std::vector<int16_t>{0x10, 0x20, 0x30}));
+  std::filesystem::remove_all(root);
+}
+
 class Emitters : public ::testing::Test {
  protected:
   Emitters() : engine(EngineOptions{"tests/data/audio"}) {

@@ -203,5 +203,64 @@ TEST_F(NavigationTest, GeometryBeyondTheBoundsIsReportedAndGivesNoMesh) {
   }
 }
 
+// A scene's load takes its baked mesh when it was made from the same geometry, and bakes one
+// (saying why) when it is missing, stale or damaged.
+TEST(BakedNavigation, UsedWhenCurrentAndBakedAtLoadOtherwise) {
+  const auto content = std::filesystem::temp_directory_path() / "nav_baked";
+  std::filesystem::remove_all(content);
+  std::filesystem::create_directories(content);
+  auto level = [&](const std::string& extra) {
+    std::string text = kLevel;
+    text.replace(text.find("%EXTRA%"), 7, extra);
+    std::ofstream(content / "Level.scene.json") << text;
+  };
+  struct Run {
+    std::vector<std::string> log;
+    std::vector<Vec3> path;
+  };
+  auto load = [&](bool writeBaked) {
+    Engine engine(EngineOptions{content});
+    InstallPhysics(engine);
+    InstallNavigation(engine);
+    log::LogCapture capture;
+    EXPECT_TRUE(engine.LoadSceneFileNow(content / "Level.scene.json", "Level"));
+    NavigationSystem& navigation = engine.System<NavigationSystem>();
+    if (writeBaked) {
+      EXPECT_EQ(navigation.WriteBakedFile(), std::nullopt);
+      EXPECT_TRUE(navigation.BakedFileIsCurrent());
+    }
+    Run run;
+    for (const std::string& line : capture.Lines())
+      if (line.find("baking it at load") != std::string::npos) run.log.push_back(line);
+    run.path = navigation.FindPath({-5, 0, -2}, {-5, 0, 2});
+    return run;
+  };
+  const std::string crate = R"({"name": "Crate", "position": [-5, 0.5, 0],
+      "components": [{"type": "NavObstacle", "Size": [6, 1, 1]}]},)";
+
+  level("");
+  Run first = load(true);
+  ASSERT_EQ(first.log.size(), 1u);
+  EXPECT_NE(first.log[0].find("no baked mesh"), std::string::npos) << first.log[0];
+  Run baked = load(false);
+  EXPECT_TRUE(baked.log.empty()) << baked.log[0];
+  EXPECT_EQ(baked.path, first.path);
+
+  level(crate);  // the scene changed since its bake
+  Run stale = load(false);
+  ASSERT_EQ(stale.log.size(), 1u);
+  EXPECT_NE(stale.log[0].find("stale"), std::string::npos) << stale.log[0];
+  EXPECT_GE(stale.path.size(), 3u);  // it goes round the new crate
+
+  // A bake of the new scene cut short after its header: the mesh itself is not there.
+  load(true);
+  std::filesystem::resize_file(content / "navmesh" / "Level.navmesh", 40);
+  Run damaged = load(false);
+  ASSERT_EQ(damaged.log.size(), 1u);
+  EXPECT_NE(damaged.log[0].find("damaged"), std::string::npos) << damaged.log[0];
+  EXPECT_EQ(damaged.path, stale.path);
+  std::filesystem::remove_all(content);
+}
+
 }  // namespace
 }  // namespace engine::testing

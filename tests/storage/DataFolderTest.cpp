@@ -11,6 +11,7 @@
 #include <regex>
 #include <thread>
 
+#include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/DataFolder.h"
 
 namespace engine {
@@ -209,6 +210,69 @@ TEST(DataFolderTest, FailedReplaceKeepsTheOldContentAndLeavesNoTemporary) {
       << result.ErrorMessage();
   EXPECT_EQ(FileNames(scratch), std::vector<std::string>{"target"});
   EXPECT_TRUE(fs::is_directory(scratch / "target" / "inside"));
+}
+
+// --- writes finished on a background writer
+
+std::string Text(const std::vector<std::uint8_t>& bytes) {
+  return {bytes.begin(), bytes.end()};
+}
+
+TEST(BackgroundWriterTest, WritesLandInOrderAndReadsSeeTheNewest) {
+  const fs::path scratch = ScratchFolder();
+  std::vector<std::string> failures;
+  auto writer = std::make_shared<BackgroundWriter>(
+      [&](const std::string& message) { failures.push_back(message); });
+  DataFolder saves(scratch);
+  DataFolder settings(scratch / "settings");
+  saves.FinishWritesOn(writer);
+  settings.FinishWritesOn(writer);
+  for (int i = 0; i < 200; ++i) {
+    ASSERT_TRUE(saves.WriteAtomically("save.dat", Bytes("round " + std::to_string(i))));
+    ASSERT_TRUE(settings.WriteAtomically("prefs.json", Bytes("prefs " + std::to_string(i))));
+  }
+  // No flush asked for: a read waits for the writes handed over.
+  EXPECT_EQ(Text(saves.ReadAll("save.dat").Value()), "round 199");
+  EXPECT_EQ(Text(settings.ReadAll("prefs.json").Value()), "prefs 199");
+  EXPECT_EQ(FileNames(scratch), (std::vector<std::string>{"save.dat", "settings"}));
+  EXPECT_TRUE(failures.empty());
+}
+
+TEST(BackgroundWriterTest, FinishesEveryQueuedWriteWhenItGoes) {
+  const fs::path scratch = ScratchFolder();
+  {
+    DataFolder folder(scratch);
+    folder.FinishWritesOn(std::make_shared<BackgroundWriter>(nullptr));
+    for (int i = 0; i < 50; ++i)
+      ASSERT_TRUE(folder.WriteAtomically("save.dat", Bytes("round " + std::to_string(i))));
+  }  // the folder held the last reference to the writer
+  std::ifstream file(scratch / "save.dat");
+  std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(content, "round 49");
+  EXPECT_EQ(FileNames(scratch), std::vector<std::string>{"save.dat"});
+}
+
+TEST(BackgroundWriterTest, AFailedReplaceIsReportedAndKeepsWhatWasThere) {
+  const fs::path scratch = ScratchFolder();
+  std::vector<std::string> failures;
+  auto writer = std::make_shared<BackgroundWriter>(
+      [&](const std::string& message) { failures.push_back(message); });
+  DataFolder folder(scratch);
+  folder.FinishWritesOn(writer);
+  // A non-empty folder in the target's place cannot be renamed over.
+  fs::create_directories(scratch / "target" / "inside");
+  EXPECT_TRUE(folder.WriteAtomically("target", Bytes("new")));
+  folder.Flush();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].rfind("cannot write '" + (scratch / "target").string() + "': ", 0), 0u)
+      << failures[0];
+  EXPECT_EQ(FileNames(scratch), std::vector<std::string>{"target"});
+  EXPECT_TRUE(fs::is_directory(scratch / "target" / "inside"));
+  // What fails before the hand-over still fails in the call, as without a writer.
+  DataFolder underFile(scratch / "target" / "inside" / "x");
+  std::ofstream(scratch / "target" / "inside" / "x") << "a file";
+  underFile.FinishWritesOn(writer);
+  EXPECT_FALSE(underFile.WriteAtomically("a.dat", Bytes("new")));
 }
 
 TEST(DataFolderTest, KilledWriterLeavesOldOrNewContentNeverAMix) {

@@ -3,9 +3,11 @@
 // at a random moment, then checks what a restarting game finds: a save that decodes to a whole
 // record of the last completed write or the one in flight (never a mix, never an older one),
 // preferences that open without damage and hold the last completed value or the next, and no
-// temporary file left once the start-up clean-up ran.
+// temporary file left once the start-up clean-up ran. With "--writes background" the child
+// finishes its writes on a BackgroundWriter, as the game does, and reports a write once flushed.
 //
 // Usage: kill_harness [--kills N] [--seed S] [--max-delay-us U] [--folder DIR]
+//                     [--writes inline|background]
 // Exit status 0 when every kill passed, 1 otherwise (each fault is printed).
 #include <fcntl.h>
 #include <signal.h>
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -23,6 +26,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/NrbfReader.h"
 #include "engine/storage/NrbfWriter.h"
@@ -42,6 +46,7 @@ struct Options {
   unsigned seed = 1;
   int maxDelayMicroseconds = 20000;
   fs::path folder;
+  bool background = false;
 };
 
 // Round r's save: the last level "Nivel<r>" and flag i set when bit i of r is.
@@ -65,15 +70,23 @@ std::optional<long> RoundOfSave(const engine::NrbfObject& record) {
 }
 
 // The child: writes round after round and reports each completed write on the pipe.
-[[noreturn]] void Writer(const fs::path& folder, long firstRound, int report) {
+[[noreturn]] void Writer(const fs::path& folder, long firstRound, int report, bool background) {
   engine::DataFolder data(folder);
-  engine::PreferenceStore preferences{engine::DataFolder(folder)};
+  engine::DataFolder preferencesFolder(folder);
+  if (background) {
+    auto writer = std::make_shared<engine::BackgroundWriter>([](const std::string&) { _exit(2); });
+    data.FinishWritesOn(writer);
+    preferencesFolder.FinishWritesOn(writer);
+  }
+  engine::PreferenceStore preferences{std::move(preferencesFolder)};
   for (long round = firstRound;; ++round) {
     if (!data.WriteAtomically(kSave, engine::NrbfWriter::Write(SaveOfRound(round)))) _exit(2);
+    data.Flush();  // a write handed to the writer is complete once flushed
     const std::string saved = "s" + std::to_string(round) + "\n";
     if (::write(report, saved.data(), saved.size()) < 0) _exit(3);
     preferences.SetInt("Ronda", static_cast<std::int32_t>(round));
     preferences.SetFloat("NivelVolumen", static_cast<float>(round % 100) / 100.0f);
+    data.Flush();  // the same writer finishes the preferences
     const std::string set = "p" + std::to_string(round) + "\n";
     if (::write(report, set.data(), set.size()) < 0) _exit(3);
   }
@@ -120,7 +133,7 @@ class Harness {
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(pipe[0]);
-      Writer(options_.folder, first, pipe[1]);
+      Writer(options_.folder, first, pipe[1], options_.background);
     }
     ::close(pipe[1]);
     std::uniform_int_distribution<int> delay(0, options_.maxDelayMicroseconds);
@@ -203,8 +216,12 @@ Options Parse(int argc, char** argv) {
       options.maxDelayMicroseconds = std::stoi(value);
     else if (name == "--folder")
       options.folder = value;
+    else if (name == "--writes" && (value == "inline" || value == "background"))
+      options.background = value == "background";
     else {
-      std::fprintf(stderr, "usage: %s [--kills N] [--seed S] [--max-delay-us U] [--folder DIR]\n",
+      std::fprintf(stderr,
+                   "usage: %s [--kills N] [--seed S] [--max-delay-us U] [--folder DIR] "
+                   "[--writes inline|background]\n",
                    argv[0]);
       std::exit(2);
     }
