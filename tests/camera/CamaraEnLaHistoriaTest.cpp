@@ -46,6 +46,8 @@ const std::vector<Encuadre> kEncuadres = {
     {"Nivel11", "CamaraPressBanca", {"PressBanca", "PressBancaListo"}},
     {"Nivel17", "CamaraHelicoptero", {"Helicoptero"}},
     {"Nivel17", "CamaraFinal", {"HombreEspiaListo", "Espia"}},
+    {"Nivel18", "CamaraCinematica", {"PuertaPrincipal"}},
+    {"Nivel18", "CamaraCinematicaFinal", {"EspiaEnTecho"}},
     {"Nivel19", "CamaraCinematica", {"AutoEspia"}},
 };
 
