@@ -39,11 +39,16 @@ const std::vector<Hablante> kHablantes = {
 
 // What the scene cameras of rides, cut-scenes and endings show.
 const std::vector<Encuadre> kEncuadres = {
+    {"Nivel2", "CameraBusEscolar", {"BusEscolar"}},
+    {"Nivel2", "CamaraHelicoptero", {"Helicoptero"}},
+    {"Nivel2", "CamaraGallina", {"Gallina"}},
     {"Nivel5", "Camera", {"BusEscolar"}},
     {"Nivel5", "CameraRegreso", {"BusEscolar"}},
     {"Nivel11", "CameraZombies", {"ZombiesCinematica"}},
     {"Nivel11", "CameraHelicoptero", {"Helicoptero"}},
     {"Nivel11", "CamaraPressBanca", {"PressBanca", "PressBancaListo"}},
+    {"Nivel14", "CamaraHelicoptero", {"Helicoptero"}},
+    {"Nivel15", "CameraHelicoptero", {"Helicoptero"}},
     {"Nivel17", "CamaraHelicoptero", {"Helicoptero"}},
     {"Nivel17", "CamaraFinal", {"HombreEspiaListo", "Espia"}},
     {"Nivel18", "CamaraCinematica", {"PuertaPrincipal"}},
