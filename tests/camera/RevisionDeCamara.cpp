@@ -259,10 +259,12 @@ void RevisionDeCamara::RevisarEncuadre(const std::string& etiqueta, uint64_t fot
     for (const std::string& nombre : e.sujeto)
       if ((sujeto = Buscar(engine_, nombre))) break;
     const std::string quien = e.camara + "'s subject ";
-    if (!sujeto || !sujeto->ActiveInHierarchy()) {
-      Anotar(etiqueta, fotograma, escena + ": " + quien + e.sujeto.front() + " not shown");
+    if (!sujeto) {
+      Anotar(etiqueta, fotograma, escena + ": " + quien + e.sujeto.front() + " not found");
       continue;
     }
+    // Before its subject shows (a panel over the screen first), the camera has nothing to frame.
+    if (!sujeto->ActiveInHierarchy()) continue;
     RevisarPared(etiqueta, fotograma, camara, sujeto);
     const engine::Vec3 centro = Centro(*sujeto);
     if (!EnVista(etiqueta, fotograma, camara, centro,

@@ -4,9 +4,9 @@
 // solid between, and, while a speech bubble shows, the person speaking is inside the view and in
 // sight (not behind the hero); when it follows a machine (a drone), the machine is outside every
 // solid collider and in sight; when it is a scene camera (a cut-scene, a ride, an ending), the
-// subject it is framed on is inside the view and in sight, and no wall right in front of it fills
-// much of the view. Findings of the same kind in the same scene are gathered into one line that
-// names the scene, the first frame, how many samples had it and what blocked the view.
+// subject it is framed on, once shown, is inside the view and in sight, and no wall right in front
+// of it fills much of the view. Findings of the same kind in the same scene are gathered into one
+// line that names the scene, the first frame, how many samples had it and what blocked the view.
 #pragma once
 
 #include <cstdint>
