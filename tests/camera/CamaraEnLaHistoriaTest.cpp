@@ -48,6 +48,7 @@ const std::vector<Encuadre> kEncuadres = {
     {"Nivel11", "CameraHelicoptero", {"Helicoptero"}},
     {"Nivel11", "CamaraPressBanca", {"PressBanca", "PressBancaListo"}},
     {"Nivel12", "CameraRescate", {"Helicoptero"}},
+    {"Nivel12", "CameraFinal", {"Helicoptero"}},
     {"Nivel13", "CameraFinal", {"Avion"}},
     {"Nivel14", "CamaraCinematica0", {"CapitanParacaidas"}},
     {"Nivel14", "CamaraCinematicaCapitanComiendo", {"Capitan"}},
