@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Scripts/Player/PlayerBasicoScript.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/math/VectorMath.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -62,22 +63,40 @@ CamaraTerceraPersonaScript::Lugar CamaraTerceraPersonaScript::ElegirLugar(
   const engine::Vec3 lado = Node().Right() * DesplazamientoLateral;
   const engine::Vec3 arriba = Node().Up() * (Distancia * kAlturaRespaldo);
   const engine::Vec3 encima{0.0f, Distancia * kAlturaEncima, 0.0f};
-  const engine::Vec3 candidatos[] = {atras + lado, atras, atras + arriba, encima};
+  const engine::Vec3 charla =
+      atras + Node().Right() * DesplazamientoCharla + engine::Vec3{0.0f, AlturaCharla, 0.0f};
+  struct Candidato {
+    engine::Vec3 hacia;
+    float mirarDelante;
+  };
+  const bool enCharla = EnCharla();
+  const Candidato candidatos[] = {{charla, MiraCharla},
+                                  {atras + lado, 0.0f},
+                                  {atras, 0.0f},
+                                  {atras + arriba, kMiraDelanteDesdeArriba},
+                                  {encima, kMiraDelanteDesdeEncima}};
   Lugar mejor;
-  for (const engine::Vec3& hacia : candidatos) {
-    const float largo = std::sqrt(hacia.x * hacia.x + hacia.y * hacia.y + hacia.z * hacia.z);
-    const engine::Vec3 direccion = hacia / largo;
+  for (const Candidato& c : candidatos) {
+    if (&c == &candidatos[0] && !enCharla) continue;
+    const float largo =
+        std::sqrt(c.hacia.x * c.hacia.x + c.hacia.y * c.hacia.y + c.hacia.z * c.hacia.z);
+    const engine::Vec3 direccion = c.hacia / largo;
     // The hero's chest must show too, not only his head: the spot is as far as both casts go.
     const float libre =
         std::min(DistanciaLibre(pivote, direccion, largo), DistanciaLibre(pecho, direccion, largo));
-    const Lugar lugar{direccion, libre,
-                      &hacia == &candidatos[2]   ? kMiraDelanteDesdeArriba
-                      : &hacia == &candidatos[3] ? kMiraDelanteDesdeEncima
-                                                 : 0.0f};
+    // Pulled in by a wall, it looks as much less far ahead, so that the hero stays in view.
+    const float mirar =
+        &c == &candidatos[0] ? c.mirarDelante * std::min(1.0f, libre / largo) : c.mirarDelante;
+    const Lugar lugar{direccion, libre, mirar};
     if (lugar.libre >= std::min(DistanciaMinima, largo)) return lugar;
     if (lugar.libre > mejor.libre) mejor = lugar;
   }
   return mejor;
+}
+
+bool CamaraTerceraPersonaScript::EnCharla() const {
+  const auto* heroe = Objetivo ? Objetivo->Get<PlayerBasicoScript>() : nullptr;
+  return heroe && heroe->PlayerCongelado;
 }
 
 float CamaraTerceraPersonaScript::DistanciaLibre(engine::Vec3 pivote, engine::Vec3 direccion,
@@ -104,6 +123,9 @@ void CamaraTerceraPersonaScript::Describe(engine::ClassBuilder<CamaraTerceraPers
       .Field("InclinacionMinima", &CamaraTerceraPersonaScript::InclinacionMinima)
       .Field("InclinacionMaxima", &CamaraTerceraPersonaScript::InclinacionMaxima)
       .Field("SuavizadoRetorno", &CamaraTerceraPersonaScript::SuavizadoRetorno)
+      .Field("DesplazamientoCharla", &CamaraTerceraPersonaScript::DesplazamientoCharla)
+      .Field("AlturaCharla", &CamaraTerceraPersonaScript::AlturaCharla)
+      .Field("MiraCharla", &CamaraTerceraPersonaScript::MiraCharla)
       .Field("CapasColision", &CamaraTerceraPersonaScript::CapasColision);
 }
 

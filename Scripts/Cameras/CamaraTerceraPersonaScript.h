@@ -16,6 +16,11 @@
 // scene starts, or the hero is shown again after a cut-scene), and then after every OnTick, when
 // the hero has moved and turned. From the high and the above-the-head spots it looks down on a
 // point just ahead of the hero's head, so that he stays in view.
+//
+// While the hero is frozen (a talk, a panel), whoever he faces stands close in front of him and
+// would be hidden behind his head and shoulders: the camera then stands DesplazamientoCharla to
+// the right and AlturaCharla higher, looking down past his shoulder on a point MiraCharla ahead
+// of his head, so that both show; where walls leave no room there it takes the usual spots.
 #pragma once
 
 #include "engine/core/GameScript.h"
@@ -40,6 +45,9 @@ class CamaraTerceraPersonaScript : public engine::GameScript {
   float InclinacionMinima = -35.0f;  // looking up, degrees
   float InclinacionMaxima = 60.0f;   // looking down, degrees
   float SuavizadoRetorno = 0.35f;
+  float DesplazamientoCharla = 1.5f;
+  float AlturaCharla = 1.4f;
+  float MiraCharla = 1.5f;
   engine::LayerMask CapasColision = engine::LayerTable::DefaultQueryMask();
 
   void OnCreate() override;
@@ -61,6 +69,8 @@ class CamaraTerceraPersonaScript : public engine::GameScript {
   void Colocar();
   // Where the camera may go this frame, seen from the pivot.
   Lugar ElegirLugar(engine::Vec3 pivote) const;
+  // The hero it follows is frozen: he faces someone he talks to.
+  bool EnCharla() const;
 
   bool colocada_ = false;
   float distanciaActual_ = 0.0f;

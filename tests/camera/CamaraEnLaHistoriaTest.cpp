@@ -22,12 +22,43 @@ constexpr int kCadaFotogramas = 10;
 // The people who talk to the hero in speech bubbles he sees in third person.
 const std::vector<Hablante> kHablantes = {
     {"Nivel2", "BurbujaGranjeroTexto", {"Granjero", "GranjeroEnMision", "GranjeroMisionCompleta"}},
+    {"Nivel3", "BurbujaTexto", {"Atendedor", "VendedorListo"}},
+    {"Nivel6",
+     "BurbujaTextoIProfesor",
+     {"Profesor", "ProfesorEscuchado", "ProfesorMisionCompleta"}},
     {"Nivel6", "BurbujaTextoFurro", {"Furro"}},
-    {"Nivel6", "BurbujaTextoWeyDurmiendo", {"EstudianteDormido"}, "WeyDurmiendo"},
-    {"Nivel7", "BurbujaTextoAlumnos", {"AlumnoLlave1"}, "Alumnos"},
-    {"Nivel7", "BurbujaTextoProfesora", {"ProfesoraModel"}, "Profesora"},
+    {"Nivel6", "BurbujaTextoWeyDurmiendo", {"EstudianteDormido"}},
+    {"Nivel7", "BurbujaTextoAlumnos", {"AlumnoLlave1"}},
+    {"Nivel7", "BurbujaTextoProfesora", {"ProfesoraModel"}},
     {"Nivel8", "BurbujaTextoTrader", {"Trader"}},
     {"Nivel17", "BurbujaCarrito", {"Vendedor"}},
+    {"Nivel17", "BurbujaEspia", {"Espia", "HombreEspiaListo"}},
+    {"Nivel18", "BurbujaInfiltrado", {"Infiltrado1Sentado", "Infiltrado1", "Infiltrado1Listo"}},
+    {"Nivel18", "BurbujaInfiltrado2", {"Infiltrado2Sentado", "Infiltrado2", "Infiltrado2Listo"}},
+};
+
+// What the scene cameras of rides, cut-scenes and endings show.
+const std::vector<Encuadre> kEncuadres = {
+    {"Nivel2", "CameraBusEscolar", {"BusEscolar"}},
+    {"Nivel2", "CamaraHelicoptero", {"Helicoptero"}},
+    {"Nivel2", "CamaraGallina", {"Gallina"}},
+    {"Nivel5", "Camera", {"BusEscolar"}},
+    {"Nivel5", "CameraRegreso", {"BusEscolar"}},
+    {"Nivel11", "CameraZombies", {"ZombiesCinematica"}},
+    {"Nivel11", "CameraHelicoptero", {"Helicoptero"}},
+    {"Nivel11", "CamaraPressBanca", {"PressBanca", "PressBancaListo"}},
+    {"Nivel12", "CameraRescate", {"Helicoptero"}},
+    {"Nivel12", "CameraFinal", {"Helicoptero"}},
+    {"Nivel13", "CameraFinal", {"Avion"}},
+    {"Nivel14", "CamaraCinematica0", {"CapitanParacaidas"}},
+    {"Nivel14", "CamaraCinematicaCapitanComiendo", {"Capitan"}},
+    {"Nivel14", "CamaraHelicoptero", {"Helicoptero"}},
+    {"Nivel15", "CameraHelicoptero", {"Helicoptero"}},
+    {"Nivel17", "CamaraHelicoptero", {"Helicoptero"}},
+    {"Nivel17", "CamaraFinal", {"HombreEspiaListo", "Espia"}},
+    {"Nivel18", "CamaraCinematica", {"PuertaPrincipal"}},
+    {"Nivel18", "CamaraCinematicaFinal", {"EspiaEnTecho"}},
+    {"Nivel19", "CamaraCinematica", {"AutoEspia"}},
 };
 
 std::vector<std::filesystem::path> GuionesEn(const std::filesystem::path& carpeta) {
@@ -79,7 +110,7 @@ TEST(CamaraEnLaHistoria, CadaEtapaMuestraAlHeroeSinMeterseEnNada) {
     MundoDePrueba mundo("content", datos);
     engine::Engine& motor = mundo.Motor();
     ASSERT_TRUE(motor.LoadSceneNow(motor.Scenes().BuildList().front()));
-    RevisionDeCamara revision(motor, kHablantes);
+    RevisionDeCamara revision(motor, kHablantes, kEncuadres);
     const std::string error = JugarYRevisar(etapa, revision, mundo);
     ASSERT_EQ(error, "") << "stage " << etapa.filename().string();
     for (const std::string& h : revision.Hallazgos()) hallazgos.push_back(h);
@@ -94,7 +125,7 @@ TEST(CamaraEnLaHistoria, LosGuionesDeCadaNivelMuestranAlHeroeSinMeterseEnNada) {
     if (!std::filesystem::exists(carpeta)) continue;
     for (const auto& guion : GuionesEn(carpeta)) {
       MundoDePrueba mundo;
-      RevisionDeCamara revision(mundo.Motor(), kHablantes);
+      RevisionDeCamara revision(mundo.Motor(), kHablantes, kEncuadres);
       const std::string error = JugarYRevisar(guion, revision, mundo);
       EXPECT_EQ(error, "") << guion.string();
       for (const std::string& h : revision.Hallazgos()) hallazgos.push_back(h);

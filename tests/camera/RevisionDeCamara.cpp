@@ -1,7 +1,9 @@
 #include "tests/camera/RevisionDeCamara.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "Scripts/Cameras/CamaraTerceraPersonaScript.h"
 #include "Scripts/Player/PlayerBasicoScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneNode.h"
@@ -18,8 +20,15 @@ namespace {
 constexpr engine::Vec2 kPantalla{1280.0f, 720.0f};
 // A camera closer than this to a solid surface shows its inside through the near plane.
 constexpr float kRadioCamara = 0.1f;
-// A standing person's head above the feet.
+// A person's head above the feet, when the figure has no skull of its own to aim at.
 constexpr float kAlturaCabeza = 1.55f;
+// A wall closer than this to the camera over more than kParedMaxima of the screen hides the
+// scene behind it: the view is of the wall.
+constexpr float kParedCerca = 2.0f;
+constexpr float kParedMaxima = 0.3f;
+// The screen is sampled on a grid of this many columns and rows for walls.
+constexpr int kColumnas = 8;
+constexpr int kFilas = 5;
 
 engine::Camera* CamaraVista(const engine::Engine& engine) {
   const auto orden = engine::Camera::DrawOrder(engine);
@@ -44,6 +53,13 @@ bool Invisible(const engine::SceneNode& nodo) {
   return true;
 }
 
+// The node or one below it draws a mesh.
+bool DibujaAlgo(const engine::SceneNode& nodo) {
+  for (const engine::MeshRenderer* malla : nodo.GetAllInChildren<engine::MeshRenderer>())
+    if (malla->Enabled()) return true;
+  return false;
+}
+
 // A node of the scene by name, active or not, depth first.
 const engine::SceneNode* Buscar(const engine::SceneNode& nodo, const std::string& nombre) {
   if (nodo.Name() == nombre) return &nodo;
@@ -56,6 +72,32 @@ const engine::SceneNode* Buscar(const engine::Engine& engine, const std::string&
   for (const auto& raiz : engine.SceneRoots())
     if (const engine::SceneNode* hallado = Buscar(*raiz, nombre)) return hallado;
   return nullptr;
+}
+
+// Where to look at a person: the skull of the figure, which sits lower when he sits.
+engine::Vec3 Cabeza(const engine::SceneNode& persona) {
+  if (const engine::SceneNode* craneo = Buscar(persona, "Craneo"))
+    if (craneo->ActiveInHierarchy()) return craneo->Position();
+  return persona.Position() + engine::Vec3{0.0f, kAlturaCabeza, 0.0f};
+}
+
+// The middle of what shows of a node: the mean of its visible meshes, else its origin.
+engine::Vec3 Centro(const engine::SceneNode& nodo) {
+  engine::Vec3 suma{0.0f};
+  int cuantas = 0;
+  for (const engine::MeshRenderer* malla : nodo.GetAllInChildren<engine::MeshRenderer>()) {
+    if (!malla->Enabled()) continue;
+    suma = suma + malla->Node().Position();
+    ++cuantas;
+  }
+  return cuantas ? suma / static_cast<float>(cuantas) : nodo.Position();
+}
+
+// The camera's own name or an ancestor's is `nombre`.
+bool SeLlama(const engine::SceneNode& camara, const std::string& nombre) {
+  for (const engine::SceneNode* n = &camara; n; n = n->Parent())
+    if (n->Name() == nombre) return true;
+  return false;
 }
 
 float Largo(engine::Vec3 v) {
@@ -113,7 +155,13 @@ void RevisionDeCamara::Revisar(const std::string& etiqueta, uint64_t fotograma) 
         escena + ": camera " + camara->Node().Path() + " inside " + c->Node().Path(),
         " (at " + Punto(ojo) + (heroe ? ", hero at " + Punto(heroe->Node().Position()) : "") + ")");
   }
-  if (!deTerceraPersona) return;
+  const auto* seguidora = camara->Node().Get<CamaraTerceraPersonaScript>();
+  const engine::SceneNode* seguido = seguidora ? seguidora->Objetivo.Get() : nullptr;
+  if (!deTerceraPersona) {
+    if (seguido) RevisarSeguido(etiqueta, fotograma, *camara, *seguido);
+    RevisarEncuadre(etiqueta, fotograma, *camara);
+    return;
+  }
   const engine::CapsuleMover* capsula = heroe->_controller.Get();
   const float alto = capsula ? capsula->Height() : 1.8f;
   const engine::Vec3 pies = heroe->Node().Position();
@@ -126,15 +174,11 @@ void RevisionDeCamara::Revisar(const std::string& etiqueta, uint64_t fotograma) 
   } partes[] = {{"head", pies + engine::Vec3{0.0f, alto * 0.9f, 0.0f}, 0.0f},
                 {"chest", pies + engine::Vec3{0.0f, alto * 0.65f, 0.0f}, kPantalla.y * 0.05f}};
   for (const auto& parte : partes) {
-    const engine::Vec3 enPantalla = camara->WorldToScreenPoint(parte.punto, kPantalla);
-    if (enPantalla.z < camara->nearClip || enPantalla.x < 0.0f || enPantalla.x > kPantalla.x ||
-        enPantalla.y < -parte.margenAbajo || enPantalla.y > kPantalla.y) {
-      Anotar(
-          etiqueta, fotograma,
-          escena + ": the hero's " + parte.nombre + " out of the view of " + camara->Node().Path(),
-          Donde(enPantalla));
+    if (!EnVista(etiqueta, fotograma, *camara, parte.punto,
+                 escena + ": the hero's " + parte.nombre + " out of the view of " +
+                     camara->Node().Path(),
+                 parte.margenAbajo))
       continue;
-    }
     if (const engine::SceneNode* tapa = Tapa(ojo, parte.punto, heroe->Node()))
       Anotar(etiqueta, fotograma,
              escena + ": the hero's " + parte.nombre + " hidden by " + tapa->Path(),
@@ -143,14 +187,113 @@ void RevisionDeCamara::Revisar(const std::string& etiqueta, uint64_t fotograma) 
   RevisarHablantes(etiqueta, fotograma, *camara, heroe->Node());
 }
 
+bool RevisionDeCamara::EnVista(const std::string& etiqueta, uint64_t fotograma,
+                               const engine::Camera& camara, engine::Vec3 punto,
+                               const std::string& que, float margenAbajo) {
+  const engine::Vec3 enPantalla = camara.WorldToScreenPoint(punto, kPantalla);
+  if (enPantalla.z >= camara.nearClip && enPantalla.x >= 0.0f && enPantalla.x <= kPantalla.x &&
+      enPantalla.y >= -margenAbajo && enPantalla.y <= kPantalla.y)
+    return true;
+  Anotar(etiqueta, fotograma, que, Donde(enPantalla));
+  return false;
+}
+
+void RevisionDeCamara::RevisarPared(const std::string& etiqueta, uint64_t fotograma,
+                                    const engine::Camera& camara, const engine::SceneNode* sujeto) {
+  auto* fisica = engine_.FindSystem<engine::PhysicsWorld>();
+  int cerca = 0;
+  const engine::SceneNode* pared = nullptr;
+  float distancia = 0.0f;
+  for (int columna = 0; columna < kColumnas; ++columna) {
+    for (int fila = 0; fila < kFilas; ++fila) {
+      const engine::Vec2 pixel{(columna + 0.5f) * kPantalla.x / kColumnas,
+                               (fila + 0.5f) * kPantalla.y / kFilas};
+      const engine::Ray rayo = camara.ScreenPointToRay(pixel, kPantalla);
+      const auto choque = fisica->Raycast(rayo.origin, rayo.direction, kParedCerca, Solidos());
+      // Floors and ceilings run along the view; only an upright surface stands in it.
+      if (!choque || !choque->node || std::fabs(choque->normal.y) > 0.7f) continue;
+      if ((sujeto && EsDe(*choque->node, *sujeto)) || camara.Node().IsChildOf(*choque->node) ||
+          !DibujaAlgo(*choque->node))
+        continue;
+      if (!pared || choque->distance < distancia) {
+        pared = choque->node.Get();
+        distancia = choque->distance;
+      }
+      ++cerca;
+    }
+  }
+  const float parte = static_cast<float>(cerca) / (kColumnas * kFilas);
+  if (parte <= kParedMaxima) return;
+  Anotar(etiqueta, fotograma,
+         engine_.Scenes().ActiveName() + ": a wall fills the view of " + camara.Node().Path(),
+         " (" + std::to_string(std::lround(parte * 100.0f)) + " % of the screen within " +
+             std::to_string(static_cast<int>(kParedCerca)) + " m, the nearest " + pared->Path() +
+             " at " + Punto(camara.Node().Position()) + ")");
+}
+
+void RevisionDeCamara::RevisarSeguido(const std::string& etiqueta, uint64_t fotograma,
+                                      const engine::Camera& camara,
+                                      const engine::SceneNode& seguido) {
+  auto* fisica = engine_.FindSystem<engine::PhysicsWorld>();
+  const std::string escena = engine_.Scenes().ActiveName();
+  const engine::Vec3 donde = seguido.Position();
+  for (engine::Collider* c : fisica->OverlapSphere(donde, kRadioCamara, Solidos())) {
+    if (EsDe(c->Node(), seguido) || Invisible(c->Node())) continue;
+    Anotar(etiqueta, fotograma, escena + ": " + seguido.Path() + " inside " + c->Node().Path(),
+           " (at " + Punto(donde) + ")");
+  }
+  if (!EnVista(etiqueta, fotograma, camara, donde,
+               escena + ": " + seguido.Path() + " out of the view of " + camara.Node().Path()))
+    return;
+  if (const engine::SceneNode* tapa = Tapa(camara.Node().Position(), donde, seguido))
+    Anotar(etiqueta, fotograma, escena + ": " + seguido.Path() + " hidden by " + tapa->Path(),
+           " (camera at " + Punto(camara.Node().Position()) + ", it at " + Punto(donde) + ")");
+}
+
+void RevisionDeCamara::RevisarEncuadre(const std::string& etiqueta, uint64_t fotograma,
+                                       const engine::Camera& camara) {
+  const std::string& escena = engine_.Scenes().ActiveName();
+  for (const Encuadre& e : encuadres_) {
+    if (e.escena != escena || !SeLlama(camara.Node(), e.camara)) continue;
+    const engine::SceneNode* sujeto = nullptr;
+    for (const std::string& nombre : e.sujeto)
+      if ((sujeto = Buscar(engine_, nombre))) break;
+    const std::string quien = e.camara + "'s subject ";
+    if (!sujeto) {
+      Anotar(etiqueta, fotograma, escena + ": " + quien + e.sujeto.front() + " not found");
+      continue;
+    }
+    // Before its subject shows (a panel over the screen first), the camera has nothing to frame.
+    if (!sujeto->ActiveInHierarchy()) continue;
+    RevisarPared(etiqueta, fotograma, camara, sujeto);
+    const engine::Vec3 centro = Centro(*sujeto);
+    if (!EnVista(etiqueta, fotograma, camara, centro,
+                 escena + ": " + quien + sujeto->Path() + " out of the view"))
+      continue;
+    if (const engine::SceneNode* tapa = Tapa(camara.Node().Position(), centro, *sujeto))
+      Anotar(
+          etiqueta, fotograma,
+          escena + ": " + quien + sujeto->Path() + " hidden by " + tapa->Path(),
+          " (camera at " + Punto(camara.Node().Position()) + ", subject at " + Punto(centro) + ")");
+  }
+}
+
 const engine::SceneNode* RevisionDeCamara::Tapa(engine::Vec3 desde, engine::Vec3 hasta,
                                                 const engine::SceneNode& visto) const {
   auto* fisica = engine_.FindSystem<engine::PhysicsWorld>();
   const engine::Vec3 hacia = hasta - desde;
-  const auto choque =
-      fisica->Raycast(desde, engine::NormalizedOrZero(hacia), Largo(hacia), Solidos());
-  if (!choque || !choque->node || EsDe(*choque->node, visto)) return nullptr;
-  return choque->node.Get();
+  auto choques =
+      fisica->RaycastAll(desde, engine::NormalizedOrZero(hacia), Largo(hacia), Solidos());
+  std::sort(choques.begin(), choques.end(),
+            [](const auto& a, const auto& b) { return a.distance < b.distance; });
+  for (const engine::RaycastHit& choque : choques) {
+    if (!choque.node) continue;
+    if (EsDe(*choque.node, visto)) return nullptr;
+    // A collider that draws nothing (a boundary of the walkable area) hides nothing.
+    if (!DibujaAlgo(*choque.node)) continue;
+    return choque.node.Get();
+  }
+  return nullptr;
 }
 
 void RevisionDeCamara::RevisarHablantes(const std::string& etiqueta, uint64_t fotograma,
@@ -169,17 +312,12 @@ void RevisionDeCamara::RevisarHablantes(const std::string& etiqueta, uint64_t fo
       Anotar(etiqueta, fotograma, escena + ": " + quien + "not found");
       continue;
     }
-    const engine::Vec3 cabeza = persona->Position() + engine::Vec3{0.0f, kAlturaCabeza, 0.0f};
-    const engine::Vec3 enPantalla = camara.WorldToScreenPoint(cabeza, kPantalla);
-    if (enPantalla.z < camara.nearClip || enPantalla.x < 0.0f || enPantalla.x > kPantalla.x ||
-        enPantalla.y < 0.0f || enPantalla.y > kPantalla.y) {
-      Anotar(etiqueta, fotograma, escena + ": " + quien + persona->Path() + " out of the view",
-             Donde(enPantalla));
+    const engine::Vec3 cabeza = Cabeza(*persona);
+    if (!EnVista(etiqueta, fotograma, camara, cabeza,
+                 escena + ": " + quien + persona->Path() + " out of the view"))
       continue;
-    }
     const engine::SceneNode* tapa = Tapa(camara.Node().Position(), cabeza, *persona);
-    // The box the hero talks to stands in front of the speaker and is his.
-    if (!tapa || tapa->Name() == h.caja) continue;
+    if (!tapa) continue;
     Anotar(etiqueta, fotograma,
            escena + ": " + quien + persona->Path() + " hidden by " +
                (EsDe(*tapa, heroe) ? std::string("the hero") : tapa->Path()),

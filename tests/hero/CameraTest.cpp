@@ -102,4 +102,35 @@ TEST_F(CameraTest, StartsOutOfTheWall) {
   EXPECT_TRUE(VeLaCabeza());
 }
 
+// Someone the hero talks to stands close in front of him: while he is frozen for the talk, the
+// line from the camera to that person's head clears the hero, and his own head stays in view;
+// once he is free the camera goes back over his shoulder.
+TEST_F(CameraTest, ShowsWhoTheFrozenHeroFaces) {
+  const Vec3 hombro = Camara() - Cabeza();
+  const Vec3 delante =
+      hero->Node().Position() + hero->Node().Forward() * 1.2f + Vec3{0.0f, 1.6f, 0.0f};
+  auto& fisica = engine.System<engine::PhysicsWorld>();
+  engine::QueryOptions opciones;
+  opciones.includeTriggers = false;
+  const auto tapa = [&] {
+    const Vec3 hacia = delante - Camara();
+    const float largo = std::sqrt(hacia.x * hacia.x + hacia.y * hacia.y + hacia.z * hacia.z);
+    const auto choque = fisica.Raycast(Camara(), engine::NormalizedOrZero(hacia), largo, opciones);
+    return choque && choque->node.Get() == &hero->Node();
+  };
+  EXPECT_TRUE(tapa()) << "walking, the hero hides whoever stands right in front of him";
+
+  hero->CongelarPlayer();
+  Frames(2);
+  EXPECT_FALSE(tapa()) << "camera at " << Camara().x << ", " << Camara().y << ", " << Camara().z;
+  EXPECT_TRUE(VeLaCabeza());
+  EXPECT_FALSE(DentroDeAlgo());
+
+  hero->DescongelarPlayer();
+  Seconds(2.0);
+  const Vec3 despues = Camara() - Cabeza();
+  EXPECT_NEAR(despues.x, hombro.x, 0.05f);
+  EXPECT_NEAR(despues.y, hombro.y, 0.05f);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // which controls climb and descend, and how the rats are carried one at a time and counted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/core/SceneNode.h"
 #include "engine/input/InputSystem.h"
 #include "engine/locale/LocalizedStrings.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/TextLabel.h"
 #include "tests/hud/MundoDePrueba.h"
 
@@ -27,7 +29,7 @@ using engine::Vec3;
 
 // A floor at y 0, the ceiling 0.8 above the drone's start in the "Techo" case, a wall in front
 // (+z) of the drone's start in the "Pared" case, and the drone at (0, 4, 0) facing +z.
-std::string Escena(bool pared, bool techo) {
+std::string Escena(bool pared, bool techo, const std::string& otros = "") {
   std::string nodos = NodosDelNucleo() + R"(,
     {"name": "Suelo", "position": [0, -0.1, 0], "components": [{"type": "BoxCollider", "Size": [60, 0.2, 60]}]},
     {"name": "Dron", "layer": "Ignore Raycast", "position": [0, 4, 0],
@@ -39,13 +41,14 @@ std::string Escena(bool pared, bool techo) {
   if (techo)
     nodos +=
         R"(, {"name": "Techo", "position": [0, 4.9, 0], "components": [{"type": "BoxCollider", "Size": [8, 0.2, 8]}]})";
-  return R"({"nodes": [)" + nodos + "]}";
+  return R"({"nodes": [)" + nodos + otros + "]}";
 }
 
 class DronNivel19 : public testing::Test {
  protected:
-  void Cargar(bool pared = false, bool techo = false, float altura = 4.0f) {
-    contenido.Escena("Prueba", Escena(pared, techo));
+  void Cargar(bool pared = false, bool techo = false, float altura = 4.0f,
+              const std::string& otros = "") {
+    contenido.Escena("Prueba", Escena(pared, techo, otros));
     contenido.ListaDeEscenas({"Prueba"});
     mundo = std::make_unique<MundoDePrueba>(contenido.Raiz());
     ASSERT_TRUE(mundo->Motor().LoadSceneNow("Prueba"));
@@ -137,6 +140,26 @@ TEST_P(VueloDelDron, CadaControlMueveSoloHaciaDondeHayLugar) {
 
 INSTANTIATE_TEST_SUITE_P(Nivel19, VueloDelDron, testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+// A tree crown just beside the line ahead of the drone's middle, which the forward ray misses:
+// flying on, the drone's body bumps into it and slides round it, never into it.
+TEST_F(DronNivel19, ElCuerpoChocaConLaCopaQueLosRayosNoVen) {
+  Cargar(
+      false, false, 4.0f,
+      R"(, {"name": "Copa", "position": [1.5, 4, 2.5], "components": [{"type": "BoxCollider", "Size": [2.6, 2.4, 2.6]}]})");
+  const engine::Collider* copa = mundo->Motor().FindNode("Copa")->Get<engine::BoxCollider>();
+  const float radio = Dron().Get<PlayerDronNivel19>()->radioCuerpo;
+  Entrada().OnKeyDown(Key::W);
+  float masCerca = 100.0f;
+  for (int i = 0; i < 90; ++i) {
+    mundo->Frames(1);
+    masCerca =
+        std::min(masCerca, glm::length(copa->ClosestPoint(Dron().Position()) - Dron().Position()));
+  }
+  EXPECT_GT(masCerca, radio - 0.05f) << "the body went into the crown";
+  EXPECT_GT(Dron().Position().z, 0.3f) << "it flew on up to the crown";
+  EXPECT_LT(Dron().Position().x, -0.05f) << "it slid round the crown's side";
+}
 
 TEST_F(DronNivel19, NoSubePorEncimaDeLaAlturaMaxima) {
   Cargar();

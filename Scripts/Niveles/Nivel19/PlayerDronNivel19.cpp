@@ -1,5 +1,7 @@
 #include "Scripts/Niveles/Nivel19/PlayerDronNivel19.h"
 
+#include <algorithm>
+
 #include "Scripts/Canvas/CanvasScript.h"
 #include "Scripts/Niveles/Nivel19/Nivel19Manager.h"
 #include "Scripts/Niveles/NivelComun/ConvencionesNivel.h"
@@ -25,6 +27,8 @@ constexpr int kCapaNormal = 0;
 constexpr int kCapaSinRayos = 2;
 // A pad trigger counts as held past half way.
 constexpr float kGatilloPulsado = 0.5f;
+// The body stops this short of what it touches, so the next frame's sweep starts outside it.
+constexpr float kHolgura = 0.02f;
 
 Nivel19Manager* m() {
   return Nivel19Manager::nivel19Manager.Get();
@@ -59,6 +63,7 @@ void PlayerDronNivel19::Describe(engine::ClassBuilder<PlayerDronNivel19>& c) {
       .Field("raycastDistance", &D::raycastDistance)
       .Field("downRaycastDistance", &D::downRaycastDistance)
       .Field("maxHeight", &D::maxHeight)
+      .Field("radioCuerpo", &D::radioCuerpo)
       .Field("CapaParaRayo", &D::CapaParaRayo)
       .Field("DronEnRata", &D::DronEnRata)
       .Field("RataSobreDron", &D::RataSobreDron)
@@ -109,8 +114,8 @@ void PlayerDronNivel19::OnTick() {
   float avance = palanca.y * moveSpeed * dt;
   if ((avance > 0.0f && !canMoveForward) || (avance < 0.0f && !canMoveBackward)) avance = 0.0f;
 
-  dron.Translate(engine::Vec3{0.0f, 0.0f, avance}, engine::Space::Self);
-  dron.Translate(engine::Vec3{0.0f, subida, 0.0f}, engine::Space::Self);
+  dron.Translate(MovimientoLibre(dron.Forward() * avance), engine::Space::World);
+  dron.Translate(MovimientoLibre(dron.Up() * subida), engine::Space::World);
   dron.Rotate(engine::Vec3{0.0f, palanca.x * rotationSpeed * dt, 0.0f}, engine::Space::Self);
 }
 
@@ -129,6 +134,30 @@ bool PlayerDronNivel19::CaminoLibre(engine::Vec3 direccion, float distancia) con
   opciones.layers = CapaParaRayo;
   opciones.includeTriggers = false;
   return !fisica->Raycast(Node().Position(), direccion, distancia, opciones);
+}
+
+engine::Vec3 PlayerDronNivel19::MovimientoLibre(engine::Vec3 paso) const {
+  auto* fisica = GetEngine().FindSystem<engine::PhysicsWorld>();
+  const float largo = glm::length(paso);
+  if (!fisica || largo <= 0.0f) return paso;
+  engine::QueryOptions opciones;
+  opciones.layers = CapaParaRayo;
+  opciones.includeTriggers = false;
+  const engine::Vec3 desde = Node().Position();
+  const engine::Vec3 direccion = paso / largo;
+  const auto choque = fisica->SphereCast(desde, radioCuerpo, direccion, largo + kHolgura, opciones);
+  if (!choque) return paso;
+  const engine::Vec3 hastaElChoque = direccion * std::max(0.0f, choque->distance - kHolgura);
+  // What is left of the move slides along the surface it met, as far as that is free.
+  engine::Vec3 resto = paso - hastaElChoque;
+  resto = resto - choque->normal * glm::dot(resto, choque->normal);
+  const float largoResto = glm::length(resto);
+  if (largoResto <= 1e-4f) return hastaElChoque;
+  const engine::Vec3 haciaResto = resto / largoResto;
+  const auto otro = fisica->SphereCast(desde + hastaElChoque, radioCuerpo, haciaResto,
+                                       largoResto + kHolgura, opciones);
+  if (otro) resto = haciaResto * std::max(0.0f, otro->distance - kHolgura);
+  return hastaElChoque + resto;
 }
 
 // x turns, y advances: the HUD stick while it is tilted, else the keyboard and pad axes.

@@ -4,6 +4,9 @@
 // against CapaParaRayo say which ways are free; the stick turns (horizontal) and advances or
 // backs (vertical), and the climb and descend controls move it along its own up axis. A blocked
 // way stops only the motion that goes that way, and the drone does not climb past maxHeight.
+// The rays see only what lies straight ahead of its middle: its body, a ball of radioCuerpo,
+// is also swept along each move against the same layers, so a rotor that meets a tree crown or a
+// wall corner the rays pass by bumps into it and slides along it instead of passing through.
 //
 // Controls: the HUD joystick, else the "Horizontal" / "Vertical" axes (keys, pad stick). Climb:
 // the left mouse button, Space, the pad's right trigger or the HUD's BotonSubir; descend: the
@@ -38,6 +41,7 @@ class PlayerDronNivel19 : public ZonaInteraccion {
   float raycastDistance = 1.0f;
   float downRaycastDistance = 3.0f;
   float maxHeight = 7.0f;
+  float radioCuerpo = 0.7f;
   engine::LayerMask CapaParaRayo;
   bool DronEnRata = false;
   bool RataSobreDron = false;
@@ -59,6 +63,8 @@ class PlayerDronNivel19 : public ZonaInteraccion {
  private:
   void ComprobarCaminosLibres();
   bool CaminoLibre(engine::Vec3 direccion, float distancia) const;
+  // How much of a move (world axes) the body may make before it touches something solid.
+  engine::Vec3 MovimientoLibre(engine::Vec3 paso) const;
   engine::Vec2 Palanca(const engine::InputState& entrada) const;
   bool QuiereSubir(const engine::InputState& entrada) const;
   bool QuiereBajar(const engine::InputState& entrada) const;
