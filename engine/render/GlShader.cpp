@@ -8,24 +8,16 @@ namespace {
 
 #if GAME_GLES
 // GLSL ES has no noperspective: the impostor quads that use it are drawn at w = 1, where
-// perspective-correct interpolation gives the same values. WebGL 2 has no border colour: a
-// lookup outside the shadow map is lit by the test in ShadowLookup instead.
+// perspective-correct interpolation gives the same values.
 constexpr const char* kPreambleBody = R"(
 precision highp float;
 precision highp int;
 precision highp sampler2D;
 precision highp sampler2DShadow;
 #define noperspective
-float ShadowLookup(sampler2DShadow map, vec3 coordinate) {
-  bool outside = any(lessThan(coordinate.xy, vec2(0.0))) || any(greaterThan(coordinate.xy, vec2(1.0)));
-  return outside ? 1.0 : texture(map, coordinate);
-}
 )";
 #else
-// The shadow map's border is the far plane, so a lookup outside it is lit.
-constexpr const char* kPreambleBody = R"(
-float ShadowLookup(sampler2DShadow map, vec3 coordinate) { return texture(map, coordinate); }
-)";
+constexpr const char* kPreambleBody = "";
 #endif
 
 GLuint Compile(GLenum stage, const char* body) {
