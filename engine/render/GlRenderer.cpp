@@ -14,6 +14,7 @@
 #include "engine/core/OverlayPainter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/GlProgramCache.h"
 #include "engine/render/GlShader.h"
 #include "engine/render/ImGuiPainter.h"
 #include "engine/render/Light.h"
@@ -693,9 +694,10 @@ struct GlRenderer::LightSetup {
   }
 };
 
-GlRenderer::GlRenderer() {
-  skyShader_ = std::make_unique<GlShader>(kSkyVertex, kSkyFragment);
-  colorShader_ = std::make_unique<GlShader>(kColorVertex, kColorFragment);
+GlRenderer::GlRenderer(const std::filesystem::path& programCache)
+    : programs_(std::make_unique<GlProgramCache>(programCache)) {
+  skyShader_ = std::make_unique<GlShader>(kSkyVertex, kSkyFragment, programs_.get());
+  colorShader_ = std::make_unique<GlShader>(kColorVertex, kColorFragment, programs_.get());
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyVao_);
 
@@ -890,8 +892,9 @@ void GlRenderer::UseLitShader(const Material& material, unsigned impostor, Point
   features |= impostor;
   LitVariant& variant = litShaders_[features];
   if (!variant.shader) {
-    variant.shader = std::make_unique<GlShader>(LitSource(kLitVertex, features).c_str(),
-                                                LitSource(kLitFragment, features).c_str());
+    variant.shader =
+        std::make_unique<GlShader>(LitSource(kLitVertex, features).c_str(),
+                                   LitSource(kLitFragment, features).c_str(), programs_.get());
     if (impostor) {
       variant.shader->Use();
       variant.shader->Set("uHalfAxis", ImpostorHalfAxis(impostor));
@@ -959,8 +962,9 @@ void GlRenderer::SetPointUniforms(GlShader& shader, PointSet points) {
 GlShader& GlRenderer::DepthShader(unsigned impostor) {
   auto& shader = depthShaders_[impostor];
   if (!shader) {
-    shader = std::make_unique<GlShader>(LitSource(kDepthVertex, impostor).c_str(),
-                                        LitSource(kDepthFragment, impostor).c_str());
+    shader =
+        std::make_unique<GlShader>(LitSource(kDepthVertex, impostor).c_str(),
+                                   LitSource(kDepthFragment, impostor).c_str(), programs_.get());
     if (impostor) {
       shader->Use();
       shader->Set("uHalfAxis", ImpostorHalfAxis(impostor));

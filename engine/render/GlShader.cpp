@@ -1,7 +1,8 @@
 #include "engine/render/GlShader.h"
 
-#include <stdexcept>
 #include <string>
+
+#include "engine/render/GlProgramCache.h"
 
 namespace engine {
 namespace {
@@ -20,23 +21,6 @@ precision highp sampler2DShadow;
 constexpr const char* kPreambleBody = "";
 #endif
 
-GLuint Compile(GLenum stage, const char* body) {
-  const std::string text = GlShader::Preamble() + body;
-  const char* source = text.c_str();
-  GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[2048] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    glDeleteShader(shader);
-    throw std::runtime_error(std::string("shader does not compile: ") + log);
-  }
-  return shader;
-}
-
 }  // namespace
 
 const char* GlShader::Version() {
@@ -48,23 +32,9 @@ const std::string& GlShader::Preamble() {
   return preamble;
 }
 
-GlShader::GlShader(const char* vertexSource, const char* fragmentSource) {
-  GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
-  GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
-  program_ = glCreateProgram();
-  glAttachShader(program_, vertex);
-  glAttachShader(program_, fragment);
-  glLinkProgram(program_);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[2048] = {};
-    glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-    glDeleteProgram(program_);
-    throw std::runtime_error(std::string("shader does not link: ") + log);
-  }
+GlShader::GlShader(const char* vertexSource, const char* fragmentSource, GlProgramCache* cache) {
+  const std::string vertex = Preamble() + vertexSource, fragment = Preamble() + fragmentSource;
+  program_ = cache ? cache->Link(vertex, fragment) : GlProgramCache().Link(vertex, fragment);
 }
 
 GlShader::~GlShader() {

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class GlProgramCache;
+
 class GlShader {
  public:
   // The #version line of this platform's GLSL ("#version 330 core" or "#version 300 es").
@@ -21,7 +23,8 @@ class GlShader {
   static const std::string& Preamble();
 
   // Throws std::runtime_error with the compiler's log when a stage does not compile or link.
-  GlShader(const char* vertexSource, const char* fragmentSource);
+  // With a cache, the program is linked from the binary kept there when it has one.
+  GlShader(const char* vertexSource, const char* fragmentSource, GlProgramCache* cache = nullptr);
   ~GlShader();
   GlShader(const GlShader&) = delete;
   GlShader& operator=(const GlShader&) = delete;
