@@ -34,9 +34,6 @@ constexpr int kMaxPointLights = 8;
 // Point lights the frame considers, the nearest to the camera; each object picks its own from
 // these.
 constexpr int kMaxFramePointLights = 64;
-// Surfaces that span much of the view are lit a tile of the screen at a time, in this many rows
-// and columns.
-constexpr int kLightTiles = 4;
 constexpr int kShadowMapSize = 1024;
 constexpr float kShadowHalfExtent = 30.0f;
 constexpr float kShadowTexelsPerUnit = kShadowMapSize / (2.0f * kShadowHalfExtent);
@@ -1324,18 +1321,11 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
     if (rank(a) != rank(b)) return rank(a) < rank(b);
     return distance(a.models.front()) < distance(b.models.front());
   });
-  std::vector<PixelRect> lightRects;
-  for (const Vec4& light : lights.pointPositionRange)
-    lightRects.push_back(SphereOnScreen(viewProjection, Vec3(light), light.w, frame.screen));
   for (const Batch& batch : batches) {
+    UseLitShader(*batch.material, batch.impostor, batch.points);
     // An impostor quad is seen from its front whichever way it is wound.
     if (batch.impostor) glDisable(GL_CULL_FACE);
-    if (batch.wide && batch.material->lit && PointCount(batch.points) > 1) {
-      DrawInTiles(batch, lightRects, frame.screen);
-    } else {
-      UseLitShader(*batch.material, batch.impostor, batch.points);
-      DrawInstanced(*batch.gpu, batch.first, batch.count, batch.models);
-    }
+    DrawInstanced(*batch.gpu, batch.first, batch.count, batch.models);
     if (batch.impostor) glEnable(GL_CULL_FACE);
   }
   if (camera.clearFlags == CameraClear::Skybox) {
@@ -1357,63 +1347,6 @@ void GlRenderer::DrawCamera(const FrameInput& frame, Camera& camera, const Light
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
-}
-
-// The pixels a sphere may cover: the screen rectangle around the corners of the cube around
-// it, or the whole screen when the cube reaches behind the eye.
-GlRenderer::PixelRect GlRenderer::SphereOnScreen(const Mat4& viewProjection, Vec3 centre,
-                                                 float radius, Vec2 screen) {
-  PixelRect rect{screen.x, screen.y, 0.0f, 0.0f};
-  for (int i = 0; i < 8; ++i) {
-    const Vec3 corner = centre + radius * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
-    const Vec4 clip = viewProjection * Vec4(corner, 1.0f);
-    if (clip.w < 1e-3f) return {0.0f, 0.0f, screen.x, screen.y};
-    const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
-    rect = {std::min(rect.x0, pixel.x), std::min(rect.y0, pixel.y), std::max(rect.x1, pixel.x),
-            std::max(rect.y1, pixel.y)};
-  }
-  return rect;
-}
-
-// A surface that spans much of the view (the ground, a wall) is reached by many lights, most of
-// which light only a part of what is seen of it: it is drawn a band of the screen at a time,
-// each lit only by the lights that may reach that band.
-void GlRenderer::DrawInTiles(const Batch& batch, const std::vector<PixelRect>& lightRects,
-                             Vec2 screen) {
-  glEnable(GL_SCISSOR_TEST);
-  const float width = screen.x / kLightTiles, height = screen.y / kLightTiles;
-  for (int row = 0; row < kLightTiles; ++row) {
-    const float y0 = height * static_cast<float>(row), y1 = y0 + height;
-    // Side by side tiles of the same lights are drawn as one.
-    int from = 0;
-    PointSet fromSet = 0;
-    for (int column = 0; column <= kLightTiles; ++column) {
-      PointSet set = 0;
-      if (column < kLightTiles) {
-        const float x0 = width * static_cast<float>(column), x1 = x0 + width;
-        // The batch's lights that may reach the tile, in the same order.
-        unsigned shift = 0;
-        for (PointSet rest = batch.points; rest; rest >>= 8) {
-          const PixelRect& r = lightRects[(rest & 0xFF) - 1];
-          if (r.x0 < x1 && r.x1 > x0 && r.y0 < y1 && r.y1 > y0) {
-            set |= (rest & 0xFF) << shift;
-            shift += 8;
-          }
-        }
-      }
-      if (column > 0 && (column == kLightTiles || set != fromSet)) {
-        const auto x = static_cast<GLint>(width * static_cast<float>(from));
-        const auto xEnd = static_cast<GLint>(width * static_cast<float>(column));
-        glScissor(x, static_cast<GLint>(y0), xEnd - x,
-                  static_cast<GLint>(y1) - static_cast<GLint>(y0));
-        UseLitShader(*batch.material, batch.impostor, fromSet);
-        DrawInstanced(*batch.gpu, batch.first, batch.count, batch.models);
-        from = column;
-      }
-      fromSet = set;
-    }
-  }
-  glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::DrawBillboards(const FrameInput& frame, const Mat4& view,

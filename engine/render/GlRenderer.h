@@ -107,12 +107,6 @@ class GlRenderer {
   GlShader& DepthShader(unsigned impostor);
   void SetLitFrameUniforms(GlShader& shader);
   void DrawInstanced(GpuMesh& gpu, uint32_t first, uint32_t count, const std::vector<Mat4>& models);
-  struct PixelRect {
-    float x0, y0, x1, y1;  // from the bottom-left corner
-  };
-  static PixelRect SphereOnScreen(const Mat4& viewProjection, Vec3 centre, float radius,
-                                  Vec2 screen);
-  void DrawInTiles(const Batch& batch, const std::vector<PixelRect>& lightRects, Vec2 screen);
   void DrawCopies(GpuMesh& gpu, uint32_t first, uint32_t count, const std::vector<Mat4>& models);
   LightSetup PrepareLights(const FrameInput& frame, Camera* focus);
   void RenderShadowMap(const FrameInput& frame, const Mat4& lightMatrix, Vec3 sunDirection);

@@ -306,37 +306,6 @@ TEST_F(RenderTest, FarBoxIsLitByItsOwnLightPastEightNearerOnes) {
   EXPECT_LT(lit.r, 0.05f);
 }
 
-// A wall filling the view is lit a part of the screen at a time by the lights that reach that
-// part: each lamp's pool of light is whole, wherever the parts meet.
-TEST_F(RenderTest, WideWallShowsEveryLampsPoolWhole) {
-  MakeCamera("Camera");
-  MakeBox("Wall", {0, 0, 10.5f}, Color::White(), true).Node().SetLocalScale({40, 40, 1});
-  render->Settings().ambient = Color::Black();
-  // Pixels a unit apart on the wall, 10 units away: 10.4.
-  const struct {
-    Vec3 at;
-    int x, y;
-  } lamps[] = {{{-3, 1.5f, 9}, 49, 76}, {{2.5f, -2, 9}, 106, 39}, {{0.3f, 0.2f, 9}, 83, 62}};
-  for (const auto& lamp : lamps) {
-    SceneNode& node = engine.CreateNode("Lamp");
-    node.SetPosition(lamp.at);
-    Light* light = node.Add<Light>();
-    light->type = LightType::Point;
-    light->range = 2.5f;
-  }
-  Frame();
-  for (const auto& lamp : lamps) {
-    SCOPED_TRACE(lamp.x);
-    // Under the lamp and a little less than its reach on the wall (2 units) to each side.
-    EXPECT_GT(Pixel(lamp.x, lamp.y).r, 0.25f);
-    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-      const float lit = Pixel(lamp.x + dx * 14, lamp.y + dy * 14).r;
-      EXPECT_GT(lit, 0.005f) << dx << ", " << dy;
-    }
-  }
-  EXPECT_LT(Pixel(130, 100).r, 0.01f) << "out of every lamp's reach";
-}
-
 TEST_F(RenderTest, FogHidesWhatLiesBeyondItsEnd) {
   MakeCamera("Camera");
   MakeBox("Near", {-1.2f, 0, 3}, Color::Red());
