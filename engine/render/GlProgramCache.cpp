@@ -1,5 +1,6 @@
 #include "engine/render/GlProgramCache.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>

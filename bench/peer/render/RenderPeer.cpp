@@ -4,9 +4,13 @@
 //   render_peer primitives|room [frames]
 // "primitives": 2,000 boxes, spheres, cylinders and capsules on a ground under a shadowed sun.
 // "room": a closed room of about 30 boxes lit by 8 point lights of 4 m range and a dim sun.
-// After a second of warm-up frames it prints "frame_median_ms=<ms> frames=<n>" on one line.
+// After a second of warm-up frames it prints "frame_median_ms=<ms> frames=<n>
+// all_threads_cpu_ms=<ms>" on one line, the last the CPU time of all the process's threads (the
+// rasteriser's workers too) per timed frame.
 // With RENDER_PEER_SCREENSHOT=<file.png> frames are drawn off-screen and copied to the window
 // (a little slower) and the last one is saved, to compare the two sides' pictures.
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,6 +31,12 @@
 namespace {
 
 using namespace engine;
+
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+}
 
 MeshRenderer& Add(Engine& engine, PrimitiveShape shape, Vec3 position, Vec3 scale, Vec3 euler,
                   const std::shared_ptr<const Material>& material) {
@@ -135,6 +145,7 @@ int main(int argc, char** argv) {
     BuildRoom(engine);
   for (int i = 0; i < 60; ++i) platform.RunOneFrame();
   std::vector<double> frameMs;
+  const double cpuBefore = ProcessCpuSeconds();
   for (int i = 0; i < frames; ++i) {
     const auto start = std::chrono::steady_clock::now();
     platform.RunOneFrame();
@@ -144,6 +155,8 @@ int main(int argc, char** argv) {
   }
   if (screenshot) engine.System<RenderSystem>().SaveScreenshot(screenshot);
   std::sort(frameMs.begin(), frameMs.end());
-  std::printf("frame_median_ms=%.3f frames=%d\n", frameMs[frameMs.size() / 2], frames);
+  const double cpuMs = (ProcessCpuSeconds() - cpuBefore) * 1000.0 / frames;
+  std::printf("frame_median_ms=%.3f frames=%d all_threads_cpu_ms=%.3f\n",
+              frameMs[frameMs.size() / 2], frames, cpuMs);
   return 0;
 }
