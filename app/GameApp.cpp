@@ -113,6 +113,7 @@ bool GameApp::OpenWindow(double fixedFrameSeconds) {
   engine::DesktopOptions desktop;
   desktop.configFolder = options_.dataDir;
   desktop.screenshotFolder = options_.dataDir / "screenshots";
+  desktop.programCacheFolder = options_.dataDir / "programs";
   desktop.fixedFrameSeconds = fixedFrameSeconds;
   // A replay keeps the headless screen size whatever size the window had last time, and takes
   // its input from the script alone.

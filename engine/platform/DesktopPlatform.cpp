@@ -113,7 +113,7 @@ DesktopPlatform::DesktopPlatform(Engine& engine, DesktopOptions options)
 #endif
   if (options_.rememberSize) RestoreWindowState();
   render_ = &InstallRender(engine_);
-  render_->AttachGraphics();
+  render_->AttachGraphics(options_.programCacheFolder);
   render_->Graphics()->SetReadableFrames(options_.readableFrames);
   ApplyScreenSize();
   if (auto* input = Input()) {

@@ -46,8 +46,9 @@ struct DesktopOptions {
   // The user's config and data folders are DataFolder::UserConfig / UserData of these names.
   std::string organization = "studio";
   std::string application = "game";
-  std::filesystem::path configFolder;      // overrides the config folder when set
-  std::filesystem::path screenshotFolder;  // empty: <data folder>/screenshots
+  std::filesystem::path configFolder;        // overrides the config folder when set
+  std::filesystem::path screenshotFolder;    // empty: <data folder>/screenshots
+  std::filesystem::path programCacheFolder;  // compiled shader programs kept; empty: none
   Vec2 defaultSize{1280.0f, 720.0f};
   double targetFrameRate = 60.0;
   double fixedFrameSeconds = 0.0;  // > 0: every frame is this long (pacing still applies)

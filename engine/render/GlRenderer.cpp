@@ -14,6 +14,7 @@
 #include "engine/core/OverlayPainter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/GlProgramCache.h"
 #include "engine/render/GlShader.h"
 #include "engine/render/ImGuiPainter.h"
 #include "engine/render/Light.h"
@@ -36,6 +37,13 @@ constexpr int kMaxFramePointLights = 64;
 constexpr int kShadowMapSize = 1024;
 constexpr float kShadowHalfExtent = 30.0f;
 constexpr float kShadowTexelsPerUnit = kShadowMapSize / (2.0f * kShadowHalfExtent);
+// The sun's shadow volume, from the near to the far plane of its projection.
+constexpr float kShadowNear = 1.0f, kShadowFar = 200.0f;
+// Against self-shadowing (acne): receivers look the map up 1.5 texels off their surface along
+// its normal at the most (when lit edge-on) and a quarter texel nearer the sun; casters' faces
+// are pushed back by their depth slope. Small enough that a shadow still meets what casts it.
+constexpr float kShadowNormalOffsetTexels = 1.5f;
+constexpr float kShadowBiasTexels = 0.25f;
 // Round primitives (spheres, capsules, cylinders: 1 unit across before scaling) draw coarser
 // when their radius spans fewer pixels (or shadow map texels) than these. The outline of n
 // facets around lies within r (1 - cos(pi / n)) of the circle: under two pixels at each switch.
@@ -246,6 +254,8 @@ out vec2 vUv;
 #endif
 #ifdef SHADOWED
 uniform mat4 uShadowMatrix;  // to shadow map texture coordinates and depth, all in [0, 1]
+uniform vec3 uSunDirection;
+uniform float uShadowNormalOffset;
 #ifndef IMPOSTOR
 out vec3 vShadow;
 #endif
@@ -271,7 +281,12 @@ void main() {
   vUv = aUv * uTextureScale + uTextureOffset;
 #endif
 #ifdef SHADOWED
-  vShadow = (uShadowMatrix * world).xyz;  // an orthographic projection: w is 1
+  // Looked up from a little off the surface, along its normal: by more the more it turns from
+  // the sun, whose map texels then span a deeper slice of it.
+  vec3 outward = normalize(vNormal);
+  float facing = dot(outward, -uSunDirection);
+  vec3 lifted = world.xyz + outward * (uShadowNormalOffset * sqrt(max(1.0 - facing * facing, 0.0)));
+  vShadow = (uShadowMatrix * vec4(lifted, 1.0)).xyz;  // an orthographic projection: w is 1
 #endif
   gl_Position = uViewProjection * world;
 #endif
@@ -319,8 +334,31 @@ uniform vec3 uSunColor;
 #ifndef IMPOSTOR
 in vec3 vShadow;
 #endif
-// Outside the map the border reads as the far plane, so what the map does not cover is lit.
 uniform sampler2DShadow uShadowMap;
+uniform float uShadowBias;       // in map depth
+uniform vec2 uShadowTexel;       // a map texel in map coordinates
+#ifdef IMPOSTOR
+uniform float uShadowNormalOffset;
+#endif
+// Four comparisons on a square about a texel from the point, turned by one of four angles in
+// turn across each 2 x 2 block of pixels: shadow edges fade over two texels, finely dithered,
+// instead of stepping from texel to texel. (The software rasteriser does a filtered comparison
+// at the cost of several plain ones, and a sine or a look-up in a table at the cost of one.)
+float SoftShadow(vec3 point) {
+  float depth = min(point.z - uShadowBias, 1.0);
+  vec2 cell = step(0.5, fract(gl_FragCoord.xy * 0.5));  // 0 or 1 across and up the block
+  vec2 turn = mix(mix(vec2(1.0, 0.0), vec2(0.7071068, 0.7071068), cell.x),
+                  mix(vec2(0.9238795, 0.3826834), vec2(0.3826834, 0.9238795), cell.x), cell.y);
+  vec2 a = turn * uShadowTexel;
+  vec2 b = vec2(-a.y, a.x);
+  float lit = 0.25 * (texture(uShadowMap, vec3(point.xy + a, depth)) +
+                      texture(uShadowMap, vec3(point.xy - a, depth)) +
+                      texture(uShadowMap, vec3(point.xy + b, depth)) +
+                      texture(uShadowMap, vec3(point.xy - b, depth)));
+  // What the map does not cover is lit.
+  bool outside = any(lessThan(point.xy, vec2(0.0))) || any(greaterThan(point.xy, vec2(1.0)));
+  return outside ? 1.0 : lit;
+}
 #endif
 #ifdef POINT_LIGHTS
 uniform vec4 uPointPositionInverseRange[POINT_LIGHTS];  // w: 1 / range
@@ -342,7 +380,10 @@ void main() {
   vec3 surfaceNormal = vNormalMatrix * objectNormal;
 #endif
 #ifdef SHADOWED
-  vec3 shadow = (uShadowMatrix * vec4(world, 1.0)).xyz;
+  vec3 outward = normalize(surfaceNormal);
+  float turned = dot(outward, -uSunDirection);
+  vec3 lifted = world + outward * (uShadowNormalOffset * sqrt(max(1.0 - turned * turned, 0.0)));
+  vec3 shadow = (uShadowMatrix * vec4(lifted, 1.0)).xyz;
 #endif
 #else
 #ifdef WORLD_POSITION
@@ -365,8 +406,7 @@ void main() {
   float facing = dot(normal, -uSunDirection);
   float sun = max(facing, 0.0);
 #ifdef SHADOWED
-  float bias = 0.002 + 0.004 * (1.0 - abs(facing));
-  sun *= ShadowLookup(uShadowMap, vec3(shadow.xy, min(shadow.z - bias, 1.0)));
+  sun *= SoftShadow(shadow);
 #endif
   vec3 light = uAmbient + uSunColor * sun;
 #ifdef POINT_LIGHTS
@@ -654,9 +694,10 @@ struct GlRenderer::LightSetup {
   }
 };
 
-GlRenderer::GlRenderer() {
-  skyShader_ = std::make_unique<GlShader>(kSkyVertex, kSkyFragment);
-  colorShader_ = std::make_unique<GlShader>(kColorVertex, kColorFragment);
+GlRenderer::GlRenderer(const std::filesystem::path& programCache)
+    : programs_(std::make_unique<GlProgramCache>(programCache)) {
+  skyShader_ = std::make_unique<GlShader>(kSkyVertex, kSkyFragment, programs_.get());
+  colorShader_ = std::make_unique<GlShader>(kColorVertex, kColorFragment, programs_.get());
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyVao_);
 
@@ -694,18 +735,13 @@ GlRenderer::GlRenderer() {
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
                GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-#if GAME_GLES
-  // No border colour here: the shaders' ShadowLookup treats outside the map as lit.
+  // Plain comparisons: the lit shader filters them itself (see SoftShadow).
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  // The lit shader treats what lies outside the map as lit, once per pixel: cheaper for the
+  // software rasteriser than a border colour at each lookup (and WebGL 2 has none).
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-#else
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
-  const float farPlane[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farPlane);
-#endif
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glGenFramebuffers(1, &shadowFramebuffer_);
@@ -856,8 +892,9 @@ void GlRenderer::UseLitShader(const Material& material, unsigned impostor, Point
   features |= impostor;
   LitVariant& variant = litShaders_[features];
   if (!variant.shader) {
-    variant.shader = std::make_unique<GlShader>(LitSource(kLitVertex, features).c_str(),
-                                                LitSource(kLitFragment, features).c_str());
+    variant.shader =
+        std::make_unique<GlShader>(LitSource(kLitVertex, features).c_str(),
+                                   LitSource(kLitFragment, features).c_str(), programs_.get());
     if (impostor) {
       variant.shader->Use();
       variant.shader->Set("uHalfAxis", ImpostorHalfAxis(impostor));
@@ -897,6 +934,9 @@ void GlRenderer::SetLitFrameUniforms(GlShader& shader) {
   shader.Set("uSunColor", lights.sunColor);
   shader.Set("uTexture", 0);
   shader.Set("uShadowMap", 1);
+  shader.Set("uShadowNormalOffset", kShadowNormalOffsetTexels / kShadowTexelsPerUnit);
+  shader.Set("uShadowBias", kShadowBiasTexels / kShadowTexelsPerUnit / (kShadowFar - kShadowNear));
+  shader.Set("uShadowTexel", Vec2(1.0f / kShadowMapSize));
   shader.Set("uEye", litFrame_.eye);
   shader.Set("uRaySource", Vec4(litFrame_.eye, 1.0f));
   shader.Set("uInverseViewProjection", glm::inverse(litFrame_.viewProjection));
@@ -922,8 +962,9 @@ void GlRenderer::SetPointUniforms(GlShader& shader, PointSet points) {
 GlShader& GlRenderer::DepthShader(unsigned impostor) {
   auto& shader = depthShaders_[impostor];
   if (!shader) {
-    shader = std::make_unique<GlShader>(LitSource(kDepthVertex, impostor).c_str(),
-                                        LitSource(kDepthFragment, impostor).c_str());
+    shader =
+        std::make_unique<GlShader>(LitSource(kDepthVertex, impostor).c_str(),
+                                   LitSource(kDepthFragment, impostor).c_str(), programs_.get());
     if (impostor) {
       shader->Use();
       shader->Set("uHalfAxis", ImpostorHalfAxis(impostor));
@@ -964,7 +1005,7 @@ GlRenderer::LightSetup GlRenderer::PrepareLights(const FrameInput& frame, Camera
                                       direction, up);
     Mat4 view = glm::lookAtLH(centre - direction * 100.0f, centre, up);
     Mat4 projection = glm::orthoLH_NO(-kShadowHalfExtent, kShadowHalfExtent, -kShadowHalfExtent,
-                                      kShadowHalfExtent, 1.0f, 200.0f);
+                                      kShadowHalfExtent, kShadowNear, kShadowFar);
     setup.shadowMatrix = projection * view;
     setup.shadowed = true;
     RenderShadowMap(frame, setup.shadowMatrix, direction);
@@ -1065,6 +1106,10 @@ void GlRenderer::DrawCasters(GLuint framebuffer, const std::vector<CasterDraw>& 
   glDepthFunc(GL_LEQUAL);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
+  // Slope-scaled: a face steep to the light is pushed back by about its depth across a texel.
+  // (Impostors write their own depth and are not moved.)
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.0f, 1.0f);
   // By the mesh drawn, or by the round shape whose impostor quads stand for it.
   std::map<std::pair<GpuMesh*, unsigned>, std::vector<Mat4>> groups;
   for (const CasterDraw& caster : casters)
@@ -1087,6 +1132,7 @@ void GlRenderer::DrawCasters(GLuint framebuffer, const std::vector<CasterDraw>& 
       glDisable(GL_CULL_FACE);
     DrawInstanced(*gpu, 0, static_cast<uint32_t>(gpu->mesh->indices.size()), models);
   }
+  glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void GlRenderer::BindFrameTarget(Vec2 screen) {

@@ -29,6 +29,7 @@ namespace engine {
 
 class Camera;
 class Engine;
+class GlProgramCache;
 class GlShader;
 class Light;
 class Material;
@@ -42,7 +43,8 @@ class TrailRenderer;
 
 class GlRenderer {
  public:
-  GlRenderer();
+  // Programs are kept compiled in programCache between runs (see GlProgramCache); empty: not.
+  explicit GlRenderer(const std::filesystem::path& programCache = {});
   ~GlRenderer();
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
@@ -83,6 +85,7 @@ class GlRenderer {
   // benchmarks and tests of the batching and detail levels.
   int LastDrawCalls() const { return drawCalls_; }
   int64_t LastTriangles() const { return triangles_; }
+  const GlProgramCache& Programs() const { return *programs_; }
 
  private:
   struct GpuMesh;
@@ -123,6 +126,7 @@ class GlRenderer {
     int width = 0, height = 0;  // of the last frame drawn, in either target
   } frame_;
 
+  std::unique_ptr<GlProgramCache> programs_;
   std::unique_ptr<GlShader> skyShader_, colorShader_;
   std::map<unsigned, std::unique_ptr<GlShader>> depthShaders_;  // by impostor shape, 0 for meshes
   struct LitVariant {

@@ -1,49 +1,25 @@
 #include "engine/render/GlShader.h"
 
-#include <stdexcept>
 #include <string>
+
+#include "engine/render/GlProgramCache.h"
 
 namespace engine {
 namespace {
 
 #if GAME_GLES
 // GLSL ES has no noperspective: the impostor quads that use it are drawn at w = 1, where
-// perspective-correct interpolation gives the same values. WebGL 2 has no border colour: a
-// lookup outside the shadow map is lit by the test in ShadowLookup instead.
+// perspective-correct interpolation gives the same values.
 constexpr const char* kPreambleBody = R"(
 precision highp float;
 precision highp int;
 precision highp sampler2D;
 precision highp sampler2DShadow;
 #define noperspective
-float ShadowLookup(sampler2DShadow map, vec3 coordinate) {
-  bool outside = any(lessThan(coordinate.xy, vec2(0.0))) || any(greaterThan(coordinate.xy, vec2(1.0)));
-  return outside ? 1.0 : texture(map, coordinate);
-}
 )";
 #else
-// The shadow map's border is the far plane, so a lookup outside it is lit.
-constexpr const char* kPreambleBody = R"(
-float ShadowLookup(sampler2DShadow map, vec3 coordinate) { return texture(map, coordinate); }
-)";
+constexpr const char* kPreambleBody = "";
 #endif
-
-GLuint Compile(GLenum stage, const char* body) {
-  const std::string text = GlShader::Preamble() + body;
-  const char* source = text.c_str();
-  GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[2048] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    glDeleteShader(shader);
-    throw std::runtime_error(std::string("shader does not compile: ") + log);
-  }
-  return shader;
-}
 
 }  // namespace
 
@@ -56,23 +32,9 @@ const std::string& GlShader::Preamble() {
   return preamble;
 }
 
-GlShader::GlShader(const char* vertexSource, const char* fragmentSource) {
-  GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
-  GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
-  program_ = glCreateProgram();
-  glAttachShader(program_, vertex);
-  glAttachShader(program_, fragment);
-  glLinkProgram(program_);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[2048] = {};
-    glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-    glDeleteProgram(program_);
-    throw std::runtime_error(std::string("shader does not link: ") + log);
-  }
+GlShader::GlShader(const char* vertexSource, const char* fragmentSource, GlProgramCache* cache) {
+  const std::string vertex = Preamble() + vertexSource, fragment = Preamble() + fragmentSource;
+  program_ = cache ? cache->Link(vertex, fragment) : GlProgramCache().Link(vertex, fragment);
 }
 
 GlShader::~GlShader() {

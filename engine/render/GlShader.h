@@ -12,17 +12,19 @@
 
 namespace engine {
 
+class GlProgramCache;
+
 class GlShader {
  public:
   // The #version line of this platform's GLSL ("#version 330 core" or "#version 300 es").
   static const char* Version();
   // Version() and what makes the rest of a source mean the same on this platform: default
-  // precisions and ShadowLookup(map, coordinate), a shadow-map comparison that is 1 (lit)
-  // outside the map.
+  // precisions.
   static const std::string& Preamble();
 
   // Throws std::runtime_error with the compiler's log when a stage does not compile or link.
-  GlShader(const char* vertexSource, const char* fragmentSource);
+  // With a cache, the program is linked from the binary kept there when it has one.
+  GlShader(const char* vertexSource, const char* fragmentSource, GlProgramCache* cache = nullptr);
   ~GlShader();
   GlShader(const GlShader&) = delete;
   GlShader& operator=(const GlShader&) = delete;

@@ -103,8 +103,8 @@ void RenderSystem::SceneLoaded() {
   }
 }
 
-void RenderSystem::AttachGraphics() {
-  graphics_ = std::make_unique<GlRenderer>();
+void RenderSystem::AttachGraphics(const std::filesystem::path& programCache) {
+  graphics_ = std::make_unique<GlRenderer>(programCache);
 }
 
 void RenderSystem::DetachGraphics() {

@@ -46,8 +46,9 @@ class RenderSystem final : public EngineSystem {
   Vec2 ScreenSize() const { return screenSize_; }
   void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
 
-  // Call with an OpenGL 3.3 core context current; drawing starts with the next frame.
-  void AttachGraphics();
+  // Call with an OpenGL 3.3 core context current; drawing starts with the next frame. Compiled
+  // programs are kept in programCache for the next run, when given.
+  void AttachGraphics(const std::filesystem::path& programCache = {});
   void DetachGraphics();
   GlRenderer* Graphics() const { return graphics_.get(); }
   // Writes the last drawn frame as a PNG; false, with a logged error naming the file, without a

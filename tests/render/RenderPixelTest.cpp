@@ -180,6 +180,72 @@ TEST_F(RenderTest, ShadowMapIsKeptWhileTheCameraMovesLessThanATexel) {
   EXPECT_GT(render->Graphics()->LastTriangles(), viewOnly) << "redrawn for a new volume";
 }
 
+class ShadowTest : public RenderTest {
+ protected:
+  // The mean red over four rows about the middle one, at a column: the shadow's fading edge is
+  // dithered from pixel to pixel.
+  float WallAt(int x) const {
+    float sum = 0;
+    for (int y = kCentreY - 2; y < kCentreY + 2; ++y) sum += Pixel(x, y).r;
+    return sum / 4;
+  }
+};
+
+// A thin post standing out of the wall, the sun at 45 degrees from the side: its shadow starts
+// where the post meets the wall, as a person's starts at their feet.
+TEST_F(ShadowTest, ShadowStartsWhereItsCasterStands) {
+  MakeCamera("Camera", 0, {1, 0, 7.5f});
+  render->Settings().ambient = Color{0.2f, 0.2f, 0.2f, 1};
+  MakeBox("Wall", {0, 0, 10.5f}, Color::White(), true).Node().SetLocalScale({20, 20, 1});
+  MakeBox("Post", {0, 0, 9}, Color::Red(), true).Node().SetLocalScale({0.2f, 0.2f, 2});
+  SceneNode& sun = engine.CreateNode("Sun");
+  sun.Add<Light>()->shadows = true;
+  sun.SetForward(glm::normalize(Vec3{1, 0, 1}));
+  Frame();
+  // The wall, 2.5 units away, spans 41.6 pixels a unit: the post meets it at x = 0.1 (pixel 43)
+  // and its shadow reaches x = 2.1 (pixel 126).
+  EXPECT_LT(WallAt(47), 0.3f) << "10 cm from the post";
+  EXPECT_LT(WallAt(80), 0.25f) << "along the shadow";
+  EXPECT_GT(Pixel(80, kCentreY + 21).r, 0.85f) << "sunlit above it";
+}
+
+// A box against the wall under the same sun: its shadow's far edge, a metre to its right,
+// fades from shade to sunlight over more than a texel of the shadow map.
+TEST_F(ShadowTest, ShadowEdgeFades) {
+  MakeCamera("Camera", 0, {1, 0, 8});
+  render->Settings().ambient = Color{0.2f, 0.2f, 0.2f, 1};
+  MakeBox("Wall", {0, 0, 10.5f}, Color::White(), true).Node().SetLocalScale({20, 20, 1});
+  MakeBox("Box", {0, 0, 9.5f}, Color::Red(), true);
+  SceneNode& sun = engine.CreateNode("Sun");
+  sun.Add<Light>()->shadows = true;
+  sun.SetForward(glm::normalize(Vec3{1, 0, 1}));
+  Frame();
+  // The wall, 2 units away, spans 52 pixels a unit: the edge at x = 1.5 is at pixel 106, and a
+  // texel of the map (6 cm) spans 3 pixels.
+  EXPECT_LT(WallAt(90), 0.25f) << "shade";
+  EXPECT_GT(WallAt(122), 0.85f) << "sunlit";
+  int fading = 0;  // columns between shade and sunlight
+  for (int x = 94; x < 120; ++x) fading += WallAt(x) > 0.3f && WallAt(x) < 0.8f;
+  EXPECT_GE(fading, 5);
+}
+
+// Lit almost edge-on, a wall that nothing shades is evenly lit: its own depth in the shadow map
+// does not shade it in specks.
+TEST_F(RenderTest, WallLitEdgeOnHasNoSpecks) {
+  MakeCamera("Camera");
+  render->Settings().ambient = Color{0.2f, 0.2f, 0.2f, 1};
+  MakeBox("Wall", {0, 0, 10.5f}, Color::White(), true).Node().SetLocalScale({20, 20, 1});
+  SceneNode& sun = engine.CreateNode("Sun");
+  sun.Add<Light>()->shadows = true;
+  sun.SetForward(glm::normalize(Vec3{1, 0, 0.15f}));
+  Frame();
+  const float expected = 0.2f + 0.15f / std::sqrt(1.0f + 0.15f * 0.15f);
+  for (int y = 10; y < kHeight; y += 20)
+    for (int x = 0; x < kWidth; ++x)
+      ASSERT_TRUE(Near(Pixel(x, y), Color{expected, expected, expected, 1}, 0.03f))
+          << x << ", " << y;
+}
+
 TEST_F(RenderTest, RoundPrimitivesKeepTheirPlaceAndSizeAtEveryDistance) {
   MakeCamera("Camera");
   MeshRenderer& ball = MakeBox("Ball", {0, 0, 1}, Color::Red());
