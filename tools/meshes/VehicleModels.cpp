@@ -38,8 +38,42 @@ void Rueda(MeshBuilder& model) {
   model.Lathe({{0.3, 1.0}, {0, 1.04}}, 14, false);
 }
 
+// A car's lower body in the unit box, +Z its front: the painted shell with a sloping bonnet
+// and boot, black wheel arches, bumpers and grille, headlights and tail lights. Wheels stand at
+// a third of the length from the middle, as the cars' wheel nodes do.
+void Auto(MeshBuilder& model) {
+  model.Use("Carroceria");
+  model.Frustum({0, -0.05, 0}, {1, 0.7, 1}, 0.97, 0.99);
+  model.Frustum({0, 0.38, 0}, {0.97, 0.16, 0.99}, 0.97, 0.9);
+  model.Use("Negro");
+  for (double side : {-1.0, 1.0})
+    for (double z : {-0.325, 0.325}) model.Box({side * 0.5, -0.2, z}, {0.014, 0.5, 0.2});
+  for (double end : {-1.0, 1.0}) model.Box({0, -0.34, end * 0.49}, {1.01, 0.22, 0.04});
+  model.Box({0, 0.05, 0.5}, {0.4, 0.2, 0.012});
+  model.Use("Faro");
+  for (double x : {-0.33, 0.33}) model.Box({x, 0.1, 0.5}, {0.2, 0.16, 0.014});
+  model.Use("FaroTrasero");
+  for (double x : {-0.36, 0.36}) model.Box({x, 0.12, -0.5}, {0.18, 0.14, 0.014});
+}
+
+// A car's cabin in the unit box: the painted roof and pillars over a band of side windows, the
+// windscreen and the rear window (under a car's own glass nodes where it has them).
+void Cabina(MeshBuilder& model) {
+  model.Use("Carroceria");
+  model.Frustum({0, 0, 0}, {1, 1, 1}, 0.88, 0.94);
+  model.Use("Vidrio");
+  for (double side : {-1.0, 1.0}) {
+    const Transform lean =
+        Transform::Translate({side * 0.475, -0.02, 0}) * Transform::RotateZ(side * 3.4);
+    for (double z : {-0.24, 0.22}) model.Box({0, 0, z}, {0.02, 0.62, 0.38}, lean);
+    model.Box({0, -0.02, side * 0.485}, {0.8, 0.62, 0.03});
+  }
+}
+
 constexpr std::array kRecipes{
     Recipe{"Vehiculos/Bus", "A school bus body in the unit box, +Z its front.", Bus},
+    Recipe{"Vehiculos/Auto", "A car's lower body in the unit box, +Z its front.", Auto},
+    Recipe{"Vehiculos/Cabina", "A car's cabin in the unit box, +Z its front.", Cabina},
     Recipe{"Vehiculos/Rueda", "A wheel in the unit cylinder, its axle along Y.", Rueda},
 };
 
