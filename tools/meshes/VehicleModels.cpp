@@ -70,10 +70,24 @@ void Cabina(MeshBuilder& model) {
   }
 }
 
+// A quadcopter's body in the unit box, +Z its front: an octagonal shell with bevelled edges, a
+// raised battery cover and two lights at the front.
+void Dron(MeshBuilder& model) {
+  model.Use("Cuerpo");
+  const Transform turn = Transform::RotateY(22.5);
+  model.Lathe({{0, -0.5}, {0.4, -0.5}, {0.53, -0.15}, {0.53, 0.1}, {0.42, 0.3}, {0, 0.3}}, 8, false,
+              turn);
+  model.Use("Tapa");
+  model.Lathe({{0.3, 0.3}, {0.3, 0.42}, {0.22, 0.5}, {0, 0.5}}, 8, false, turn);
+  model.Use("Faro");
+  for (double x : {-0.16, 0.16}) model.Box({x, -0.05, 0.47}, {0.1, 0.16, 0.04});
+}
+
 constexpr std::array kRecipes{
     Recipe{"Vehiculos/Bus", "A school bus body in the unit box, +Z its front.", Bus},
     Recipe{"Vehiculos/Auto", "A car's lower body in the unit box, +Z its front.", Auto},
     Recipe{"Vehiculos/Cabina", "A car's cabin in the unit box, +Z its front.", Cabina},
+    Recipe{"Vehiculos/Dron", "A quadcopter's body in the unit box, +Z its front.", Dron},
     Recipe{"Vehiculos/Rueda", "A wheel in the unit cylinder, its axle along Y.", Rueda},
 };
 
