@@ -56,12 +56,24 @@ void PeloLargo(MeshBuilder& model) {
                          100, 260, 1.25, 8, 3});
 }
 
+// A shoe in the unit box of the template's Zapato, +Z its toe: a sole, the upper over the heel
+// and instep, and a rounded toe cap.
+void Zapato(MeshBuilder& model) {
+  model.Use("Zapato");
+  model.Box({0, -0.4, 0}, {1, 0.2, 1});
+  model.Frustum({0, 0.0, -0.2}, {0.92, 0.6, 0.6}, 0.9, 0.8);
+  model.Ellipsoid(
+      {0, -0.3, 0.1}, {0.46, 0.42, 0.4}, 10, 6, false, {},
+      [](double fromTop, double around) { return fromTop < 95 && std::abs(around) < 95; });
+}
+
 constexpr std::array kRecipes{
     Recipe{"Personas/Delantal", "An apron's bib in the space of Caderas/Torso.", Delantal},
     Recipe{"Personas/DelantalFalda", "An apron's skirt in the space of Caderas/DelantalFalda.",
            DelantalFalda},
     Recipe{"Personas/Pelo", "Short hair in the space of Caderas/Torso/Cabeza.", Pelo},
     Recipe{"Personas/PeloLargo", "Long hair in the space of Caderas/Torso/Cabeza.", PeloLargo},
+    Recipe{"Personas/Zapato", "A shoe in the unit box of Zapato, +Z its toe.", Zapato},
 };
 
 }  // namespace
