@@ -83,10 +83,31 @@ void Dron(MeshBuilder& model) {
   for (double x : {-0.16, 0.16}) model.Box({x, -0.05, 0.47}, {0.1, 0.16, 0.04});
 }
 
+// A helicopter's cabin in the unit sphere, +Z its nose: a faceted teardrop, fuller at the
+// nose, narrowing to the tail boom, with the engine housing and its intakes on the roof.
+void Helicoptero(MeshBuilder& model) {
+  model.Use("Carroceria");
+  const Transform alongZ = Transform::RotateX(90);
+  model.Lathe({{0, -0.5},
+               {0.2, -0.47},
+               {0.38, -0.3},
+               {0.47, -0.05},
+               {0.47, 0.18},
+               {0.4, 0.35},
+               {0.24, 0.46},
+               {0, 0.5}},
+              10, false, alongZ);
+  model.Frustum({0, 0.42, -0.08}, {0.36, 0.16, 0.46}, 0.8, 0.85);
+  model.Use("Negro");
+  for (double x : {-0.16, 0.16}) model.Box({x, 0.44, 0.1}, {0.04, 0.08, 0.1});
+}
+
 constexpr std::array kRecipes{
     Recipe{"Vehiculos/Bus", "A school bus body in the unit box, +Z its front.", Bus},
     Recipe{"Vehiculos/Auto", "A car's lower body in the unit box, +Z its front.", Auto},
     Recipe{"Vehiculos/Cabina", "A car's cabin in the unit box, +Z its front.", Cabina},
+    Recipe{"Vehiculos/Helicoptero", "A helicopter's cabin in the unit sphere, +Z its nose.",
+           Helicoptero},
     Recipe{"Vehiculos/Dron", "A quadcopter's body in the unit box, +Z its front.", Dron},
     Recipe{"Vehiculos/Rueda", "A wheel in the unit cylinder, its axle along Y.", Rueda},
 };
