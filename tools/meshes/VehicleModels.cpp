@@ -102,12 +102,40 @@ void Helicoptero(MeshBuilder& model) {
   for (double x : {-0.16, 0.16}) model.Box({x, 0.44, 0.1}, {0.04, 0.08, 0.1});
 }
 
+// An airliner's fuselage in the unit box, its nose at -Z: a faceted tube with a rounded nose
+// and tapering tail, a row of cabin windows down each side, the cockpit windows and scorch
+// marks where it burnt.
+void Fuselaje(MeshBuilder& model) {
+  model.Use("Carroceria");
+  model.Lathe({{0, -0.5},
+               {0.24, -0.47},
+               {0.41, -0.39},
+               {0.5, -0.24},
+               {0.5, 0.28},
+               {0.43, 0.42},
+               {0.3, 0.5},
+               {0, 0.5}},
+              10, false, Transform::RotateX(90));
+  model.Use("Ventanas");
+  for (double side : {-1.0, 1.0}) {
+    for (int i = 0; i < 12; ++i)
+      model.Box({side * 0.465, 0.14, -0.26 + i * 0.05}, {0.05, 0.12, 0.022});
+    model.Box({0, 0, 0}, {0.18, 0.1, 0.03},
+              Transform::Translate({side * 0.22, 0.2, -0.41}) * Transform::RotateY(side * 40));
+  }
+  model.Use("Quemado");
+  model.Box({0.46, -0.05, 0.05}, {0.07, 0.5, 0.16});
+  model.Box({-0.4, 0.3, 0.3}, {0.22, 0.18, 0.14});
+}
+
 constexpr std::array kRecipes{
     Recipe{"Vehiculos/Bus", "A school bus body in the unit box, +Z its front.", Bus},
     Recipe{"Vehiculos/Auto", "A car's lower body in the unit box, +Z its front.", Auto},
     Recipe{"Vehiculos/Cabina", "A car's cabin in the unit box, +Z its front.", Cabina},
     Recipe{"Vehiculos/Helicoptero", "A helicopter's cabin in the unit sphere, +Z its nose.",
            Helicoptero},
+    Recipe{"Vehiculos/Fuselaje", "An airliner's fuselage in the unit box, its nose at -Z.",
+           Fuselaje},
     Recipe{"Vehiculos/Dron", "A quadcopter's body in the unit box, +Z its front.", Dron},
     Recipe{"Vehiculos/Rueda", "A wheel in the unit cylinder, its axle along Y.", Rueda},
 };
