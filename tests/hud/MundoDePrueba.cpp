@@ -64,7 +64,7 @@ ContenidoDePrueba::ContenidoDePrueba() {
   std::filesystem::create_directories(root_ / "scenes");
   const auto game = std::filesystem::absolute("content");
   for (const char* shared :
-       {"templates", "sounds", "music", "clips", "controllers", "strings", "input", "materials"})
+       {"templates", "sounds", "music", "clips", "controllers", "strings", "input", "materials", "meshes"})
     if (std::filesystem::exists(game / shared))
       std::filesystem::create_directory_symlink(game / shared, root_ / shared);
 }
