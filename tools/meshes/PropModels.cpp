@@ -73,9 +73,38 @@ void Bandera(MeshBuilder& model) {
                              corner(column + 1, row + 1, side), corner(column, row + 1, side)});
 }
 
+// A saguaro in the unit box: a ribbed trunk with a rounded crown and two arms that bend
+// upwards, one higher than the other.
+void Cactus(MeshBuilder& model) {
+  model.Use("Cactus");
+  const std::vector<ProfilePoint> trunk{{0, -0.5},     {0.075, -0.5}, {0.08, 0.3},
+                                        {0.065, 0.42}, {0.03, 0.47},  {0, 0.48}};
+  model.Lathe(trunk, 8, false);
+  for (double side : {-1.0, 1.0}) {
+    const double y = side < 0 ? -0.05 : 0.08, reach = 0.22;
+    model.Cylinder({0, 0, 0}, 0.045, reach, 8, false,
+                   Transform::Translate({side * reach / 2, y, 0}) * Transform::RotateZ(90));
+    const std::vector<ProfilePoint> arm{{0, 0}, {0.05, 0}, {0.05, 0.2}, {0.035, 0.27}, {0, 0.29}};
+    model.Lathe(arm, 8, false, Transform::Translate({side * reach, y - 0.02, 0}));
+  }
+}
+
+// A dry scrub bush in the unit box: a clump of flattened, faceted balls.
+void Matorral(MeshBuilder& model) {
+  model.Use("Matorral");
+  const Vec3 clumps[][2] = {{{0, -0.2, 0}, {0.32, 0.26, 0.3}},
+                            {{0.22, -0.28, 0.12}, {0.22, 0.2, 0.2}},
+                            {{-0.2, -0.3, 0.15}, {0.2, 0.18, 0.22}},
+                            {{0.05, -0.3, -0.24}, {0.24, 0.18, 0.2}},
+                            {{-0.18, -0.1, -0.08}, {0.2, 0.2, 0.2}}};
+  for (const auto& [centre, radii] : clumps) model.Ellipsoid(centre, radii, 7, 4, false);
+}
+
 constexpr std::array kRecipes{
     Recipe{"Props/Roca", "A boulder in the unit sphere, flat underneath.", Roca},
     Recipe{"Props/Sacos", "A sandbag wall in the unit box.", Sacos},
+    Recipe{"Props/Cactus", "A saguaro in the unit box.", Cactus},
+    Recipe{"Props/Matorral", "A scrub bush in the unit box, its foot at the bottom.", Matorral},
     Recipe{"Props/Bandera", "A flag's cloth in the unit box, hoisted along -X.", Bandera},
 };
 

@@ -80,7 +80,8 @@ TEST_P(EveryModel, FitsItsSpaceAndIsCommittedAsGenerated) {
   const Recipe& recipe = GetParam();
   const std::string_view name = recipe.name;
   // Body parts and guns are in metres about their node; the rest fill a unit primitive.
-  const bool inMetres = name.starts_with("Personas/") || name.starts_with("Armas/");
+  const bool inMetres =
+      (name.starts_with("Personas/") && name != "Personas/Zapato") || name.starts_with("Armas/");
   const double limit = inMetres ? 0.8 : name == "Vehiculos/Rueda" ? 1.05 : 0.51;
   const MeshBuilder model = ModelBook::build(recipe);
   for (const Face& face : model.Faces())
