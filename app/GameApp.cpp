@@ -149,6 +149,12 @@ PlayScript GameApp::ChooseScript(bool& isDemo) {
   }
   isDemo = true;
   std::filesystem::path autoplay = options_.contentRoot / "autoplay.play";
+  // The autoplay begins at the title; a run asked to start in another scene shows that scene.
+  if (!options_.scene.empty()) {
+    engine::log::Info(reason + ": playing the scene " + options_.scene + " for " +
+                      std::to_string(kDemoSeconds) + " s (the autoplay demo starts at the title)");
+    return PlayScript::Parse(BuiltInDemo(), "built-in demo");
+  }
   if (std::filesystem::exists(autoplay)) {
     engine::log::Info(reason + ": playing the headless autoplay demo " + autoplay.string());
     return PlayScript::ParseFile(autoplay);

@@ -6,8 +6,9 @@
 // (or --frames); with --window too, the same frames in a 1280 x 720 window (the size headless runs
 // lay out for), so the replay can be watched and screenshot lines have a picture to save. Without
 // one, in a window when a display exists and the build has the desktop platform, until the window
-// closes (or --frames); otherwise headless: the autoplay demo (content/autoplay.play, or the first
-// scene for a few seconds when that file does not exist), which says so on the console.
+// closes (or --frames); otherwise headless: the autoplay demo (content/autoplay.play, the story from
+// the title; or the scene alone for a few seconds when --scene names one or that file does not
+// exist), which says so on the console.
 //
 // Exit codes: 0 ok, 1 an error (no scene to start, a broken scene or content file, an engine
 // error during play; the message says which), 3 a play script failed (its file and line are in

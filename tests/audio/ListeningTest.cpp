@@ -1,5 +1,5 @@
 // Listens to the game as a player hears it: the story is played through from the title scene
-// with the stages of tests/data/historia (each a fresh run on the same saves), and the exact mix
+// with the stages of content/historia (each a fresh run on the same saves), and the exact mix
 // of every frame is taken from OpenAL's loopback device. Every scene is judged on the seconds
 // after it has faded in, each time the story enters it: audible, never clipped, and without a
 // click at the start of any sound. Two short runs check the settings a player changes: a muted
@@ -178,7 +178,7 @@ void ExpectHeardCleanly(const std::string& run, const ListenedRun::Entry& entry)
 
 std::vector<std::filesystem::path> StoryStages() {
   std::vector<std::filesystem::path> stages;
-  for (const auto& file : std::filesystem::directory_iterator("tests/data/historia"))
+  for (const auto& file : std::filesystem::directory_iterator("content/historia"))
     if (file.path().extension() == ".play") stages.push_back(file.path());
   std::sort(stages.begin(), stages.end());
   return stages;

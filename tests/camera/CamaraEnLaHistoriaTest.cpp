@@ -106,7 +106,7 @@ std::string Unir(const std::vector<std::string>& lineas) {
 TEST(CamaraEnLaHistoria, CadaEtapaMuestraAlHeroeSinMeterseEnNada) {
   const auto datos = CarpetaLimpia("historia");
   std::vector<std::string> hallazgos;
-  for (const auto& etapa : GuionesEn("tests/data/historia")) {
+  for (const auto& etapa : GuionesEn("content/historia")) {
     MundoDePrueba mundo("content", datos);
     engine::Engine& motor = mundo.Motor();
     ASSERT_TRUE(motor.LoadSceneNow(motor.Scenes().BuildList().front()));

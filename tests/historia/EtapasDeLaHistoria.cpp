@@ -12,7 +12,7 @@ namespace historia {
 
 std::vector<std::filesystem::path> EtapasEnOrden() {
   std::vector<std::filesystem::path> etapas;
-  for (const auto& entrada : std::filesystem::directory_iterator("tests/data/historia"))
+  for (const auto& entrada : std::filesystem::directory_iterator("content/historia"))
     if (entrada.path().extension() == ".play") etapas.push_back(entrada.path());
   std::sort(etapas.begin(), etapas.end());
   return etapas;

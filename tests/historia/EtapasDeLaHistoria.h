@@ -1,4 +1,4 @@
-// The stages of the story's play-through (tests/data/historia), played as a player plays them:
+// The stages of the story's play-through (content/historia), played as a player plays them:
 // each stage is a fresh run of the application on one data folder, so it begins at the title
 // scene with only what the earlier stages saved.
 #pragma once

@@ -1,5 +1,5 @@
 // The story played through from the title scene, as a player plays it: each play script of
-// tests/data/historia is one stage, a fresh run of the application on the same data folder, so
+// content/historia is one stage, a fresh run of the application on the same data folder, so
 // every stage begins at the title scene with only what the earlier stages saved. A stage
 // continues the story from the menu, plays on through its levels and checks the scene reached
 // and the saved flags; the next stage then proves that those flags were written to disk.
@@ -22,7 +22,7 @@
 
 namespace {
 
-const std::filesystem::path kEtapas = "tests/data/historia";
+const std::filesystem::path kEtapas = "content/historia";
 
 std::vector<std::filesystem::path> EtapasEnOrden() {
   std::vector<std::filesystem::path> etapas;
@@ -104,6 +104,14 @@ TEST(HistoriaCompleta, LaPrimeraEtapaSigueALosMueblesMovidos) {
   MoverNodos(contenido / "scenes" / "Nivel1.scene.json", {"Mama"}, {1.0, 0.0, 0.0});
   const auto etapas = EtapasEnOrden();
   EXPECT_EQ(JugarEtapa(etapas.front(), CarpetaNueva("partida-movida"), contenido), "");
+}
+
+// The headless autoplay, which the title's idle demo plays too: the whole story in one run of the
+// application, stage after stage, back to the title through the pause menu between two of them,
+// from a new game to the ending. What one stage leaves in memory (a view's turning, a kept-alive
+// node, a pointer) must not trip the next.
+TEST(HistoriaCompleta, LaDemoJuegaTodaLaHistoriaDeUnTiron) {
+  EXPECT_EQ(JugarEtapa("content/autoplay.play", CarpetaNueva("demo")), "");
 }
 
 }  // namespace

@@ -13,11 +13,6 @@ TEST_P(VisitaNivel1, SeJuegaHastaElFinal) {
   JugarGuion("tests/data/nivel1/" + GetParam() + ".play");
 }
 
-// The demo played without a display: the opening and the money errand, out of the front door.
-TEST(DemoAutomatica, JuegaLaAperturaYElPrimerMandado) {
-  JugarGuion("content/autoplay.play");
-}
-
 INSTANTIATE_TEST_SUITE_P(Nivel1, VisitaNivel1, testing::ValuesIn(GuionesDe("tests/data/nivel1")),
                          [](const auto& info) { return info.param; });
 
