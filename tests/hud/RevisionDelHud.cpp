@@ -10,7 +10,7 @@
 #include "engine/ads/AdSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneNode.h"
-#include "engine/render/HudFonts.h"
+#include "engine/render/HudTextMeter.h"
 #include "engine/render/HudRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"

@@ -1,0 +1,106 @@
+// HUD text as drawn: edges as sharp at a title's size as at a label's, glyphs rasterised once
+// per size and dropped when too many sizes were drawn, and code points the faces lack.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/HudFonts.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/TextLabel.h"
+#include "tests/render/RenderFixture.h"
+
+namespace engine::testing {
+namespace {
+
+// Where the brightness along a row first reaches a level, between pixel centres, walking from
+// `from` by `step`.
+float Crossing(const std::vector<float>& row, int from, int step, float level) {
+  for (int x = from; x >= 0 && x < static_cast<int>(row.size()); x += step)
+    if (row[x] >= level) {
+      const float before = row[x - step];
+      return static_cast<float>(x) - step * (row[x] - level) / (row[x] - before);
+    }
+  return -1.0f;
+}
+
+TEST_F(RenderTest, LargeTextKeepsSharpEdges) {
+  MakeCamera("Camera");
+  SceneNode& canvasNode = engine.CreateNode("Canvas");
+  canvasNode.Add<Canvas>()->scaleMode = CanvasScaleMode::ConstantPixelSize;
+  SceneNode& labelNode = engine.CreateNode("Title", &canvasNode);
+  labelNode.Add<RectLayout>()->sizeDelta = {kWidth, kHeight};
+  TextLabel* title = labelNode.Add<TextLabel>();
+  title->SetFontSize(120);
+  title->SetAlignment(TextAlignment::UpperCenter);
+  title->SetText("I");
+  Frame();
+  // Rows across the upright stroke, from the top of the letter to near its foot.
+  for (int fromTop : {35, 60, 85}) {
+    SCOPED_TRACE("row " + std::to_string(fromTop) + " from the top");
+    std::vector<float> row(kWidth);
+    for (int x = 0; x < kWidth; ++x) row[x] = Pixel(x, kHeight - 1 - fromTop).r;
+    ASSERT_LT(row.front(), 0.1f);
+    ASSERT_LT(row.back(), 0.1f);
+    // From 10 % to 90 % of full brightness on either side of the stroke.
+    const float leftRamp = Crossing(row, 1, 1, 0.9f) - Crossing(row, 1, 1, 0.1f);
+    const float rightRamp =
+        Crossing(row, kWidth - 2, -1, 0.1f) - Crossing(row, kWidth - 2, -1, 0.9f);
+    ASSERT_GT(Crossing(row, kWidth - 2, -1, 0.9f), Crossing(row, 1, 1, 0.9f)) << "no stroke";
+    EXPECT_LE(leftRamp, 2.0f);
+    EXPECT_LE(rightRamp, 2.0f);
+  }
+}
+
+TEST(HudFonts, RasterisesEachGlyphOncePerSize) {
+  HudFonts fonts;
+  const auto first = fonts.Lay("Oo", {0, 0}, 40, false, false);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_GT(first[0].source.width, 20.0f);  // a picture of the drawn size, not one scaled up
+  EXPECT_EQ(first[0].screen.width, first[0].source.width);
+  for (HudGlyphPage& page : fonts.Pages()) page.dirtyTop = page.dirtyBottom = 0;  // uploaded
+  const auto again = fonts.Lay("oO", {100, 50}, 40, false, false);
+  EXPECT_EQ(again[0].source.x, first[1].source.x);
+  EXPECT_EQ(again[1].source.x, first[0].source.x);
+  EXPECT_GE(fonts.Pages().front().dirtyTop, fonts.Pages().front().dirtyBottom)
+      << "glyphs already in the page were written again";
+  const auto bold = fonts.Lay("O", {0, 0}, 40, true, false);
+  EXPECT_NE(bold[0].source.x, first[0].source.x);
+  EXPECT_LT(fonts.Pages().front().dirtyTop, fonts.Pages().front().dirtyBottom);
+}
+
+TEST(HudFonts, DropsEveryPictureOnceTooManySizesWereDrawn) {
+  HudFonts fonts;
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  float size = 100;
+  while (fonts.Pages().size() <= HudFonts::kMaxPages)
+    fonts.Lay(alphabet, {0, 0}, size += 3, false, false);
+  fonts.TrimPages();
+  EXPECT_TRUE(fonts.Pages().empty());
+  // Drawn again, a glyph is rasterised into a fresh page.
+  const auto glyph = fonts.Lay("A", {0, 0}, 20, false, false);
+  ASSERT_EQ(fonts.Pages().size(), 1u);
+  EXPECT_EQ(glyph[0].page, 0);
+  EXPECT_LT(fonts.Pages()[0].dirtyTop, fonts.Pages()[0].dirtyBottom);
+}
+
+TEST(HudFonts, DrawsEveryScriptTheFacesHoldAndAQuestionMarkForTheRest) {
+  HudFonts fonts;
+  const Rect question = fonts.Lay("?", {0, 0}, 30, false, false).at(0).source;
+  struct Case {
+    const char* text;
+    bool ownGlyph;
+  };
+  for (const Case& c :
+       {Case{"Ж", true}, Case{"ğ", true}, Case{"Ω", true}, Case{"✓", true}, Case{"中", false}}) {
+    SCOPED_TRACE(c.text);
+    const Rect drawn = fonts.Lay(c.text, {0, 0}, 30, false, false).at(0).source;
+    const bool same = drawn.width == question.width && drawn.height == question.height;
+    EXPECT_EQ(same, !c.ownGlyph);
+    EXPECT_EQ(fonts.Measure(c.text, 30, false, false).x == fonts.Measure("?", 30, false, false).x,
+              !c.ownGlyph);
+  }
+}
+
+}  // namespace
+}  // namespace engine::testing
