@@ -26,6 +26,7 @@ ImGuiPainter::~ImGuiPainter() {
 
 void ImGuiPainter::Begin(Vec2 screen) {
   screen_ = screen;
+  uploadQueued_ = false;
   renderer_.Fonts().TrimPages();
 }
 
@@ -44,8 +45,12 @@ void ImGuiPainter::StyledText(Vec2 topLeft, std::string_view text, const Color& 
   if (text.empty() || size <= 0.0f) return;
   const std::vector<HudGlyphQuad> glyphs =
       renderer_.Fonts().Lay(text, topLeft, size, font.bold, font.italic);
-  UploadGlyphPages();
+  MakePageTextures();
   ImDrawList& list = *ImGui::GetForegroundDrawList();
+  if (!uploadQueued_) {
+    list.AddCallback(&ImGuiPainter::UploadWhileRendering, this);
+    uploadQueued_ = true;
+  }
   const ImU32 packed = Pack(color);
   constexpr float kTexel = 1.0f / HudGlyphPage::kSize;
   // One run of quads per page, each drawn with that page's texture.
@@ -68,27 +73,36 @@ void ImGuiPainter::StyledText(Vec2 topLeft, std::string_view text, const Color& 
   }
 }
 
+void ImGuiPainter::MakePageTextures() {
+  const size_t pages = renderer_.Fonts().Pages().size();
+  if (pageTextures_.size() >= pages) return;
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  while (pageTextures_.size() < pages) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, HudGlyphPage::kSize, HudGlyphPage::kSize, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    pageTextures_.push_back(texture);
+  }
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+}
+
+void ImGuiPainter::UploadWhileRendering(const ImDrawList*, const ImDrawCmd* command) {
+  // The renderer binds each command's texture as it draws it, so the binding may change here.
+  static_cast<ImGuiPainter*>(command->UserCallbackData)->UploadGlyphPages();
+}
+
 void ImGuiPainter::UploadGlyphPages() {
   std::vector<HudGlyphPage>& pages = renderer_.Fonts().Pages();
-  GLint bound = 0;
-  bool rebind = false;
-  for (size_t i = 0; i < pages.size(); ++i) {
+  for (size_t i = 0; i < pages.size() && i < pageTextures_.size(); ++i) {
     HudGlyphPage& page = pages[i];
     if (page.dirtyTop >= page.dirtyBottom) continue;
-    if (!rebind) glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    rebind = true;
-    if (i >= pageTextures_.size()) {
-      GLuint texture = 0;
-      glGenTextures(1, &texture);
-      glBindTexture(GL_TEXTURE_2D, texture);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, HudGlyphPage::kSize, HudGlyphPage::kSize, 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, nullptr);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-      pageTextures_.push_back(texture);
-    }
     const size_t rows = static_cast<size_t>(page.dirtyBottom - page.dirtyTop);
     const uint8_t* coverage =
         &page.coverage[static_cast<size_t>(page.dirtyTop) * HudGlyphPage::kSize];
@@ -106,7 +120,6 @@ void ImGuiPainter::UploadGlyphPages() {
     page.dirtyTop = HudGlyphPage::kSize;
     page.dirtyBottom = 0;
   }
-  if (rebind) glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
 }
 
 Vec2 ImGuiPainter::Measure(std::string_view text, float size, FontChoice font) const {

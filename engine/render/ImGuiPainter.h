@@ -2,8 +2,8 @@
 // pixels, into Dear ImGui's foreground draw list of the current frame (GlRenderer renders the
 // list). It is the OverlayPainter the scripts' OnDrawOverlay gets and what the HUD is drawn with.
 // Text is drawn from HudFonts' glyph pictures, baked at the size drawn; the painter keeps a
-// texture per page of them and uploads the rows that new glyphs were written to. Create and
-// destroy it with the renderer's context current.
+// texture per page of them and, once a frame as the draw list is rendered, uploads the rows that
+// new glyphs were written to. Create and destroy it with the renderer's context current.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "engine/core/OverlayPainter.h"
+
+struct ImDrawCmd;
+struct ImDrawList;
 
 namespace engine {
 
@@ -49,10 +52,16 @@ class ImGuiPainter final : public OverlayPainter {
   void FillCircle(Vec2 centre, float radius, const Color& color);
 
  private:
-  // The texture of each glyph page, made and brought up to date with the pages.
+  // A texture for each glyph page that has none yet (its texels come with the upload).
+  void MakePageTextures();
+  // Copies the rows of the glyph pages written since the last upload to their textures.
   void UploadGlyphPages();
+  // Run by the draw list before the frame's first text, when its new glyphs are all rasterised.
+  static void UploadWhileRendering(const ImDrawList* list, const ImDrawCmd* command);
+
   GlRenderer& renderer_;
   Vec2 screen_{1280.0f, 720.0f};
+  bool uploadQueued_ = false;  // this frame's draw list uploads the pages
   std::vector<unsigned> pageTextures_;
   std::vector<uint8_t> uploadRows_;  // white texels with the glyphs' coverage as alpha
 };
