@@ -165,6 +165,10 @@ void BM_Hud200Widgets(benchmark::State& state) {
     }
   }
   state.counters["draw_items"] = static_cast<double>(ui.DrawList().size());
+  int commands = 0;
+  for (int i = 0; i < ImGui::GetDrawData()->CmdListsCount; ++i)
+    commands += ImGui::GetDrawData()->CmdLists[i]->CmdBuffer.Size;
+  state.counters["draw_commands"] = commands;
   state.counters["all_threads_cpu_us"] =
       (ProcessCpuSeconds() - cpuBefore) * 1e6 / static_cast<double>(state.iterations());
 }

@@ -87,6 +87,15 @@ struct HudFonts::Face {
   }
 };
 
+HudGlyphPage::HudGlyphPage() {
+  for (int y = 0; y < kSolidBlock; ++y)
+    std::fill_n(&coverage[static_cast<size_t>(y) * kSize], kSolidBlock, uint8_t{255});
+  dirtyTop = 0;
+  dirtyBottom = kSolidBlock;
+  shelfX = kSolidBlock + 1;
+  shelfHeight = kSolidBlock + 1;
+}
+
 HudFonts::HudFonts() {
   const char* files[2][2] = {{"DejaVuSans.ttf", "DejaVuSans-Oblique.ttf"},
                              {"DejaVuSans-Bold.ttf", "DejaVuSans-BoldOblique.ttf"}};
@@ -205,6 +214,11 @@ HudFonts::Glyph HudFonts::Rasterise(const Face& face, char32_t codePoint, float 
   page->dirtyTop = std::min(page->dirtyTop, page->shelfY);
   page->dirtyBottom = std::max(page->dirtyBottom, page->shelfY + cellHeight);
   return glyph;
+}
+
+int HudFonts::PageForFills() {
+  if (pages_.empty()) pages_.emplace_back();
+  return static_cast<int>(pages_.size()) - 1;
 }
 
 void HudFonts::TrimPages() {

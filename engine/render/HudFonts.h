@@ -19,9 +19,14 @@
 
 namespace engine {
 
-// Coverage of rasterised glyphs, one byte a texel, row 0 at the top, packed on shelves.
+// Coverage of rasterised glyphs, one byte a texel, row 0 at the top, packed on shelves. A solid
+// block in the corner lets filled shapes be drawn with the same texture as the text, so that a
+// HUD of labels and plain panels is drawn in one batch.
 struct HudGlyphPage {
   static constexpr int kSize = 1024;
+  static constexpr int kSolidBlock = 4;       // texels a side, at the top-left corner
+  static constexpr float kSolidTexel = 2.0f;  // where to sample it: fully covered all round
+  HudGlyphPage();
   std::vector<uint8_t> coverage = std::vector<uint8_t>(kSize * kSize, 0);
   // The rows written since the painter last uploaded the page: [dirtyTop, dirtyBottom).
   int dirtyTop = kSize, dirtyBottom = 0;
@@ -53,6 +58,8 @@ class HudFonts {
                                 bool italic);
 
   std::vector<HudGlyphPage>& Pages() { return pages_; }
+  // The page that filled shapes are drawn with: the one new glyphs go to (made if none is).
+  int PageForFills();
   // Between frames: once the pages have grown past kMaxPages (text of many sizes, a size that
   // animates), forgets every picture so that the pages fill again with what is drawn now.
   void TrimPages();

@@ -31,9 +31,17 @@ void ImGuiPainter::Begin(Vec2 screen) {
 }
 
 void ImGuiPainter::FillRect(const Rect& pixels, const Color& color) {
-  ImGui::GetForegroundDrawList()->AddRectFilled(
-      ImVec2(pixels.x, pixels.y), ImVec2(pixels.x + pixels.width, pixels.y + pixels.height),
-      Pack(color));
+  const int page = renderer_.Fonts().PageForFills();
+  ImDrawList& list = *ImGui::GetForegroundDrawList();
+  PreparePages(list);
+  const ImVec2 solid(HudGlyphPage::kSolidTexel / HudGlyphPage::kSize,
+                     HudGlyphPage::kSolidTexel / HudGlyphPage::kSize);
+  list.PushTextureID(AsTextureId(pageTextures_[page]));
+  list.PrimReserve(6, 4);
+  list.PrimRectUV(ImVec2(pixels.x, pixels.y),
+                  ImVec2(pixels.x + pixels.width, pixels.y + pixels.height), solid, solid,
+                  Pack(color));
+  list.PopTextureID();
 }
 
 void ImGuiPainter::Text(Vec2 topLeft, std::string_view text, const Color& color, float size) {
@@ -45,12 +53,8 @@ void ImGuiPainter::StyledText(Vec2 topLeft, std::string_view text, const Color& 
   if (text.empty() || size <= 0.0f) return;
   const std::vector<HudGlyphQuad> glyphs =
       renderer_.Fonts().Lay(text, topLeft, size, font.bold, font.italic);
-  MakePageTextures();
   ImDrawList& list = *ImGui::GetForegroundDrawList();
-  if (!uploadQueued_) {
-    list.AddCallback(&ImGuiPainter::UploadWhileRendering, this);
-    uploadQueued_ = true;
-  }
+  PreparePages(list);
   const ImU32 packed = Pack(color);
   constexpr float kTexel = 1.0f / HudGlyphPage::kSize;
   // One run of quads per page, each drawn with that page's texture.
@@ -73,7 +77,11 @@ void ImGuiPainter::StyledText(Vec2 topLeft, std::string_view text, const Color& 
   }
 }
 
-void ImGuiPainter::MakePageTextures() {
+void ImGuiPainter::PreparePages(ImDrawList& list) {
+  if (!uploadQueued_) {
+    list.AddCallback(&ImGuiPainter::UploadWhileRendering, this);
+    uploadQueued_ = true;
+  }
   const size_t pages = renderer_.Fonts().Pages().size();
   if (pageTextures_.size() >= pages) return;
   GLint bound = 0;

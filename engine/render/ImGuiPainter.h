@@ -52,8 +52,9 @@ class ImGuiPainter final : public OverlayPainter {
   void FillCircle(Vec2 centre, float radius, const Color& color);
 
  private:
-  // A texture for each glyph page that has none yet (its texels come with the upload).
-  void MakePageTextures();
+  // A texture for each glyph page that has none yet (its texels come with the upload), and the
+  // upload queued in this frame's draw list.
+  void PreparePages(ImDrawList& list);
   // Copies the rows of the glyph pages written since the last upload to their textures.
   void UploadGlyphPages();
   // Run by the draw list before the frame's first text, when its new glyphs are all rasterised.

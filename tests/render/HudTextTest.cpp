@@ -1,11 +1,13 @@
 // HUD text as drawn: edges as sharp at a title's size as at a label's, glyphs rasterised once
 // per size and dropped when too many sizes were drawn, and code points the faces lack.
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <string>
 
 #include "engine/render/HudFonts.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/TextLabel.h"
 #include "tests/render/RenderFixture.h"
@@ -50,6 +52,30 @@ TEST_F(RenderTest, LargeTextKeepsSharpEdges) {
     EXPECT_LE(leftRamp, 2.0f);
     EXPECT_LE(rightRamp, 2.0f);
   }
+}
+
+TEST_F(RenderTest, LabelsAndPlainPanelsAreDrawnInOneBatch) {
+  MakeCamera("Camera");
+  SceneNode& canvasNode = engine.CreateNode("Canvas");
+  canvasNode.Add<Canvas>()->scaleMode = CanvasScaleMode::ConstantPixelSize;
+  for (int i = 0; i < 6; ++i) {
+    SceneNode& node = engine.CreateNode("Widget" + std::to_string(i), &canvasNode);
+    RectLayout* layout = node.Add<RectLayout>();
+    layout->anchorMin = layout->anchorMax = {0.15f * static_cast<float>(i) + 0.1f, 0.5f};
+    layout->sizeDelta = {20, 40};
+    if (i % 2 == 0)
+      node.Add<Image>()->color = Color::Blue();
+    else
+      node.Add<TextLabel>()->SetText(i == 1 ? "<b>7</b> x" : "<i>Ж</i> ğ");
+  }
+  Frame();
+  ASSERT_GT(Pixel(kWidth / 10, kHeight / 2).b, 0.5f);  // the first panel is drawn
+  int batches = 0;
+  const ImDrawData& frame = *ImGui::GetDrawData();
+  for (int list = 0; list < frame.CmdListsCount; ++list)
+    for (const ImDrawCmd& command : frame.CmdLists[list]->CmdBuffer)
+      if (!command.UserCallback && command.ElemCount > 0) ++batches;
+  EXPECT_EQ(batches, 1);
 }
 
 TEST(HudFonts, RasterisesEachGlyphOncePerSize) {
