@@ -16,10 +16,29 @@
 
 namespace engine {
 
+namespace {
+
+// An opaque plain panel over the whole screen: nothing drawn before it can be seen.
+bool HidesTheScreen(const UiDrawItem& item, Vec2 screen) {
+  return item.image && item.image->sprite.empty() && item.image->color.a >= 1.0f &&
+         item.pixels.x <= 0.0f && item.pixels.y <= 0.0f &&
+         item.pixels.x + item.pixels.width >= screen.x &&
+         item.pixels.y + item.pixels.height >= screen.y;
+}
+
+}  // namespace
+
 void HudRenderer::Draw(const UiSystem& ui, ImGuiPainter& painter) {
   const Vec2 screen = painter.ScreenSize();
   ++frame_;
-  for (const UiDrawItem& item : ui.DrawList()) {
+  const std::vector<UiDrawItem>& items = ui.DrawList();
+  // What lies under a panel that hides the screen costs a software rasteriser as much as what
+  // shows, so drawing starts at the last such panel.
+  size_t first = 0;
+  for (size_t i = 0; i < items.size(); ++i)
+    if (HidesTheScreen(items[i], screen)) first = i;
+  for (size_t i = first; i < items.size(); ++i) {
+    const UiDrawItem& item = items[i];
     // The HUD lays out from the bottom-left corner; the painter draws from the top-left.
     Rect topLeft{item.pixels.x, screen.y - item.pixels.y - item.pixels.height, item.pixels.width,
                  item.pixels.height};

@@ -31,6 +31,9 @@ void ImGuiPainter::Begin(Vec2 screen) {
 }
 
 void ImGuiPainter::FillRect(const Rect& pixels, const Color& color) {
+  // Fully transparent panels (faded out, kept for later) cost a software rasteriser as much as
+  // visible ones.
+  if ((Pack(color) & IM_COL32_A_MASK) == 0) return;
   const int page = renderer_.Fonts().PageForFills();
   ImDrawList& list = *ImGui::GetForegroundDrawList();
   PreparePages(list);
@@ -50,7 +53,7 @@ void ImGuiPainter::Text(Vec2 topLeft, std::string_view text, const Color& color,
 
 void ImGuiPainter::StyledText(Vec2 topLeft, std::string_view text, const Color& color, float size,
                               FontChoice font) {
-  if (text.empty() || size <= 0.0f) return;
+  if (text.empty() || size <= 0.0f || (Pack(color) & IM_COL32_A_MASK) == 0) return;
   const std::vector<HudGlyphQuad> glyphs =
       renderer_.Fonts().Lay(text, topLeft, size, font.bold, font.italic);
   ImDrawList& list = *ImGui::GetForegroundDrawList();

@@ -1,5 +1,6 @@
-// HUD text as drawn: edges as sharp at a title's size as at a label's, glyphs rasterised once
-// per size and dropped when too many sizes were drawn, and code points the faces lack.
+// HUD text and panels as drawn: edges as sharp at a title's size as at a label's, labels and
+// panels in one batch, nothing drawn for what cannot be seen, glyphs rasterised once per size and
+// dropped when too many sizes were drawn, and code points the faces lack.
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -76,6 +77,40 @@ TEST_F(RenderTest, LabelsAndPlainPanelsAreDrawnInOneBatch) {
     for (const ImDrawCmd& command : frame.CmdLists[list]->CmdBuffer)
       if (!command.UserCallback && command.ElemCount > 0) ++batches;
   EXPECT_EQ(batches, 1);
+}
+
+int VerticesDrawn() {
+  const ImDrawData& frame = *ImGui::GetDrawData();
+  int vertices = 0;
+  for (int list = 0; list < frame.CmdListsCount; ++list)
+    vertices += frame.CmdLists[list]->VtxBuffer.Size;
+  return vertices;
+}
+
+TEST_F(RenderTest, WhatCannotBeSeenIsNotDrawn) {
+  MakeCamera("Camera");
+  SceneNode& canvasNode = engine.CreateNode("Canvas");
+  canvasNode.Add<Canvas>()->scaleMode = CanvasScaleMode::ConstantPixelSize;
+  auto widget = [&](const std::string& name, Vec2 size) -> SceneNode& {
+    SceneNode& node = engine.CreateNode(name, &canvasNode);
+    node.Add<RectLayout>()->sizeDelta = size;
+    return node;
+  };
+  widget("Menu", {100, 40}).Add<Image>()->color = Color::Green();
+  widget("MenuText", {100, 40}).Add<TextLabel>()->SetText("Jugar");
+  Image* cover = widget("Cover", {kWidth, kHeight}).Add<Image>();
+  cover->color = Color::Blue();
+  widget("Faded", {kWidth, kHeight}).Add<Image>()->color = Color::Red().WithAlpha(0.0f);
+  TextLabel* hidden = widget("FadedText", {100, 40}).Add<TextLabel>();
+  hidden->SetText("Hola");
+  hidden->color = Color::White().WithAlpha(0.0f);
+  widget("Top", {100, 40}).Add<TextLabel>()->SetText("X");
+  Frame();
+  EXPECT_TRUE(Near(Pixel(2, 2), Color::Blue()));
+  EXPECT_EQ(VerticesDrawn(), 8) << "the cover and the one glyph over it";
+  cover->color = Color::Blue().WithAlpha(0.5f);  // the menu shows through
+  Frame();
+  EXPECT_EQ(VerticesDrawn(), 8 + 4 + 4 * 5) << "the menu's panel and its five glyphs as well";
 }
 
 TEST(HudFonts, RasterisesEachGlyphOncePerSize) {
