@@ -194,9 +194,16 @@ HudFonts::Glyph HudFonts::Rasterise(const Face& face, char32_t codePoint, float 
   glyph.height = y1 - y0;
   glyph.left = x0;
   glyph.top = y0;
-  if (glyph.width <= 0 || glyph.height <= 0) return glyph;
   // Each picture keeps a clear texel around it, so that filtering never reads a neighbour.
   const int cellWidth = glyph.width + 2, cellHeight = glyph.height + 2;
+  if (glyph.width <= 0 || glyph.height <= 0) return glyph;
+  if (cellWidth > HudGlyphPage::kSize - HudGlyphPage::kSolidBlock - 1 ||
+      cellHeight > HudGlyphPage::kSize) {
+    log::Error("render: a glyph of " + std::to_string(glyph.width) + " x " +
+               std::to_string(glyph.height) + " pixels does not fit a glyph page; not drawn");
+    glyph.width = glyph.height = 0;
+    return glyph;
+  }
   if (pages_.empty()) pages_.emplace_back();
   HudGlyphPage* page = &pages_.back();
   if (page->shelfX + cellWidth > HudGlyphPage::kSize) {
