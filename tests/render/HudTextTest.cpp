@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/HudFonts.h"
@@ -111,6 +112,39 @@ TEST_F(RenderTest, WhatCannotBeSeenIsNotDrawn) {
   cover->color = Color::Blue().WithAlpha(0.5f);  // the menu shows through
   Frame();
   EXPECT_EQ(VerticesDrawn(), 8 + 4 + 4 * 5) << "the menu's panel and its five glyphs as well";
+}
+
+// The lowest point drawn, in pixels from the top.
+float LowestVertex() {
+  const ImDrawData& frame = *ImGui::GetDrawData();
+  float lowest = 0.0f;
+  for (int list = 0; list < frame.CmdListsCount; ++list)
+    for (const ImDrawVert& vertex : frame.CmdLists[list]->VtxBuffer)
+      lowest = std::max(lowest, vertex.pos.y);
+  return lowest;
+}
+
+TEST_F(RenderTest, ALabelIsLaidOutAgainWhenItsTextOrBoxChanges) {
+  MakeCamera("Camera");
+  SceneNode& canvasNode = engine.CreateNode("Canvas");
+  canvasNode.Add<Canvas>()->scaleMode = CanvasScaleMode::ConstantPixelSize;
+  SceneNode& labelNode = engine.CreateNode("Label", &canvasNode);
+  RectLayout* layout = labelNode.Add<RectLayout>();
+  layout->sizeDelta = {150, 100};
+  TextLabel* label = labelNode.Add<TextLabel>();
+  label->SetFontSize(20);
+  label->SetText("Hola");
+  Frame();
+  EXPECT_EQ(VerticesDrawn(), 4 * 4);
+  const float oneLine = LowestVertex();
+  label->SetText("Hola Hola");
+  Frame();
+  EXPECT_EQ(VerticesDrawn(), 8 * 4);
+  EXPECT_FLOAT_EQ(LowestVertex(), oneLine);
+  layout->sizeDelta = {60, 100};  // too narrow for both words: they wrap
+  Frame();
+  EXPECT_EQ(VerticesDrawn(), 8 * 4);
+  EXPECT_GT(LowestVertex(), oneLine + 15.0f);
 }
 
 TEST(HudFonts, RasterisesEachGlyphOncePerSize) {
