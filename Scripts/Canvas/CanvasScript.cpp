@@ -4,6 +4,7 @@
 
 #include "AssetsExternos/FirstPerson/FPSController.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Niveles/Nivel19/PlayerDronNivel19.h"
 #include "Scripts/Player/PlayerBasicoScript.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 #include "engine/ads/AdSystem.h"
@@ -124,15 +125,28 @@ bool CanvasScript::VistaEnTerceraPersona() const {
 }
 
 bool CanvasScript::ControlesEstorban() const {
-  return (GameManager::gameManager && GameManager::gameManager->JuegoPausado) || HeroeCongelado();
+  return (GameManager::gameManager && GameManager::gameManager->JuegoPausado) || HeroeCongelado() ||
+         HeroeAusente();
 }
 
+// A cut-scene that hides the hero leaves the scene's hero there but not live: the controls
+// would have nothing to move (the flying drone is moved by them, though).
+bool CanvasScript::HeroeAusente() const {
+  const PlayerBasicoScript* tercera = PlayerBasicoScript::playerBasicoScript.Get();
+  const FPSController* primera = FPSController::fPSController.Get();
+  const PlayerDronNivel19* dron = PlayerDronNivel19::playerDronNivel19.Get();
+  if (dron && dron->IsLive()) return false;
+  if ((tercera && tercera->IsLive()) || (primera && primera->IsLive())) return false;
+  return tercera || primera;
+}
+
+// The hero on stage is the live one: a level that switches from third to first person keeps
+// the other one, hidden.
 bool CanvasScript::HeroeCongelado() const {
-  if (PlayerBasicoScript* tercera = PlayerBasicoScript::playerBasicoScript.Get())
-    return tercera->IsLive() && tercera->PlayerCongelado;
-  if (FPSController* primera = FPSController::fPSController.Get())
-    return primera->IsLive() && primera->PlayerCongelado;
-  return false;
+  const PlayerBasicoScript* tercera = PlayerBasicoScript::playerBasicoScript.Get();
+  if (tercera && tercera->IsLive()) return tercera->PlayerCongelado;
+  const FPSController* primera = FPSController::fPSController.Get();
+  return primera && primera->IsLive() && primera->PlayerCongelado;
 }
 
 void CanvasScript::OnLateTick() {

@@ -87,6 +87,7 @@ class CanvasScript : public engine::GameScript {
  private:
   bool ControlesEstorban() const;
   bool HeroeCongelado() const;
+  bool HeroeAusente() const;
   bool VistaEnTerceraPersona() const;
   void MostrarBotonesDeArma(bool visibles);
   void MostrarUnaListaDeMisionesSecundarias();

@@ -1,6 +1,6 @@
 // Frame costs on this machine's OpenGL (llvmpipe under Xvfb in CI): a scene of 2,000 primitives
 // at 1280 x 720 with a shadowed sun, timed to the end of GPU work; and the CPU side of drawing a
-// HUD of 200 widgets (layout, text layout and the draw lists, without rasterising them).
+// HUD of 200 widgets (layout, text layout and the draw lists, with or without rasterising them).
 // The frame benchmark also reports the CPU time of all the process's threads per frame (the
 // software rasteriser's worker threads included), a measure of the work that does not depend on
 // how busy the machine is. With RENDER_BENCH_SCREENSHOT=<file prefix> it saves the last frame it
@@ -151,15 +151,30 @@ void BM_Hud200Widgets(benchmark::State& state) {
   auto& ui = engine.System<UiSystem>();
   GlRenderer& graphics = *engine.System<RenderSystem>().Graphics();
   HudRenderer hud("content");
+  const bool rasterise = state.range(0) != 0;
+  const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state) {
     ui.UpdateLayout();
     auto& painter = static_cast<ImGuiPainter&>(graphics.BeginScreenLayer({1280, 720}));
     hud.Draw(ui, painter);
-    ImGui::Render();  // builds the vertex lists; rasterising is the GPU's part
+    if (rasterise) {
+      graphics.EndScreenLayer();
+      glFinish();
+    } else {
+      ImGui::Render();  // builds the vertex lists only
+    }
   }
   state.counters["draw_items"] = static_cast<double>(ui.DrawList().size());
+  int commands = 0;
+  for (int i = 0; i < ImGui::GetDrawData()->CmdListsCount; ++i)
+    commands += ImGui::GetDrawData()->CmdLists[i]->CmdBuffer.Size;
+  state.counters["draw_commands"] = commands;
+  state.counters["all_threads_cpu_us"] =
+      (ProcessCpuSeconds() - cpuBefore) * 1e6 / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_Hud200Widgets)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// Argument: 0 the CPU side only (layout, text layout, draw lists), 1 also rasterised into the
+// window and finished.
+BENCHMARK(BM_Hud200Widgets)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 }  // namespace engine

@@ -795,7 +795,7 @@ void GlRenderer::InitImGui() {
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
-  fonts_ = std::make_unique<HudFonts>(*io.Fonts);
+  fonts_ = std::make_unique<HudFonts>();
   ImGui_ImplOpenGL3_Init(GlShader::Version());
   painter_ = std::make_unique<ImGuiPainter>(*this);
 }

@@ -23,8 +23,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 
-struct ImFont;
-
 namespace engine {
 
 class Camera;
@@ -79,7 +77,7 @@ class GlRenderer {
   bool SaveScreenshot(const std::filesystem::path& file) const;
 
   GLuint TextureOf(const std::shared_ptr<const Texture>& texture);
-  ImFont* Font(bool bold, bool italic) const { return fonts_->Face(bold, italic); }
+  HudFonts& Fonts() const { return *fonts_; }
 
   // Draw calls and triangles (before culling, shadow map included) of the last DrawScene, for
   // benchmarks and tests of the batching and detail levels.

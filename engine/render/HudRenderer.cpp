@@ -16,9 +16,29 @@
 
 namespace engine {
 
+namespace {
+
+// An opaque plain panel over the whole screen: nothing drawn before it can be seen.
+bool HidesTheScreen(const UiDrawItem& item, Vec2 screen) {
+  return item.image && item.image->sprite.empty() && item.image->color.a >= 1.0f &&
+         item.pixels.x <= 0.0f && item.pixels.y <= 0.0f &&
+         item.pixels.x + item.pixels.width >= screen.x &&
+         item.pixels.y + item.pixels.height >= screen.y;
+}
+
+}  // namespace
+
 void HudRenderer::Draw(const UiSystem& ui, ImGuiPainter& painter) {
   const Vec2 screen = painter.ScreenSize();
-  for (const UiDrawItem& item : ui.DrawList()) {
+  ++frame_;
+  const std::vector<UiDrawItem>& items = ui.DrawList();
+  // What lies under a panel that hides the screen costs a software rasteriser as much as what
+  // shows, so drawing starts at the last such panel.
+  size_t first = 0;
+  for (size_t i = 0; i < items.size(); ++i)
+    if (HidesTheScreen(items[i], screen)) first = i;
+  for (size_t i = first; i < items.size(); ++i) {
+    const UiDrawItem& item = items[i];
     // The HUD lays out from the bottom-left corner; the painter draws from the top-left.
     Rect topLeft{item.pixels.x, screen.y - item.pixels.y - item.pixels.height, item.pixels.width,
                  item.pixels.height};
@@ -42,6 +62,8 @@ void HudRenderer::Draw(const UiSystem& ui, ImGuiPainter& painter) {
                          option, Color{0.2f, 0.2f, 0.2f, 1.0f}, size, {});
     }
   }
+  // Labels gone from the HUD are forgotten.
+  std::erase_if(labels_, [this](const auto& entry) { return entry.second.frame != frame_; });
 }
 
 void HudRenderer::DrawAdvert(const AdvertPanel& panel, ImGuiPainter& painter) {
@@ -75,11 +97,23 @@ void HudRenderer::DrawAdvert(const AdvertPanel& panel, ImGuiPainter& painter) {
 
 void HudRenderer::DrawLabel(const TextLabel& label, const Rect& box, float scale,
                             ImGuiPainter& painter) {
-  auto measure = [&painter](const std::string& text, const TextStyle& style) {
-    return painter.Measure(text, style.size, {style.bold, style.italic}).x;
-  };
-  DrawText(RunsToDraw(label, scale, {box.width, box.height}, measure), box, label.Alignment(),
-           painter);
+  LaidOutLabel& laidOut = labels_[&label];
+  laidOut.frame = frame_;
+  const Vec2 size{box.width, box.height};
+  if (laidOut.runs != label.Runs() || laidOut.scale != scale || laidOut.box != size ||
+      laidOut.alignment != label.Alignment() || laidOut.minFontSize != label.MinFontSize()) {
+    auto measure = [&painter](const std::string& text, const TextStyle& style) {
+      return painter.Measure(text, style.size, {style.bold, style.italic}).x;
+    };
+    laidOut.runs = label.Runs();
+    laidOut.scale = scale;
+    laidOut.box = size;
+    laidOut.alignment = label.Alignment();
+    laidOut.minFontSize = label.MinFontSize();
+    laidOut.placed =
+        LayOut(RunsToDraw(label, scale, size, measure), size, label.Alignment(), measure);
+  }
+  DrawPlaced(laidOut.placed, box, painter);
 }
 
 float HudRenderer::DrawText(const std::vector<TextRun>& runs, const Rect& box,
@@ -87,8 +121,13 @@ float HudRenderer::DrawText(const std::vector<TextRun>& runs, const Rect& box,
   auto measure = [&painter](const std::string& text, const TextStyle& style) {
     return painter.Measure(text, style.size, {style.bold, style.italic}).x;
   };
+  return DrawPlaced(LayOut(runs, {box.width, box.height}, alignment, measure), box, painter);
+}
+
+float HudRenderer::DrawPlaced(const std::vector<PlacedText>& placed, const Rect& box,
+                              ImGuiPainter& painter) {
   float bottom = box.y;
-  for (const PlacedText& piece : LayOut(runs, {box.width, box.height}, alignment, measure)) {
+  for (const PlacedText& piece : placed) {
     painter.StyledText({box.x + piece.offset.x, box.y + piece.offset.y}, piece.text,
                        piece.style.color, piece.style.size, {piece.style.bold, piece.style.italic});
     bottom = std::max(bottom, box.y + piece.offset.y + piece.style.size);

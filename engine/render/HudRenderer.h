@@ -9,6 +9,9 @@
 // backdrop, the title at the top (wrapped in AdvertPanel::TitleBox, clear of the close control),
 // the picture (same path rules as sprites) fitted below it, and, once it is active, the close
 // control where AdvertPanel::CloseControl puts it.
+//
+// A label's laid-out lines are kept from frame to frame while its runs, box, scale and alignment
+// stay the same, so a still HUD is not wrapped and best-fitted again every frame.
 #pragma once
 
 #include <filesystem>
@@ -16,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Types.h"
@@ -69,8 +73,22 @@ class HudRenderer {
   // bottom of the lowest line.
   static float DrawText(const std::vector<TextRun>& runs, const Rect& box, TextAlignment alignment,
                         ImGuiPainter& painter);
+  static float DrawPlaced(const std::vector<PlacedText>& placed, const Rect& box,
+                          ImGuiPainter& painter);
 
+  // A label as last laid out, and what it was laid out from.
+  struct LaidOutLabel {
+    std::vector<TextRun> runs;  // the label's, sizes in canvas units
+    float scale = 0.0f;
+    Vec2 box{};
+    TextAlignment alignment{};
+    float minFontSize = 0.0f;
+    std::vector<PlacedText> placed;
+    int frame = 0;  // the last frame it was drawn in
+  };
   std::filesystem::path contentRoot_;
+  std::unordered_map<const TextLabel*, LaidOutLabel> labels_;
+  int frame_ = 0;
   std::map<std::string, std::shared_ptr<const Texture>> sprites_;  // null: could not be read
 };
 

@@ -9,7 +9,7 @@
 
 #include "engine/ads/AdSettings.h"
 #include "engine/ads/InterstitialAdService.h"
-#include "engine/render/HudFonts.h"
+#include "engine/render/HudTextMeter.h"
 #include "engine/render/HudRenderer.h"
 
 namespace engine::testing {

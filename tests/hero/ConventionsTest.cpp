@@ -132,6 +132,19 @@ TEST_F(ConventionsTest, CutSceneTakesTheHudAndGivesItBack) {
   EXPECT_FALSE(letterbox.ActiveSelf());
 }
 
+// A cut-scene that hides the hero by itself leaves the on-screen controls nothing to move: they
+// step aside until he is back.
+TEST_F(ConventionsTest, ControlsStepAsideWhileTheHeroIsAway) {
+  Frame();
+  ASSERT_TRUE(Canvas().PanelControles->ActiveSelf());
+  hero->Node().SetActive(false);
+  Frame();
+  EXPECT_FALSE(Canvas().PanelControles->ActiveSelf());
+  hero->Node().SetActive(true);
+  Frame();
+  EXPECT_TRUE(Canvas().PanelControles->ActiveSelf());
+}
+
 TEST_F(ConventionsTest, LeavingRecordsTheSceneThenFades) {
   ConvencionesNivel::CambiarDeEscena("Nivel2");
   EXPECT_EQ(SceneTracker::previousSceneName, "Heroe");

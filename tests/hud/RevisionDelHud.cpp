@@ -7,9 +7,10 @@
 #include "Scripts/Canvas/CanvasScript.h"
 #include "Scripts/Niveles/Nivel19/PlayerDronNivel19.h"
 #include "Scripts/Player/PlayerBasicoScript.h"
+#include "engine/ads/AdSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneNode.h"
-#include "engine/render/HudFonts.h"
+#include "engine/render/HudTextMeter.h"
 #include "engine/render/HudRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -252,13 +253,14 @@ void ControlesQueSeTransparentan(const Vista& vista, std::vector<std::string>& f
 }
 
 // Whether the hero of the scene can move now: false while a cut-scene hides him or a talk or
-// panel freezes him; true when the scene has no hero.
+// panel freezes him; true when the scene has no hero. A level that turns from third to first
+// person keeps the other hero hidden: the live one is the hero.
 bool ElHeroePuedeMoverse() {
-  if (PlayerBasicoScript* tercera = PlayerBasicoScript::playerBasicoScript.Get())
-    return tercera->IsLive() && !tercera->PlayerCongelado;
-  if (FPSController* primera = FPSController::fPSController.Get())
-    return primera->IsLive() && !primera->PlayerCongelado;
-  return true;
+  const PlayerBasicoScript* tercera = PlayerBasicoScript::playerBasicoScript.Get();
+  if (tercera && tercera->IsLive()) return !tercera->PlayerCongelado;
+  const FPSController* primera = FPSController::fPSController.Get();
+  if (primera && primera->IsLive()) return !primera->PlayerCongelado;
+  return !tercera && !primera;
 }
 
 // The aiming dot means something only where a first-person view aims.
@@ -341,6 +343,10 @@ std::vector<std::string> RevisionDelHud::EnCadaForma() const {
 }
 
 std::vector<std::string> RevisionDelHud::Revisar() const {
+  // A house advert is drawn over the whole game and holds it: none of the HUD is seen or
+  // reached until it closes.
+  if (auto* anuncios = motor_.FindSystem<engine::AdSystem>(); anuncios && anuncios->HoldsTheGame())
+    return {};
   const Vista vista = Mirar(motor_, *medidor_);
   std::vector<std::string> faltas;
   TextosQueNoCaben(vista, faltas);

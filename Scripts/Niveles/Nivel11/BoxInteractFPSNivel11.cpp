@@ -67,6 +67,8 @@ void BoxInteractFPSNivel11::SubirAlHelicoptero() {
   if (CanvasScript* canvas = CanvasScript::canvasScript.Get()) {
     C::Ocultar(canvas->PuntoCentral.Get());
     C::Ocultar(canvas->PanelMisionesSecundarias.Get());
+    // The hero is gone at the end of this frame, before the HUD would notice by itself.
+    canvas->DesactivarControles();
   }
   ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoHelicoptero);
   ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoPalanca);

@@ -49,9 +49,6 @@ void BurbujaTextoProfesoraScript::Cerrar() {
     if (Nivel7Manager* m = Nivel7Manager::nivel7Manager.Get(); m && m->CameraProfesora)
       if (auto* animador = m->CameraProfesora->Get<engine::AnimationController>())
         animador->SetTrigger("Escritorio");
-    // The reset brought the on-screen controls back, but the hero stays hidden while the camera
-    // turns to the desk until the exam loads: they would have nothing to move.
-    DesactivarControles();
     Node().SetActive(false);
     CallLater("IrAlNivel9", 1.5);
   }
