@@ -119,6 +119,7 @@ class GameManager : public engine::GameScript {
   // starts it again.
   void DetenerConPantalla(engine::SceneNode* pantalla);
   void SoltarPantalla();
+  bool HayPantallaQueDetiene() const { return static_cast<bool>(PantallaQueDetiene); }
   void ReiniciarNivelActual();
   void VolverAlMenu();
   void AjustarVolumen(float valor);

@@ -124,8 +124,11 @@ bool CanvasScript::VistaEnTerceraPersona() const {
   return tercera && tercera->IsLive() && !(primera && primera->IsLive());
 }
 
+// Paused, or a failure or end screen holding the game, or nobody to move: the on-screen controls
+// would sit over the panel with nothing to do.
 bool CanvasScript::ControlesEstorban() const {
-  return (GameManager::gameManager && GameManager::gameManager->JuegoPausado) || HeroeCongelado() ||
+  const GameManager* juego = GameManager::gameManager;
+  return (juego && (juego->JuegoPausado || juego->HayPantallaQueDetiene())) || HeroeCongelado() ||
          HeroeAusente();
 }
 

@@ -161,6 +161,9 @@ engine::TimedSequence Nivel10Manager::RestarTiempo() {
 
 void Nivel10Manager::DetenerCarrera(engine::SceneNode* panel) {
   EnCarrera = false;
+  // The race's hints go with it: the end panel takes the middle of the screen.
+  ConvencionesNivel::Ocultar(ComoReiniciar.Get());
+  ConvencionesNivel::Ocultar(ComoReiniciarEnJuego.Get());
   ConvencionesNivel::Mostrar(panel);
   if (MainCamera)
     if (auto* seguir = MainCamera->Get<engine::FollowCamera>()) seguir->SetEnabled(false);
@@ -176,6 +179,7 @@ void Nivel10Manager::Ganador() {
 }
 
 void Nivel10Manager::GameOver() {
+  ConvencionesNivel::DetenerJuegoConPantalla(GetEngine(), PanelObjetivoFallado.Get());
   DetenerCarrera(PanelObjetivoFallado.Get());
   ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoError);
   StopAllSequences();
