@@ -68,6 +68,8 @@ void TitleDemo::Start() {
   std::error_code ignored;
   std::filesystem::remove_all(options_.scratchData, ignored);
   std::filesystem::create_directories(options_.scratchData, ignored);
+  deviceInputBefore_ = platform_.DeviceInput();
+  frameSecondsBefore_ = platform_.FixedFrameSeconds();
   platform_.SetDeviceInput(false);
   platform_.SetFixedFrameSeconds(PlayScript::kFrameSeconds);
   NewSession(options_.scratchData);
@@ -83,8 +85,8 @@ void TitleDemo::Start() {
 void TitleDemo::Stop(const std::string& why) {
   engine::log::Info("the idle demo ends (" + why + "): back to the title with the player's saves");
   runner_.reset();
-  platform_.SetFixedFrameSeconds(0.0);
-  platform_.SetDeviceInput(true);
+  platform_.SetFixedFrameSeconds(frameSecondsBefore_);
+  platform_.SetDeviceInput(deviceInputBefore_);
   if (auto* input = engine_.FindSystem<engine::InputSystem>()) input->State().OnFocusLost();
   NewSession(options_.playerData);
   std::error_code ignored;

@@ -55,6 +55,9 @@ class TitleDemo {
   std::unique_ptr<PlayScriptRunner> runner_;
   uint64_t lastDeviceEvents_ = 0;
   double idleSince_ = 0.0;  // unscaled seconds since start when the last press came
+  // The window's input and frame time before the demo took it, given back when it ends.
+  bool deviceInputBefore_ = true;
+  double frameSecondsBefore_ = 0.0;
 };
 
 }  // namespace app

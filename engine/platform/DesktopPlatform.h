@@ -87,7 +87,9 @@ class DesktopPlatform final : public Platform {
   // The devices' input switched on or off while the window runs, and the frame length changed
   // (0: real time), so a window can hand itself to a replay and back (the title's idle demo).
   void SetDeviceInput(bool on) { options_.deviceInput = on; }
+  bool DeviceInput() const { return options_.deviceInput; }
   void SetFixedFrameSeconds(double seconds) { options_.fixedFrameSeconds = seconds; }
+  double FixedFrameSeconds() const { return options_.fixedFrameSeconds; }
   // Key and button presses, pointer motion, touches and pad moves that came from the devices
   // since the window opened, whether read or dropped: how long a player has left the game be.
   uint64_t DeviceEventCount() const { return deviceEvents_; }

@@ -24,8 +24,8 @@ extern "C" const char* __asan_default_options() {
 namespace {
 
 // Centres of the buttons in a 1280 x 720 window, pixels from the bottom-left.
-constexpr const char* kAReanudar = "mouse at 640 470\n";
-constexpr const char* kAMenuPrincipal = "mouse at 640 215\n";
+constexpr const char* kAReanudar = "mouse at 640 520\n";
+constexpr const char* kAMenuPrincipal = "mouse at 640 280\n";
 constexpr const char* kAJugar = "mouse at 280 450\n";
 
 constexpr const char* kSinPrimeraVez =
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
              "expect scene Nivel13\nexpect active /HUD/PanelPausa false\n", true},
         // A finger on Resume does the same on a touch screen.
         Caso{"Nivel13PausaYReanudarConElDedo", kNivel13Pelea,
-             "key tap P\nframes 2\ntouch begin 1 640 470\nframes 1\ntouch end 1 640 470\n"
+             "key tap P\nframes 2\ntouch begin 1 640 520\nframes 1\ntouch end 1 640 520\n"
              "frames 3\n",
              "expect scene Nivel13\nexpect active /HUD/PanelPausa false\n", true},
         // A cursor captured in Level 17 is free at the title scene, whose buttons then answer.
