@@ -140,7 +140,8 @@ void Nivel6Manager::PrepararSegunMisiones() {
 }
 
 void Nivel6Manager::ApilarObjetivos() {
-  constexpr float kAltoDeLinea = 60.0f;
+  // Lines of 40 px and a 4 px gap: four objectives at once stay within the top quarter or so.
+  constexpr float kAltoDeLinea = 44.0f;
   ConvencionesNivel::ApilarObjetivos(
       {Mision1BuscaTuSalon.Get(), Mision2VaATuSalon.Get(), Mision3BuscaLlave.Get(),
        Mision4BuscaAlAlumno.Get(), Mision5EsperaLasClases.Get(), Mision6EntregaLasLlaves.Get(),
