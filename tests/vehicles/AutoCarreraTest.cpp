@@ -6,44 +6,19 @@
 
 #include <glm/geometric.hpp>
 
-#include "AssetsExternos/Vehicles/carController.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneNode.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/RigidBody.h"
-#include "tests/hud/MundoDePrueba.h"
+#include "tests/vehicles/AutoDePrueba.h"
 
 namespace {
 
-class AutoEnPista : public testing::Test {
+class AutoEnPista : public AutoDePrueba {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(mundo.Motor().LoadSceneFileNow("tests/data/vehicles/Pista.scene.json", "Pista"));
-    nodo = mundo.Motor().FindNode("Auto");
-    ASSERT_NE(nodo, nullptr);
-    autito = nodo->Get<carController>();
-    cuerpo = nodo->Get<engine::RigidBody>();
-    ASSERT_NE(autito, nullptr);
-    autito->speed = 550.0f;
-    mundo.Segundos(1.0);  // settle on the springs
+    Cargar("Pista");
+    cuerpo = nodo ? nodo->Get<engine::RigidBody>() : nullptr;
   }
 
-  void Tecla(engine::Key tecla, bool abajo) {
-    auto& entrada = mundo.Motor().System<engine::InputSystem>().State();
-    if (abajo)
-      entrada.OnKeyDown(tecla);
-    else
-      entrada.OnKeyUp(tecla);
-  }
-
-  float Rumbo() const {  // yaw in degrees, +Z = 0, toward +X positive
-    const engine::Vec3 adelante = nodo->Forward();
-    return glm::degrees(std::atan2(adelante.x, adelante.z));
-  }
-
-  MundoDePrueba mundo;
-  engine::SceneNode* nodo = nullptr;
-  carController* autito = nullptr;
   engine::RigidBody* cuerpo = nullptr;
 };
 

@@ -8,43 +8,14 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-#include "AssetsExternos/Vehicles/carController.h"
-#include "engine/core/SceneNode.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/RigidBody.h"
-#include "tests/hud/MundoDePrueba.h"
+#include "tests/vehicles/AutoDePrueba.h"
 
 namespace {
 
-class AutoAnteNeumaticos : public testing::Test {
+class AutoAnteNeumaticos : public AutoDePrueba {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(
-        mundo.Motor().LoadSceneFileNow("tests/data/vehicles/Neumaticos.scene.json", "Neumaticos"));
-    nodo = mundo.Motor().FindNode("Auto");
-    ASSERT_NE(nodo, nullptr);
-    autito = nodo->Get<carController>();
-    ASSERT_NE(autito, nullptr);
-    autito->speed = 550.0f;
-    mundo.Segundos(1.0);  // settle on the springs
-  }
-
-  void Tecla(engine::Key tecla, bool abajo) {
-    auto& entrada = mundo.Motor().System<engine::InputSystem>().State();
-    if (abajo)
-      entrada.OnKeyDown(tecla);
-    else
-      entrada.OnKeyUp(tecla);
-  }
-
-  float Rumbo() const {  // yaw in degrees, +Z = 0, toward +X positive
-    const engine::Vec3 adelante = nodo->Forward();
-    return glm::degrees(std::atan2(adelante.x, adelante.z));
-  }
-
-  MundoDePrueba mundo;
-  engine::SceneNode* nodo = nullptr;
-  carController* autito = nullptr;
+  void SetUp() override { Cargar("Neumaticos"); }
 };
 
 // The keys' steering after each step of a key sequence: 5 units per second toward the held
