@@ -130,6 +130,16 @@ engine::Vec3 GoalAct::Centre(const engine::SceneNode& node) {
   return node.Position();
 }
 
+std::optional<engine::Vec2> GoalAct::Sight(const engine::SceneNode& node, Sightings& seen) const {
+  std::string why;
+  std::optional<engine::Vec2> pixel = Sighted(node, why);
+  if (pixel)
+    ++seen.inView;
+  else
+    seen.hidden += (seen.hidden.empty() ? "" : ", ") + node.Name() + " " + why;
+  return pixel;
+}
+
 std::optional<engine::Vec2> GoalAct::Sighted(const engine::SceneNode& node,
                                              std::string& why) const {
   const std::optional<engine::Vec2> pixel = OnScreen(Centre(node));

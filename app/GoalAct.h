@@ -67,6 +67,17 @@ class GoalAct {
   // Otherwise empty, and why is what hides it ("off the screen", "under a HUD control", "behind
   // NAME").
   std::optional<engine::Vec2> Sighted(const engine::SceneNode& node, std::string& why) const;
+  // What a look over a goal's things saw: how many were in view, and the others and why.
+  struct Sightings {
+    int inView = 0;
+    std::string hidden;
+    void Clear() {
+      inView = 0;
+      hidden.clear();
+    }
+  };
+  // Sighted, noted in the look's sightings.
+  std::optional<engine::Vec2> Sight(const engine::SceneNode& node, Sightings& seen) const;
 
   // Taps a HUD control at its centre; false (nothing queued) when the tap there would reach
   // something else (an overlay covers it) or the control is not on the screen.

@@ -10,19 +10,13 @@ namespace app {
 bool GoalClickAway::Step(int frame) {
   const bool once = command_.name.empty();
   if (once ? clicks_ > 0 : PromptShown(frame)) return false;
-  inView_ = 0;
-  hidden_.clear();
+  seen_.Clear();
   waiting_ = 0;
   for (const std::string& pattern : command_.paths) {
     for (engine::SceneNode* thing : LiveNodes(pattern)) {
       ++waiting_;
-      std::string why;
-      const std::optional<engine::Vec2> pixel = Sighted(*thing, why);
-      if (!pixel) {
-        hidden_ += (hidden_.empty() ? "" : ", ") + thing->Name() + " " + why;
-        continue;
-      }
-      ++inView_;
+      const std::optional<engine::Vec2> pixel = Sight(*thing, seen_);
+      if (!pixel) continue;
       if (frame < nextClick_ || !WantsClick(*thing, frame)) continue;
       ClickAt(*pixel);
       clicked_[thing] = {frame, Centre(*thing)};
@@ -44,8 +38,8 @@ bool GoalClickAway::WantsClick(const engine::SceneNode& thing, int frame) const 
 
 std::string GoalClickAway::Seen() const {
   std::string seen = std::to_string(clicks_) + " clicks; " + std::to_string(waiting_) +
-                     " to click, " + std::to_string(inView_) + " of them in view";
-  if (inView_ < waiting_) seen += ": " + hidden_;
+                     " to click, " + std::to_string(seen_.inView) + " of them in view";
+  if (seen_.inView < waiting_) seen += ": " + seen_.hidden;
   return seen;
 }
 

@@ -35,9 +35,8 @@ class GoalClickAway : public GoalAct {
   std::unordered_map<const engine::SceneNode*, Click> clicked_;
   int nextClick_ = 0;
   int clicks_ = 0;
-  int inView_ = 0;
   int waiting_ = 0;
-  std::string hidden_;  // the things out of view and why
+  Sightings seen_;
 };
 
 }  // namespace app

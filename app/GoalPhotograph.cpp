@@ -17,18 +17,12 @@ bool GoalPhotograph::Step(int frame) {
   if (frame < nextTap_) return true;
   auto* ui = engine_.FindSystem<engine::UiSystem>();
   const engine::Vec2 middle = ui ? ui->ScreenSize() * 0.5f : engine::Vec2{640.0f, 360.0f};
-  inView_ = 0;
-  hidden_.clear();
+  seen_.Clear();
   float best = 1e30f;
   std::optional<engine::Vec2> tap;
   for (engine::SceneNode* thing : things) {
-    std::string why;
-    const std::optional<engine::Vec2> pixel = Sighted(*thing, why);
-    if (!pixel) {
-      hidden_ += (hidden_.empty() ? "" : ", ") + thing->Name() + " " + why;
-      continue;
-    }
-    ++inView_;
+    const std::optional<engine::Vec2> pixel = Sight(*thing, seen_);
+    if (!pixel) continue;
     const float off = std::hypot(pixel->x - middle.x, pixel->y - middle.y);
     if (off >= best) continue;
     best = off;
@@ -44,8 +38,8 @@ bool GoalPhotograph::Step(int frame) {
 
 std::string GoalPhotograph::Seen() const {
   std::string seen = std::to_string(taps_) + " taps; " + std::to_string(things_) + " answer to '" +
-                     command_.path + "', " + std::to_string(inView_) + " of them in view";
-  if (inView_ < things_) seen += ": " + hidden_;
+                     command_.path + "', " + std::to_string(seen_.inView) + " of them in view";
+  if (seen_.inView < things_) seen += ": " + seen_.hidden;
   return seen;
 }
 

@@ -27,8 +27,7 @@ class GoalPhotograph : public GoalAct {
   int nextTap_ = 0;
   int taps_ = 0;
   int things_ = 0;
-  int inView_ = 0;
-  std::string hidden_;  // the things out of view and why
+  Sightings seen_;
 };
 
 }  // namespace app
