@@ -4,7 +4,6 @@
 
 #include "AssetsExternos/FirstPerson/FPSController.h"
 #include "Scripts/GameManager.h"
-#include "Scripts/Niveles/Nivel19/PlayerDronNivel19.h"
 #include "Scripts/Player/PlayerBasicoScript.h"
 #include "Scripts/Sonidos/SoundsManager.h"
 #include "engine/ads/AdSystem.h"
@@ -14,6 +13,7 @@
 #include "engine/prefs/PreferenceStore.h"
 
 engine::Ref<CanvasScript> CanvasScript::canvasScript;
+engine::Ref<engine::GameScript> CanvasScript::maquinaConControles;
 bool CanvasScript::IntroVista = false;
 
 void CanvasScript::OnCreate() {
@@ -133,12 +133,12 @@ bool CanvasScript::ControlesEstorban() const {
 }
 
 // A cut-scene that hides the hero leaves the scene's hero there but not live: the controls
-// would have nothing to move (the flying drone is moved by them, though).
+// would have nothing to move (a machine that takes them, such as a flying drone, is moved by them).
 bool CanvasScript::HeroeAusente() const {
   const PlayerBasicoScript* tercera = PlayerBasicoScript::playerBasicoScript.Get();
   const FPSController* primera = FPSController::fPSController.Get();
-  const PlayerDronNivel19* dron = PlayerDronNivel19::playerDronNivel19.Get();
-  if (dron && dron->IsLive()) return false;
+  const engine::GameScript* maquina = maquinaConControles.Get();
+  if (maquina && maquina->IsLive()) return false;
   if ((tercera && tercera->IsLive()) || (primera && primera->IsLive())) return false;
   return tercera || primera;
 }
@@ -275,6 +275,7 @@ void CanvasScript::Describe(engine::ClassBuilder<CanvasScript>& c) {
       .Method("AbrirPrivacyPolicy", &CanvasScript::AbrirPrivacyPolicy)
       .Method("SalirDelJuego", &CanvasScript::SalirDelJuego)
       .Static("canvasScript", &CanvasScript::canvasScript)
+      .Static("maquinaConControles", &CanvasScript::maquinaConControles)
       .Static("IntroVista", &CanvasScript::IntroVista);
 }
 

@@ -20,6 +20,9 @@ class ClassBuilder;
 class CanvasScript : public engine::GameScript {
  public:
   static engine::Ref<CanvasScript> canvasScript;
+  // A machine the on-screen controls steer in the hero's place while it is live (a drone in
+  // flight): the controls stay for it while the hero is off stage.
+  static engine::Ref<engine::GameScript> maquinaConControles;
 
   engine::Ref<engine::SceneNode> Intro;
   engine::Ref<engine::SceneNode> PanelMisionesSecundarias;

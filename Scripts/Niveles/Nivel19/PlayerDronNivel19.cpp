@@ -78,6 +78,7 @@ REGISTER_CLASS(PlayerDronNivel19)
 
 void PlayerDronNivel19::OnCreate() {
   playerDronNivel19 = this;
+  CanvasScript::maquinaConControles = this;
 }
 
 // The prompts are shown and hidden on entering and leaving only: a press that does nothing (a
