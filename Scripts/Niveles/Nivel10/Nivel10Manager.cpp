@@ -164,14 +164,13 @@ void Nivel10Manager::DetenerCarrera(engine::SceneNode* panel) {
   // The race's hints go with it: the end panel takes the middle of the screen.
   ConvencionesNivel::Ocultar(ComoReiniciar.Get());
   ConvencionesNivel::Ocultar(ComoReiniciarEnJuego.Get());
-  ConvencionesNivel::Mostrar(panel);
+  ConvencionesNivel::DetenerJuegoConPantalla(GetEngine(), panel);
   if (MainCamera)
     if (auto* seguir = MainCamera->Get<engine::FollowCamera>()) seguir->SetEnabled(false);
   if (AutoPlayer) AutoPlayer->speed = kVelocidadDetenida;
 }
 
 void Nivel10Manager::Ganador() {
-  ConvencionesNivel::DetenerJuegoConPantalla(GetEngine(), PanelObjetivoCompleto.Get());
   CinematicaInicialVista = false;
   DetenerCarrera(PanelObjetivoCompleto.Get());
   ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoWin);
@@ -179,7 +178,6 @@ void Nivel10Manager::Ganador() {
 }
 
 void Nivel10Manager::GameOver() {
-  ConvencionesNivel::DetenerJuegoConPantalla(GetEngine(), PanelObjetivoFallado.Get());
   DetenerCarrera(PanelObjetivoFallado.Get());
   ConvencionesNivel::ReproducirSonido(&SoundsManager::SonidoError);
   StopAllSequences();

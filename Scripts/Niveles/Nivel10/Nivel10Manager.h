@@ -75,5 +75,6 @@ class Nivel10Manager : public engine::GameScript {
  private:
   void MostrarInstrucciones();
   void MostrarTiempo();
+  // Ends the race under its won or lost panel, which holds the game until its button is pressed.
   void DetenerCarrera(engine::SceneNode* panel);
 };
