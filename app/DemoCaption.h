@@ -1,5 +1,5 @@
 // DemoCaption tells a player watching the title's idle demo that the game plays by itself and
-// how to take over: one line, in the chosen language, in a dark band at the bottom of the screen.
+// how to take over: one line, in the chosen language, in a small dark tab at the top of the screen.
 #pragma once
 
 #include <string>
